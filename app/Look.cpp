@@ -1,0 +1,83 @@
+#include "app/Look.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace sonorix {
+
+QColor colour(NamedColour name)
+{
+    switch (name) {
+    case NamedColour::Window: return QColor(240, 202, 166);
+    case NamedColour::InactiveCaption: return QColor(191, 205, 219);
+    case NamedColour::Background: return QColor(58, 110, 165);
+    case NamedColour::WindowText: return QColor(0, 0, 0);
+    case NamedColour::Black: return QColor(0, 0, 0);
+    case NamedColour::Lime: return QColor(0, 255, 0);
+    case NamedColour::Red: return QColor(255, 0, 0);
+    case NamedColour::Green: return QColor(0, 128, 0);
+    case NamedColour::Maroon: return QColor(128, 0, 0);
+    case NamedColour::Navy: return QColor(0, 0, 128);
+    case NamedColour::Purple: return QColor(128, 0, 128);
+    case NamedColour::Teal: return QColor(0, 128, 128);
+    }
+    return {};
+}
+
+namespace {
+
+// Asked once: looking a family up by name is what costs, not using it.
+const QString& fontFamily()
+{
+    static const QString family = [] {
+        for (const char* candidate : {"MS Sans Serif", "DejaVu Sans", "Liberation Sans"})
+            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
+                return QString::fromLatin1(candidate);
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+}  // namespace
+
+QFont uiFont(int pixelSize, bool bold)
+{
+    QFont font(fontFamily());
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setBackground(QWidget* widget, NamedColour name)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour(name));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, NamedColour name)
+{
+    QPalette palette = widget->palette();
+    const QColor text = colour(name);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+}
+
+void makeFixedWindow(QWidget* window, int width, int height)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(width, height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(width / 2, height / 2));
+    }
+}
+
+}  // namespace sonorix

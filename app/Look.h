@@ -1,0 +1,25 @@
+#pragma once
+// Colours and fonts in one place, so every window looks alike.
+
+#include "app/Colours.h"
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace sonorix {
+
+QColor colour(NamedColour name);
+
+// A font of the given pixel height in the program's family: "MS Sans Serif"
+// where the system has it, else a sans-serif face with Cyrillic.
+QFont uiFont(int pixelSize, bool bold = false);
+
+void setBackground(QWidget* widget, NamedColour name);
+void setTextColour(QWidget* widget, NamedColour name);
+
+// Fixed client size, close box only, centred on the primary screen.
+void makeFixedWindow(QWidget* window, int width, int height);
+
+}  // namespace sonorix

@@ -1,0 +1,262 @@
+#include "app/MainUnit.h"
+
+#include "app/AboutUnit.h"
+#include "app/Look.h"
+#include "app/ResultUnit.h"
+#include "exercises/Controls.h"
+#include "exercises/ExerciseWindow.h"
+#include "exercises/Exercises.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace sonorix {
+
+namespace {
+
+constexpr std::array<const char*, ExerciseCount> MenuItems{
+    "Упражнение 1.   Музыкальные инструменты.",
+    "Упражнение 2.   Мастера и виды искусства.",
+    "Упражнение 3.   Композиторы и их творения.",
+    "Упражнение 4.   Художники и их творения.",
+    "Упражнение 5.   Музыкальные формы.",
+    "Упражнение 6.   Симфонический оркестр.",
+    "Упражнение 7.   Кружок \"Могучая кучка\".",
+    "Упражнение 8.   Названия певческих голосов.",
+    "Упражнение 9.   Средства музыкальной выразительности.",
+    "Упражнение 10. Виды искусств.",
+    "Упражнение 11. Музыкальные термины.",
+    "Упражнение 12. Русские композиторы.",
+};
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+int TMain::localTimeOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
+
+TMain::TMain(Factory factory, Clock clock)
+    : QWidget(nullptr),
+      factory_(factory ? std::move(factory) : Factory(createExerciseWindow)),
+      clock_(std::move(clock)),
+      durationFormat_(durationFormatOf(QLocale().timeFormat(QLocale::LongFormat).toStdString()))
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QString());
+    makeFixedWindow(this, 572, 408);
+    setBackground(this, NamedColour::Window);
+    setFont(uiFont(11));
+
+    const TextLook heading{.pixelSize = 19, .bold = true, .alignment = Qt::AlignHCenter | Qt::AlignTop};
+    new StaticText(this, "Title", QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ"), Place{0, 0, 572, 28},
+                   heading);
+    TextLook grade = heading;
+    grade.text = NamedColour::Maroon;
+    new StaticText(this, "StaticText1", QStringLiteral("8 КЛАСС"), Place{0, 28, 572, 28}, grade);
+
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("RadioGroup1"));
+    group->setAccessibleName(QStringLiteral("Упражнения"));
+    group->setGeometry(35, 66, 503, 278);
+    group->setFont(uiFont(13));
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(0);
+    exercises_ = new QButtonGroup(this);
+    for (int i = 0; i < ExerciseCount; ++i) {
+        auto* item = new QRadioButton(QString::fromUtf8(MenuItems[std::size_t(i)]), group);
+        item->setObjectName(QStringLiteral("RadioItem%1").arg(i + 1));
+        item->setAccessibleName(item->text());
+        exercises_->addButton(item, i);
+        column->addWidget(item);
+    }
+    exercises_->button(0)->setChecked(true);
+
+    const struct {
+        const char* name;
+        const char* text;
+        int left;
+        void (TMain::*handler)();
+    } buttons[] = {
+        {"JvXPButton1", "СТАРТ", 35, &TMain::start},
+        {"JvXPButton2", "ВЫХОД", 163, nullptr},
+        {"JvXPButton3", "РЕЗУЛЬТАТЫ", 291, &TMain::showResults},
+        {"JvXPButton4", "О ПРОГРАММЕ", 419, &TMain::showAbout},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new XPButton(this, b.name, QString::fromUtf8(b.text), Place{b.left, 355, 120, 42}, 13, true,
+                                    NamedColour::Maroon);
+        if (b.handler)
+            connect(button, &QPushButton::clicked, this, b.handler);
+        else
+            connect(button, &QPushButton::clicked, this, &QWidget::close);
+    }
+
+    timer_.setObjectName(QStringLiteral("Timer1"));
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &TMain::tick);
+}
+
+TMain::~TMain()
+{
+    for (const QPointer<QWidget>& window : windows_) {
+        if (!window)
+            continue;
+        window->removeEventFilter(this);
+        delete window.data();
+    }
+}
+
+ExerciseWindow* TMain::testForm(int exercise) const { return testForms_[std::size_t(exercise - 1)]; }
+
+std::string TMain::elapsedText() const { return sonorix::elapsedText(startTime_, clock_(), durationFormat_); }
+
+ExerciseWindow* TMain::openExercise(int exercise)
+{
+    ExerciseWindow* window = factory_(exercise, *this);
+    if (!window)
+        return nullptr;
+    track(window);
+    QPointer<ExerciseWindow>& slot = testForms_[std::size_t(exercise - 1)];
+    QPointer<ExerciseWindow> replaced = slot;
+    slot = window;
+    if (replaced)
+        releaseIfUnreachable(replaced);
+    window->setWindowTitle(qs(exerciseTitle(exercise)));
+    window->show();
+    return window;
+}
+
+void TMain::start()
+{
+    const int exercise = exercises_->checkedId() + 1;
+    if (!openExercise(exercise))
+        return;  // that exercise has no window yet
+    startTime_ = clock_();
+    if (!timer_.isActive())
+        timer_.start();  // a running timer keeps its one-second count
+}
+
+void TMain::tick()
+{
+    const int exercise = exercises_->checkedId() + 1;
+    if (ExerciseWindow* window = testForm(exercise))
+        window->setWindowTitle(qs(runningTitle(exercise, elapsedText())));
+}
+
+void TMain::showResults()
+{
+    auto* window = new TResultForm(results_);
+    track(window);
+    window->show();
+}
+
+void TMain::showAbout()
+{
+    TAbout about;
+    about.exec();
+}
+
+void TMain::acceptAnswers(ExerciseWindow& window)
+{
+    const int exercise = window.number();
+    if (!isComplete(exercise, window.answeredCount())) {
+        QMessageBox question(QMessageBox::Question, QString(), QString::fromUtf8(exerciseRow(exercise).question.data(),
+                                                                                 qsizetype(exerciseRow(exercise).question.size())),
+                             QMessageBox::Yes | QMessageBox::No, &window);
+        if (question.exec() == QMessageBox::Yes)
+            return;
+        timer_.stop();
+        window.close();
+        return;
+    }
+    const std::string elapsed = elapsedText();
+    timer_.stop();
+    const int correct = window.correctCount();
+    const int total = itemTotal(exercise);
+
+    auto* report = new TReport;
+    track(report);
+    QPointer<TReport> previous = report_;
+    report_ = report;
+    if (previous)
+        releaseIfUnreachable(previous);
+    connect(report, &TReport::actionRequested, this, &TMain::dispatch);
+    report->setCounts(correct, total - correct);
+    report->setWindowTitle(qs(reportCaption(exercise)));
+    report->show();
+    results_.recordFirst(exercise, resultString(correct, total, elapsed));
+}
+
+bool TMain::latestReportShowsErrors() const { return report_ && report_->errorsShown(); }
+
+void TMain::dispatch(TReport& report, ReportAction action)
+{
+    const std::optional<int> exercise = exerciseOfCaption(report.windowTitle().toStdString());
+    if (!exercise)
+        return;
+    ExerciseWindow* window = testForm(*exercise);
+    if (!window)
+        return;
+    switch (action) {
+    case ReportAction::RestartExercise:
+        if (window->restartsInPlace()) {
+            window->restartInPlace();
+        } else {
+            window->close();
+            openExercise(*exercise);
+        }
+        break;
+    case ReportAction::ShowErrors:
+        if (*exercise == 2)
+            report.setErrorsShown(true);  // the links exercise repaints by this flag
+        window->showErrors();
+        break;
+    case ReportAction::ShowAnswers:
+        window->showAnswers();
+        break;
+    }
+}
+
+void TMain::closeEvent(QCloseEvent* event)
+{
+    // The menu ends the run, whatever other windows are open.
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+void TMain::track(QWidget* window)
+{
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const QPointer<QWidget>& w) { return !w; }),
+                   windows_.end());
+    windows_.emplace_back(window);
+    window->installEventFilter(this);
+}
+
+bool TMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType())
+        releaseIfUnreachable(static_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMain::releaseIfUnreachable(QWidget* window)
+{
+    // A hidden window that neither TestForms nor Report refers to can never be
+    // shown again, so it goes, and memory stays bounded however long the run.
+    if (window->isVisible() || window == report_.data())
+        return;
+    for (const QPointer<ExerciseWindow>& form : testForms_)
+        if (window == form.data())
+            return;
+    window->deleteLater();
+}
+
+}  // namespace sonorix

@@ -1,0 +1,43 @@
+#include "app/MainUnit.h"
+#include "app/Translation.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool hasDisplay()
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!hasDisplay()) {
+        std::fputs("sonorix: no graphical display found; start it from a desktop session, "
+                   "or on a machine without one run: xvfb-run -a sonorix\n",
+                   stderr);
+        return 1;
+    }
+    QApplication::setApplicationName(QStringLiteral("sonorix"));
+    QApplication::setDesktopFileName(QStringLiteral("sonorix"));
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/sonorix.svg")));
+
+    sonorix::installRussianTranslation(app);
+
+    sonorix::TMain menu;
+    menu.show();
+    return app.exec();
+}

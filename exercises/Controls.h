@@ -1,0 +1,80 @@
+#pragma once
+// The controls the quiz windows are built of. Every one of them takes the
+// presses that land on it, so only a press on a window's bare surface
+// reaches the window, and every one names itself to assistive technologies.
+
+#include "app/Colours.h"
+#include "exercises/Geometry.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <optional>
+
+namespace sonorix {
+
+enum class Frame { None, Single, Sunken };
+
+struct TextLook {
+    int pixelSize = 11;
+    bool bold = false;
+    NamedColour text = NamedColour::WindowText;
+    std::optional<NamedColour> background = std::nullopt;  // none: the window shows through
+    Frame frame = Frame::None;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool handCursor = false;
+};
+
+// A static text, a label or a plate: a piece of text that reports clicks.
+class StaticText : public QLabel {
+    Q_OBJECT
+public:
+    StaticText(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look);
+    // A label that sizes itself to its text.
+    StaticText(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look);
+
+    void setBackgroundColour(NamedColour background);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void apply(const TextLook& look);
+};
+
+// A small check mark without a caption (the right-answer marks, link end points).
+class Mark : public QCheckBox {
+    Q_OBJECT
+public:
+    Mark(QWidget* parent, const char* name, const QString& accessibleName, Place place);
+};
+
+// A push button with its caption's font and colour.
+class XPButton : public QPushButton {
+    Q_OBJECT
+public:
+    XPButton(QWidget* parent, const char* name, const QString& text, Place place, int pixelSize, bool bold,
+             NamedColour textColour);
+};
+
+// A picture drawn from an SVG resource at the control's size, sharp at any scale.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString resource_;
+};
+
+}  // namespace sonorix

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Sonorix
+# need, and only those that are missing. Runs apt-get as root, or via sudo.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build pkgconf
+    qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
+    libgtest-dev libgmock-dev
+    fonts-dejavu-core
+    xvfb xauth xdotool x11-utils
+)
+if [ "${1:-}" = "--with-benchmarks" ]; then
+    packages+=(libbenchmark-dev valgrind hyperfine)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    echo "install-deps: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+    exit 1
+fi
+echo "install-deps: installing ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Sonorix and its tests, and runs them all.
+#   scripts/test.sh            the default build
+#   scripts/test.sh sanitize   the same suite under AddressSanitizer and UBSan
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-default}"
+scripts/install-deps.sh
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset" --output-on-failure

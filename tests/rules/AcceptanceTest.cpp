@@ -1,0 +1,96 @@
+#include "app/Acceptance.h"
+
+#include <gtest/gtest.h>
+
+namespace sonorix {
+namespace {
+
+struct CompletenessCase {
+    int exercise;
+    int answered;
+    bool complete;
+};
+
+class Completeness : public ::testing::TestWithParam<CompletenessCase> {};
+
+TEST_P(Completeness, FollowsTheExercisesTest)
+{
+    const CompletenessCase c = GetParam();
+    EXPECT_EQ(isComplete(c.exercise, static_cast<std::uint8_t>(c.answered)), c.complete)
+        << "exercise " << c.exercise << " with " << c.answered << " answers";
+}
+
+// Exactly ItemTotal for 1, 2, 3 and 8; ItemTotal or more for the list and other
+// plate exercises; exercise 7 is always complete.
+INSTANTIATE_TEST_SUITE_P(AllTwelve, Completeness,
+                         ::testing::Values(
+                             CompletenessCase{1, 6, false}, CompletenessCase{1, 7, true},
+                             CompletenessCase{1, 8, false}, CompletenessCase{2, 12, false},
+                             CompletenessCase{2, 13, true}, CompletenessCase{2, 14, false},
+                             CompletenessCase{3, 11, false}, CompletenessCase{3, 12, true},
+                             CompletenessCase{3, 13, false}, CompletenessCase{4, 6, false},
+                             CompletenessCase{4, 7, true}, CompletenessCase{4, 200, true},
+                             CompletenessCase{5, 4, false}, CompletenessCase{5, 5, true},
+                             CompletenessCase{5, 6, true}, CompletenessCase{6, 18, false},
+                             CompletenessCase{6, 19, true}, CompletenessCase{6, 40, true},
+                             CompletenessCase{7, 0, true}, CompletenessCase{7, 255, true},
+                             CompletenessCase{8, 7, false}, CompletenessCase{8, 8, true},
+                             CompletenessCase{8, 9, false}, CompletenessCase{9, 6, false},
+                             CompletenessCase{9, 7, true}, CompletenessCase{10, 4, false},
+                             CompletenessCase{10, 5, true}, CompletenessCase{10, 9, true},
+                             CompletenessCase{11, 15, false}, CompletenessCase{11, 16, true},
+                             CompletenessCase{12, 23, false}, CompletenessCase{12, 24, true},
+                             CompletenessCase{12, 255, true}));
+
+TEST(ExerciseTable, ItemTotalsAndQuestions)
+{
+    const int totals[] = {7, 13, 12, 7, 5, 19, 12, 8, 7, 5, 16, 24};
+    for (int n = 1; n <= ExerciseCount; ++n)
+        EXPECT_EQ(itemTotal(n), totals[n - 1]) << "exercise " << n;
+    for (int n : {1, 3, 5, 8, 10})
+        EXPECT_EQ(exerciseRow(n).question, "Вы расставили не все таблички! Хотите вернуться и расставить их?");
+    EXPECT_EQ(exerciseRow(2).question, "Вы установили не все связи! Хотите вернуться и расставить их?");
+    EXPECT_EQ(exerciseRow(4).question, "Вы указали не всех художников! Хотите вернуться и выбрать их?");
+    EXPECT_EQ(exerciseRow(6).question,
+              "Вы указали не все инструменты или указали один и тот же инструмент несколько раз! Хотите "
+              "вернуться и указать их?");
+    EXPECT_EQ(exerciseRow(9).question,
+              "Вы указали не все средства музыкальной выразительности! Хотите вернуться и выбрать их?");
+    EXPECT_EQ(exerciseRow(11).question, "Вы сопоставили не все термины! Хотите вернуться и указать их?");
+    EXPECT_EQ(exerciseRow(12).question, "Вы указали не всех композиторов! Хотите вернуться и указать их?");
+}
+
+TEST(Texts, ResultStringAndTitles)
+{
+    EXPECT_EQ(resultString(5, 7, "0:03:25"), "5 из 7 за 0:03:25");
+    EXPECT_EQ(resultString(0, 24, "1:00:00"), "0 из 24 за 1:00:00");
+    EXPECT_EQ(exerciseTitle(8), "Упражнение 8");
+    EXPECT_EQ(runningTitle(3, "0:02:17"), "Упражнение 3. Время выполнения 0:02:17");
+}
+
+TEST(Texts, ReportCaptionFindsItsExerciseByWholeText)
+{
+    for (int n = 1; n <= ExerciseCount; ++n)
+        EXPECT_EQ(exerciseOfCaption(reportCaption(n)), n);
+    EXPECT_EQ(reportCaption(7), "Отчет по упражнению 7");
+    // "…1" must not match the report of 10, 11 or 12, nor the design title.
+    EXPECT_EQ(exerciseOfCaption("Отчет по упражнению 12"), 12);
+    EXPECT_EQ(exerciseOfCaption("Отчет по упражнению"), std::nullopt);
+    EXPECT_EQ(exerciseOfCaption("Отчет по упражнению 13"), std::nullopt);
+    EXPECT_EQ(exerciseOfCaption("Отчет по упражнению 1 "), std::nullopt);
+}
+
+TEST(Results, KeepOnlyTheFirstResult)
+{
+    Results results;
+    for (int n = 1; n <= ExerciseCount; ++n)
+        EXPECT_EQ(results[n], "-");
+    EXPECT_TRUE(results.recordFirst(3, "10 из 12 за 0:01:00"));
+    EXPECT_FALSE(results.recordFirst(3, "12 из 12 за 0:02:00"));
+    EXPECT_EQ(results[3], "10 из 12 за 0:01:00");
+    EXPECT_EQ(results[2], "-");
+    EXPECT_EQ(results[4], "-");
+}
+
+}  // namespace
+}  // namespace sonorix

@@ -1,0 +1,366 @@
+// The main menu, acceptance, the report and its dispatch, results and About,
+// driven through real clicks on the real windows.
+
+#include "UiTest.h"
+
+#include "app/Translation.h"
+#include "exercises/Exercises.h"
+#include "exercises/TestUnit.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+namespace {
+
+constexpr int Second = 1000;
+
+// A bare exercise window standing in for the exercises whose windows are
+// built elsewhere: it lets the common protocol be driven with any counts.
+class ProbeWindow : public ExerciseWindow {
+public:
+    ProbeWindow(QuizHost& host, int number)
+        : ExerciseWindow(host, number, ExerciseLayout{{400, 300}, "ПРОБА", {10, 200, 180, 25}, {10, 240, 180, 25}})
+    {
+    }
+    std::uint8_t answeredCount() const override { return answered; }
+    int correctCount() override { return correct; }
+    void showErrors() override { ++errorsShown; }
+    void showAnswers() override { ++answersShown; }
+
+    std::uint8_t answered = 0;
+    int correct = 0;
+    int errorsShown = 0;
+    int answersShown = 0;
+};
+
+ExerciseWindow* withProbes(int exercise, QuizHost& host)
+{
+    if (exercise == 1)
+        return exercise1::createWindow(host);
+    return new ProbeWindow(host, exercise);
+}
+
+ProbeWindow* probe(ExerciseWindow* window) { return dynamic_cast<ProbeWindow*>(window); }
+
+QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
+
+// A probe attempt that is complete with `correct` right answers.
+ProbeWindow* startComplete(Quiz& quiz, int exercise, int correct)
+{
+    ProbeWindow* window = probe(quiz.start(exercise));
+    window->answered = std::uint8_t(itemTotal(exercise));
+    window->correct = correct;
+    return window;
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // A Russian pupil's machine: Qt's Russian time format pads the hour.
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        installRussianTranslation(*QCoreApplication::instance());
+    }
+
+    void menuShowsTheTwelveExercises()
+    {
+        Quiz quiz;
+        TMain& menu = *quiz.menu;
+        QCOMPARE(menu.windowTitle(), QString());
+        QCOMPARE(menu.size(), QSize(572, 408));
+        QCOMPARE(labelText(&menu, "Title"), QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ"));
+        QCOMPARE(labelText(&menu, "StaticText1"), QStringLiteral("8 КЛАСС"));
+        const auto items = menu.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>();
+        QCOMPARE(items.size(), 12);
+        QCOMPARE(items[0]->text(), QStringLiteral("Упражнение 1.   Музыкальные инструменты."));
+        QCOMPARE(items[6]->text(), QStringLiteral("Упражнение 7.   Кружок \"Могучая кучка\"."));
+        QCOMPARE(items[9]->text(), QStringLiteral("Упражнение 10. Виды искусств."));
+        QCOMPARE(items[11]->text(), QStringLiteral("Упражнение 12. Русские композиторы."));
+        QVERIFY(items[0]->isChecked());
+        for (QRadioButton* item : items)
+            QCOMPARE(item->accessibleName(), item->text());
+        const char* buttons[][2] = {{"JvXPButton1", "СТАРТ"}, {"JvXPButton2", "ВЫХОД"},
+                                    {"JvXPButton3", "РЕЗУЛЬТАТЫ"}, {"JvXPButton4", "О ПРОГРАММЕ"}};
+        for (auto& [name, text] : buttons) {
+            auto* button = qobject_cast<QAbstractButton*>(control(&menu, name));
+            QCOMPARE(button->text(), QString::fromUtf8(text));
+            QCOMPARE(button->accessibleName(), QString::fromUtf8(text));
+        }
+        QVERIFY(!menu.timer().isActive());
+    }
+
+    void startOpensAFreshWindowEveryTime()
+    {
+        Quiz quiz(withProbes);
+        ExerciseWindow* first = quiz.start(3);
+        QVERIFY(first);
+        QCOMPARE(first->windowTitle(), QStringLiteral("Упражнение 3"));
+        QVERIFY(quiz.menu->timer().isActive());
+        ExerciseWindow* second = quiz.start(3);
+        QVERIFY(second != first);
+        QCOMPARE(quiz.menu->testForm(3), second);
+        QVERIFY(first->isVisible());
+        QVERIFY(second->isVisible());
+    }
+
+    void startWithoutAWindowDoesNothing()
+    {
+        Quiz quiz;  // the program's own exercises
+        const int before = QApplication::topLevelWidgets().size();
+        quiz.selectExercise(12);
+        if (createExerciseWindow(12, *quiz.menu)) {
+            QSKIP("exercise 12 has its window now");
+        }
+        clickControl(quiz.menu.get(), "JvXPButton1");
+        QCOMPARE(QApplication::topLevelWidgets().size(), before);
+        QVERIFY(!quiz.menu->timer().isActive());
+    }
+
+    void timerKeepsItsPeriodWhenStartedAgain()
+    {
+        Quiz quiz(withProbes);
+        quiz.start(2);
+        QTest::qWait(600);
+        quiz.start(2);
+        QVERIFY(quiz.menu->timer().remainingTime() < 500);
+    }
+
+    void timerWritesIntoTheSelectedExercisesTitle()
+    {
+        Quiz quiz(withProbes);
+        ExerciseWindow* first = quiz.start(1);
+        quiz.setTime(quiz.now + 2 * 60 * Second + 17 * Second);
+        QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:17"),
+                                  3000);
+
+        // An exercise never opened: the ticks change nothing.
+        quiz.selectExercise(4);
+        quiz.setTime(quiz.now + 10 * Second);
+        QTest::qWait(1200);
+        QCOMPARE(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:17"));
+
+        // Back to exercise 1, even hidden, and the time since the last start runs on.
+        quiz.selectExercise(1);
+        clickControl(first, "JvXPButton2");
+        QVERIFY(!first->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:27"),
+                                  3000);
+        QVERIFY2(quiz.menu->timer().isActive(), "going back to the menu does not stop the clock");
+    }
+
+    void incompleteAttemptAsksAndYesGoesBack()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
+        auto question = answerNextQuestion(QMessageBox::Yes);
+        clickControl(window, "JvXPButton1");
+        QVERIFY(question->asked);
+        QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
+        QCOMPARE(question->title, QString());
+        QCOMPARE(question->icon, QMessageBox::Question);
+        QCOMPARE(question->buttons.size(), 2);
+        QVERIFY(question->buttons.contains(QStringLiteral("&Да")) || question->buttons.contains(QStringLiteral("Да")));
+        QVERIFY(window->isVisible());
+        QVERIFY(quiz.menu->timer().isActive());
+        QVERIFY(!quiz.menu->latestReport());
+    }
+
+    void incompleteAttemptAnsweredNoHidesTheWindow()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
+        answerNextQuestion(QMessageBox::No);
+        clickControl(window, "JvXPButton1");
+        QVERIFY(!window->isVisible());
+        QVERIFY(!quiz.menu->timer().isActive());
+        QVERIFY(!quiz.menu->latestReport());
+        QCOMPARE(quiz.menu->results()[1], std::string("-"));
+    }
+
+    void completeAttemptReportsAndRecordsTheFirstResult()
+    {
+        Quiz quiz(withProbes);
+        ProbeWindow* window = startComplete(quiz, 2, 10);
+        quiz.setTime(quiz.now + 65 * Second + 400);
+        TReport* report = quiz.accept(window);
+        QVERIFY(report);
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
+        QCOMPARE(report->size(), QSize(292, 243));
+        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("10"));
+        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("3"));
+        QVERIFY(!quiz.menu->timer().isActive());
+        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
+
+        // Accepted again later with other answers: a second report, the first result kept.
+        window->correct = 13;
+        quiz.setTime(quiz.now + 10 * Second);
+        TReport* second = quiz.accept(window);
+        QVERIFY(second && second != report);
+        QVERIFY(report->isVisible());
+        QCOMPARE(labelText(second, "StaticText2"), QStringLiteral("13"));
+        QCOMPARE(labelText(second, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
+        QCOMPARE(quiz.menu->latestReport(), second);
+    }
+
+    void reportButtonsActOnTheNewestWindowOfTheirExercise()
+    {
+        Quiz quiz(withProbes);
+        ProbeWindow* accepted = startComplete(quiz, 5, 2);
+        TReport* report = quiz.accept(accepted);
+        ProbeWindow* newer = probe(quiz.start(5));
+        clickControl(report, "JvXPButton2");
+        clickControl(report, "JvXPButton3");
+        QCOMPARE(newer->errorsShown, 1);
+        QCOMPARE(newer->answersShown, 1);
+        QCOMPARE(accepted->errorsShown, 0);
+        QVERIFY(report->isVisible());
+    }
+
+    void restartReplacesTheWindowEachTime()
+    {
+        Quiz quiz(withProbes);
+        QPointer<ProbeWindow> window = startComplete(quiz, 6, 0);
+        QPointer<TReport> firstReport = quiz.accept(window);
+        TReport* secondReport = quiz.accept(window);
+        const int startedAt = quiz.now;
+        quiz.setTime(quiz.now + 30 * Second);
+
+        clickControl(firstReport, "JvXPButton1");
+        QVERIFY(!firstReport || !firstReport->isVisible());
+        QPointer<ExerciseWindow> replacement = quiz.menu->testForm(6);
+        QVERIFY(replacement != window);
+        QVERIFY(!window || !window->isVisible());
+        QVERIFY(replacement->isVisible());
+        QCOMPARE(replacement->windowTitle(), QStringLiteral("Упражнение 6"));
+        QVERIFY2(!quiz.menu->timer().isActive(), "a restart does not start the clock");
+
+        clickControl(secondReport, "JvXPButton1");
+        QVERIFY(quiz.menu->testForm(6) != replacement);
+        QVERIFY(!replacement || !replacement->isVisible());
+        QCOMPARE(quiz.menu->results()[6], std::string("0 из 19 за 00:00:00"));
+
+        // The start time is still that of the last "СТАРТ".
+        QCOMPARE(quiz.now, startedAt + 30 * Second);
+        QCOMPARE(quiz.menu->elapsedText(), std::string("00:00:30"));
+    }
+
+    void errorsShownFollowsTheLatestReport()
+    {
+        Quiz quiz(withProbes);
+        ProbeWindow* links = startComplete(quiz, 2, 5);
+        TReport* report = quiz.accept(links);
+        QVERIFY(!quiz.menu->latestReportShowsErrors());
+        clickControl(report, "JvXPButton2");
+        QVERIFY(report->errorsShown());
+        QVERIFY(quiz.menu->latestReportShowsErrors());
+        clickControl(report, "JvXPButton3");
+        QVERIFY(!report->errorsShown());
+        clickControl(report, "JvXPButton2");
+
+        // Another exercise's report becomes the latest, with its flag false.
+        TReport* other = quiz.accept(startComplete(quiz, 9, 1));
+        QVERIFY(!quiz.menu->latestReportShowsErrors());
+        clickControl(other, "JvXPButton2");
+        QVERIFY2(!other->errorsShown(), "only the links exercise raises the flag");
+        QVERIFY(report->errorsShown());
+    }
+
+    void resultsWindowIsFilledWhenOpened()
+    {
+        Quiz quiz(withProbes);
+        clickControl(quiz.menu.get(), "JvXPButton3");
+        QList<QWidget*> opened = windowsTitled(QStringLiteral("Результаты"));
+        QCOMPARE(opened.size(), 1);
+        auto* early = opened[0]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        QCOMPARE(early->rowCount(), 13);
+        QCOMPARE(early->item(0, 0)->text(), QStringLiteral("№"));
+        QCOMPARE(early->item(0, 1)->text(), QStringLiteral("Правильных ответов"));
+        for (int row = 1; row <= 12; ++row) {
+            QCOMPARE(early->item(row, 0)->text(), QString::number(row));
+            QCOMPARE(early->item(row, 1)->text(), QStringLiteral("-"));
+        }
+        QCOMPARE(early->columnWidth(0), 30);
+        QCOMPARE(early->columnWidth(1), 200);
+
+        ProbeWindow* window = startComplete(quiz, 3, 11);
+        quiz.setTime(quiz.now + 42 * Second);
+        quiz.accept(window);
+        window->correct = 12;
+        quiz.accept(window);
+        clickControl(quiz.menu.get(), "JvXPButton3");
+        opened = windowsTitled(QStringLiteral("Результаты"));
+        QCOMPARE(opened.size(), 2);
+        auto* later = opened[1]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        QCOMPARE(later->item(3, 1)->text(), QStringLiteral("11 из 12 за 00:00:42"));
+        QCOMPARE(early->item(3, 1)->text(), QStringLiteral("-"));  // an open table is not refreshed
+    }
+
+    void aboutIsModalAndTheClockRunsOn()
+    {
+        Quiz quiz(withProbes);
+        ExerciseWindow* window = quiz.start(1);
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            QCOMPARE(about->windowTitle(), QStringLiteral("О программе Sonorix"));
+            QCOMPARE(about->size(), QSize(309, 158));
+            QCOMPARE(labelText(about, "Label5"), QStringLiteral("Команда Sonorix"));
+            QCOMPARE(labelText(about, "Label6"), QStringLiteral("Общеобразовательная школа"));
+            QCOMPARE(labelText(about, "Label7"), QStringLiteral("Россия, 2026"));
+            // Clicks on the menu are blocked while it is open.
+            quiz.selectExercise(1);
+            clickAt(quiz.menu.get(), control(quiz.menu.get(), "JvXPButton1")->geometry().center());
+            QCOMPARE(quiz.menu->testForm(1), window);
+            quiz.setTime(quiz.now + 5 * Second);
+            QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(),
+                                      QStringLiteral("Упражнение 1. Время выполнения 00:00:05"), 3000);
+            clickControl(about, "JvXPButton1");
+            checked = true;
+        });
+        clickControl(quiz.menu.get(), "JvXPButton4");
+        QVERIFY(checked);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void hiddenWindowsNothingRefersToAreReleased()
+    {
+        Quiz quiz(withProbes);
+        QPointer<ExerciseWindow> closed = quiz.start(4);
+        clickControl(closed, "JvXPButton2");
+        QPointer<ExerciseWindow> open = quiz.start(4);
+        quiz.start(4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!closed);
+        QVERIFY2(open, "an open window stays usable");
+        clickControl(open, "JvXPButton2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!open);
+
+        // The newest report is kept even when hidden; an older hidden one goes.
+        ProbeWindow* window = startComplete(quiz, 4, 3);
+        QPointer<TReport> older = quiz.accept(window);
+        older->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(older);
+        quiz.accept(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!older);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "ShellTest.moc"

@@ -1,0 +1,114 @@
+#include "UiTest.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace sonorix::test {
+
+QWidget* control(QWidget* window, const char* name)
+{
+    QWidget* found = window->findChild<QWidget*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return found;
+}
+
+void clickAt(QWidget* window, QPoint at, Qt::MouseButton button)
+{
+    if (!window->isVisible())
+        qFatal("clicking a hidden window %s", qPrintable(window->windowTitle()));
+    QWindow* handle = window->windowHandle();
+    QTest::mouseClick(handle, button, Qt::NoModifier, at);
+}
+
+void clickControl(QWidget* window, const char* name)
+{
+    QWidget* target = control(window, name);
+    clickAt(window, target->mapTo(window, target->rect().center()));
+}
+
+QList<QWidget*> windowsTitled(const QString& title)
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == title)
+            found.append(widget);
+    return found;
+}
+
+std::shared_ptr<Question> answerNextQuestion(QMessageBox::StandardButton answer)
+{
+    auto seen = std::make_shared<Question>();
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [seen, answer, poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen->asked = true;
+        seen->text = box->text();
+        seen->title = box->windowTitle();
+        seen->icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen->buttons << button->text();
+        QAbstractButton* chosen = box->button(answer);
+        if (!chosen)
+            qFatal("the question has no such button");
+        QTest::mouseClick(chosen, Qt::LeftButton);
+    });
+    poll->start();
+    return seen;
+}
+
+Quiz::Quiz(TMain::Factory factory)
+{
+    menu = std::make_unique<TMain>(std::move(factory), [this] { return now; });
+    menu->show();
+    if (!QTest::qWaitForWindowExposed(menu.get()))
+        qFatal("the main menu was never shown");
+}
+
+Quiz::~Quiz()
+{
+    menu.reset();
+    // Let windows released during the test go before the next one starts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Quiz::selectExercise(int exercise)
+{
+    const QString name = QStringLiteral("RadioItem%1").arg(exercise);
+    auto* item = menu->findChild<QRadioButton*>(name);
+    clickAt(menu.get(), item->mapTo(menu.get(), QPoint(8, item->height() / 2)));
+    if (!item->isChecked())
+        qFatal("could not select exercise %d", exercise);
+}
+
+ExerciseWindow* Quiz::start(int exercise)
+{
+    selectExercise(exercise);
+    clickControl(menu.get(), "JvXPButton1");
+    ExerciseWindow* window = menu->testForm(exercise);
+    if (window && !QTest::qWaitForWindowExposed(window))
+        qFatal("exercise %d was never shown", exercise);
+    return window;
+}
+
+TReport* Quiz::accept(ExerciseWindow* window)
+{
+    TReport* before = menu->latestReport();
+    clickControl(window, "JvXPButton1");
+    TReport* report = menu->latestReport();
+    if (report == before)
+        return nullptr;
+    if (!QTest::qWaitForWindowExposed(report))
+        qFatal("the report was never shown");
+    return report;
+}
+
+}  // namespace sonorix::test

@@ -1,0 +1,53 @@
+#pragma once
+// Driving the real windows as a pupil would: clicks go through the window
+// system path, so Qt delivers each to whatever control lies under the point.
+
+#include "app/MainUnit.h"
+#include "exercises/ExerciseWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace sonorix::test {
+
+// Press and release at a client point of a top-level window.
+void clickAt(QWidget* window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// Click the middle of a named control, through its window.
+void clickControl(QWidget* window, const char* name);
+QWidget* control(QWidget* window, const char* name);
+
+// Shown top-level windows whose title is exactly `title`, oldest first.
+QList<QWidget*> windowsTitled(const QString& title);
+
+// What a question box showed, and which button the test pressed in it.
+struct Question {
+    bool asked = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Answers the next modal question box with `answer` once it is up.
+std::shared_ptr<Question> answerNextQuestion(QMessageBox::StandardButton answer);
+
+// A run of the quiz with its main menu shown, in a controllable clock.
+struct Quiz {
+    explicit Quiz(TMain::Factory factory = {});
+    ~Quiz();
+
+    void selectExercise(int exercise);
+    ExerciseWindow* start(int exercise);
+    TReport* accept(ExerciseWindow* window);  // a complete attempt: returns the new report
+    void setTime(int msOfDay) { now = msOfDay; }
+
+    int now = 10 * 60 * 60 * 1000;
+    std::unique_ptr<TMain> menu;
+};
+
+}  // namespace sonorix::test
