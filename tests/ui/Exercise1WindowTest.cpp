@@ -1,7 +1,7 @@
 // Exercise 1 as a pupil uses it: plates clicked, slots pressed, all through
 // the window, and the report's three actions on what the window shows.
 
-#include "UiTest.h"
+#include "Driver.h"
 
 #include "exercises/TestUnit.h"
 

@@ -1,7 +1,7 @@
 // The main menu, acceptance, the report and its dispatch, results and About,
 // driven through real clicks on the real windows.
 
-#include "UiTest.h"
+#include "Driver.h"
 
 #include "app/Translation.h"
 #include "exercises/Exercises.h"
@@ -303,7 +303,8 @@ private slots:
         clickControl(quiz.menu.get(), "JvXPButton3");
         opened = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(opened.size(), 2);
-        auto* later = opened[1]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        opened.removeOne(early->window());
+        auto* later = opened[0]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
         QCOMPARE(later->item(3, 1)->text(), QStringLiteral("11 из 12 за 00:00:42"));
         QCOMPARE(early->item(3, 1)->text(), QStringLiteral("-"));  // an open table is not refreshed
     }

@@ -21,7 +21,7 @@ void clickAt(QWidget* window, QPoint at, Qt::MouseButton button = Qt::LeftButton
 void clickControl(QWidget* window, const char* name);
 QWidget* control(QWidget* window, const char* name);
 
-// Shown top-level windows whose title is exactly `title`, oldest first.
+// Shown top-level windows whose title is exactly `title`, in no particular order.
 QList<QWidget*> windowsTitled(const QString& title);
 
 // What a question box showed, and which button the test pressed in it.

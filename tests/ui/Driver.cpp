@@ -1,4 +1,4 @@
-#include "UiTest.h"
+#include "Driver.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
