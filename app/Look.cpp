@@ -1,6 +1,8 @@
 #include "app/Look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -51,22 +53,43 @@ QFont uiFont(int pixelSize, bool bold)
     return font;
 }
 
+namespace {
+
+// Widgets with the same colours share one fully specified palette. The style
+// caches what it draws under the palette's key, so a fresh palette for every
+// new window would fill that cache with copies of the same buttons.
+void applyColours(QWidget* widget, const QColor& window, const QColor& text)
+{
+    static QHash<QPair<QRgb, QRgb>, QPalette> palettes;
+    const QPair<QRgb, QRgb> key(window.rgba(), text.rgba());
+    auto found = palettes.find(key);
+    if (found == palettes.end()) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, window);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, text);
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = QPalette::ColorGroup(group);
+                const auto r = QPalette::ColorRole(role);
+                palette.setBrush(g, r, palette.brush(g, r));
+            }
+        found = palettes.insert(key, palette);
+    }
+    widget->setPalette(*found);
+}
+
+}  // namespace
+
 void setBackground(QWidget* widget, NamedColour name)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour(name));
-    widget->setPalette(palette);
+    applyColours(widget, colour(name), widget->palette().color(QPalette::WindowText));
     widget->setAutoFillBackground(true);
 }
 
 void setTextColour(QWidget* widget, NamedColour name)
 {
-    QPalette palette = widget->palette();
-    const QColor text = colour(name);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Text, text);
-    widget->setPalette(palette);
+    applyColours(widget, widget->palette().color(QPalette::Window), colour(name));
 }
 
 void makeFixedWindow(QWidget* window, int width, int height)
