@@ -35,15 +35,15 @@ void LinkRules::linkTo(int kind)
 {
     if (kind < 1 || kind > KindCount)
         return;
-    for (const MasterSpec& spec : exercise_.masters) {
-        const std::size_t i = index(spec.number);
+    for (const MasterSpec& master : exercise_.masters) {
+        const std::size_t i = index(master.number);
         if (!pending_[i])
             continue;
-        const Line& line = lineTo(spec.number, kind);
+        const Line& line = lineTo(master.number, kind);
         draw(line);
         linked_[i] = true;
         pending_[i] = false;
-        if (kind == spec.rightKind)
+        if (kind == master.rightKind)
             right_[i] = true;
         ++answered_;
         lines_[i] = line;

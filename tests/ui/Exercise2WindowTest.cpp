@@ -33,7 +33,7 @@ const QColor Red = colour(NamedColour::Red);
 const QColor Black = colour(NamedColour::Black);
 const QColor Background = colour(NamedColour::Window);
 
-const MasterSpec& spec(int master)
+const MasterSpec& masterRow(int master)
 {
     for (const MasterSpec& m : exercise2::Masters)
         if (m.number == master)
@@ -41,12 +41,12 @@ const MasterSpec& spec(int master)
     qFatal("no master %d", master);
 }
 
-int rightKind(int master) { return spec(master).rightKind; }
+int rightKind(int master) { return masterRow(master).rightKind; }
 int wrongKind(int master) { return rightKind(master) % KindCount + 1; }
 
 Line lineOf(int master, int kind)
 {
-    const std::size_t row = std::size_t(&spec(master) - exercise2::Masters.data());
+    const std::size_t row = std::size_t(&masterRow(master) - exercise2::Masters.data());
     return exercise2::Lines[row][std::size_t(kind - 1)];
 }
 
