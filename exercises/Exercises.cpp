@@ -2,6 +2,7 @@
 
 #include "app/Acceptance.h"
 #include "exercises/TestUnit.h"
+#include "exercises/TestUnit2.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ namespace {
 // Indexed by ExerciseNumber − 1.
 constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
     exercise1::createWindow,  // 1
-    nullptr,                  // 2
+    exercise2::createWindow,  // 2
     nullptr,                  // 3
     nullptr,                  // 4
     nullptr,                  // 5

@@ -1,0 +1,110 @@
+#include "exercises/TestUnit2.h"
+
+#include "app/Look.h"
+#include "exercises/ExerciseWindow.h"
+
+#include <QPainter>
+#include <QWindow>
+
+namespace sonorix::exercise2 {
+
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+class TTestForm2 : public ExerciseWindow {
+public:
+    explicit TTestForm2(QuizHost& host)
+        : ExerciseWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}), rules_(Exercise)
+    {
+        const TextLook masterLook{.pixelSize = 13,
+                                  .bold = true,
+                                  .text = NamedColour::Navy,
+                                  .frame = Frame::Sunken,
+                                  .alignment = Qt::AlignCenter};
+        for (const MasterSpec& master : Masters) {
+            const QString name = text(master.name);
+            new StaticText(this, master.nameControl, name, master.namePlace, masterLook);
+            const QByteArray control = "Master" + QByteArray::number(master.number);
+            Mark* endPoint = new Mark(this, control.constData(), name, master.endPoint);
+            connect(endPoint, &QCheckBox::clicked, this, [this, endPoint, number = master.number] {
+                endPoint->setChecked(false);  // an end point is only ever clicked, never ticked
+                rules_.chooseMaster(number);
+            });
+        }
+        for (std::size_t k = 0; k < Kinds.size(); ++k) {
+            const KindSpec& kind = Kinds[k];
+            const QString name = text(kind.text);
+            new StaticText(this, kind.textControl, name, kind.textPlace,
+                           TextLook{.pixelSize = 13,
+                                    .bold = true,
+                                    .text = kind.colour,
+                                    .background = NamedColour::Window,
+                                    .frame = Frame::Sunken,
+                                    .alignment = Qt::AlignCenter});
+            Mark* endPoint = new Mark(this, kind.endPointControl, name, kind.endPoint);
+            connect(endPoint, &QCheckBox::clicked, this, [this, endPoint, number = int(k) + 1] {
+                endPoint->setChecked(false);
+                rules_.linkTo(number);
+                update();
+            });
+        }
+    }
+
+    std::uint8_t answeredCount() const override { return rules_.answeredCount(); }
+    int correctCount() override { return rules_.correctCount(); }
+
+    void showErrors() override
+    {
+        rules_.showErrors();
+        update();
+    }
+
+    void showAnswers() override
+    {
+        rules_.showAnswers();
+        update();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The window system tells the window, not the widget, when it was
+        // uncovered; a window being shown is exposed too.
+        if (QWindow* handle = windowHandle())
+            handle->installEventFilter(this);
+        ExerciseWindow::showEvent(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Qt keeps the window's pixels and would only copy them back; the
+        // lines are redrawn from what is stored, as the pupil expects to see
+        // them after uncovering the window.
+        if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+            rules_.repaint(host().latestReportShowsErrors());
+            update();
+        }
+        return ExerciseWindow::eventFilter(watched, event);
+    }
+
+    // Paints what the rules say has been drawn since the last repaint, so
+    // every paint, whole or partial, shows the same lines.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (const Stroke& stroke : rules_.strokes()) {
+            painter.setPen(QPen(colour(stroke.pen.colour), stroke.pen.width, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(stroke.line.startX, stroke.line.startY, stroke.line.endX, stroke.line.endY);
+        }
+    }
+
+private:
+    LinkRules rules_;
+};
+
+}  // namespace
+
+ExerciseWindow* createWindow(QuizHost& host) { return new TTestForm2(host); }
+
+}  // namespace sonorix::exercise2
