@@ -2,6 +2,11 @@
 
 #include "app/Acceptance.h"
 #include "exercises/TestUnit.h"
+#include "exercises/TestUnit11.h"
+#include "exercises/TestUnit12.h"
+#include "exercises/TestUnit4.h"
+#include "exercises/TestUnit6.h"
+#include "exercises/TestUnit9.h"
 
 #include <array>
 
@@ -14,15 +19,15 @@ constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
     exercise1::createWindow,  // 1
     nullptr,                  // 2
     nullptr,                  // 3
-    nullptr,                  // 4
+    exercise4::createWindow,  // 4
     nullptr,                  // 5
-    nullptr,                  // 6
+    exercise6::createWindow,  // 6
     nullptr,                  // 7
     nullptr,                  // 8
-    nullptr,                  // 9
+    exercise9::createWindow,  // 9
     nullptr,                  // 10
-    nullptr,                  // 11
-    nullptr,                  // 12
+    exercise11::createWindow, // 11
+    exercise12::createWindow, // 12
 };
 
 }  // namespace
