@@ -2,7 +2,16 @@
 
 #include "app/Acceptance.h"
 #include "exercises/TestUnit.h"
+#include "exercises/TestUnit10.h"
+#include "exercises/TestUnit11.h"
+#include "exercises/TestUnit12.h"
 #include "exercises/TestUnit2.h"
+#include "exercises/TestUnit3.h"
+#include "exercises/TestUnit4.h"
+#include "exercises/TestUnit5.h"
+#include "exercises/TestUnit6.h"
+#include "exercises/TestUnit8.h"
+#include "exercises/TestUnit9.h"
 
 #include <array>
 
@@ -15,15 +24,15 @@ constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
     exercise1::createWindow,  // 1
     exercise2::createWindow,  // 2
     nullptr,                  // 3
-    nullptr,                  // 4
+    exercise4::createWindow,  // 4
     nullptr,                  // 5
-    nullptr,                  // 6
+    exercise6::createWindow,  // 6
     nullptr,                  // 7
     nullptr,                  // 8
-    nullptr,                  // 9
+    exercise9::createWindow,  // 9
     nullptr,                  // 10
-    nullptr,                  // 11
-    nullptr,                  // 12
+    exercise11::createWindow, // 11
+    exercise12::createWindow, // 12
 };
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "exercises/ListWindow.h"
+
+#include "app/Look.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+#include <QWheelEvent>
+
+namespace sonorix {
+
+namespace {
+
+constexpr int EntryHeight = 16;
+// Narrower than this a text is no longer comfortable to read.
+constexpr int MinStretch = 70;
+
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), EntryHeight};
+    }
+};
+
+}  // namespace
+
+QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+DropDownList::DropDownList(QWidget* parent, const ListSpec& spec) : QComboBox(parent)
+{
+    setObjectName(QString::fromLatin1(spec.control));
+    setGeometry(spec.at.x, spec.at.y, ListSize.width, ListSize.height);
+    setFont(uiFont(13));
+    setFocusPolicy(Qt::StrongFocus);
+    setItemDelegate(new EntryDelegate(this));
+    for (std::string_view entry : spec.entries)
+        addItem(toQString(entry));
+    setCurrentIndex(-1);
+    setBackgroundColour(NamedColour::InactiveCaption);
+}
+
+void DropDownList::setBackgroundColour(NamedColour background)
+{
+    background_ = colour(background);
+    // The open list takes the colour too.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, background_);
+    palette.setColor(QPalette::Window, background_);
+    setPalette(palette);
+    view()->setPalette(palette);
+    update();
+}
+
+void DropDownList::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    // Styles shade a closed list like a button; its colour is a mark the pupil
+    // reads, so the field shows it exactly.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.fillRect(field, background_);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void DropDownList::wheelEvent(QWheelEvent* event)
+{
+    // Turning the wheel over a list the pupil is not working in must not change an answer.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+ListExerciseWindow::ListExerciseWindow(QuizHost& host, int number, const ExerciseLayout& layout,
+                                       const ListExercise& exercise, std::span<const ListSpec> lists,
+                                       ButtonFocus buttonFocus)
+    : ExerciseWindow(host, number, layout), rules_(exercise, host.unitStates().of<ListUnitState>(number))
+{
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        auto* box = new DropDownList(this, lists[k]);
+        // Only the pupil's picks: setting an entry from the program raises nothing here.
+        connect(box, &QComboBox::activated, this, [this, k, box] { rules_.pick(int(k), box->currentIndex()); });
+        lists_.push_back(box);
+    }
+
+    auto* back = findChild<QWidget*>(QStringLiteral("JvXPButton2"));
+    auto* accept = findChild<QWidget*>(QStringLiteral("JvXPButton1"));
+    QWidget* previous = nullptr;
+    const auto chain = [&previous](QWidget* next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    for (DropDownList* box : lists_)
+        chain(box);
+    if (buttonFocus == ButtonFocus::BackFirst) {
+        chain(back);
+        chain(accept);
+    } else {
+        chain(accept);
+        chain(back);
+    }
+    if (!lists_.empty())
+        lists_.front()->setFocus();
+}
+
+void ListExerciseWindow::showErrors()
+{
+    for (std::size_t k = 0; k < lists_.size(); ++k)
+        lists_[k]->setBackgroundColour(rules_.itemRight(int(k)) ? NamedColour::Lime : NamedColour::Red);
+}
+
+void ListExerciseWindow::showAnswers()
+{
+    for (std::size_t k = 0; k < lists_.size(); ++k) {
+        lists_[k]->setBackgroundColour(NamedColour::InactiveCaption);
+        lists_[k]->setCurrentIndex(rules_.answerEntry(int(k)));
+    }
+}
+
+StaticText* fittedLabel(QWidget* parent, const LabelSpec& spec, const TextLook& look)
+{
+    auto* label = new StaticText(parent, spec.control, toQString(spec.text), spec.place, look);
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    for (int stretch = 100; QFontMetrics(font).horizontalAdvance(label->text()) > room && stretch > MinStretch;) {
+        stretch -= 2;
+        font.setStretch(stretch);
+    }
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace sonorix
