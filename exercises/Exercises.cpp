@@ -2,6 +2,10 @@
 
 #include "app/Acceptance.h"
 #include "exercises/TestUnit.h"
+#include "exercises/TestUnit10.h"
+#include "exercises/TestUnit3.h"
+#include "exercises/TestUnit5.h"
+#include "exercises/TestUnit8.h"
 
 #include <array>
 
@@ -13,14 +17,14 @@ namespace {
 constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
     exercise1::createWindow,  // 1
     nullptr,                  // 2
-    nullptr,                  // 3
+    exercise3::createWindow,  // 3
     nullptr,                  // 4
-    nullptr,                  // 5
+    exercise5::createWindow,  // 5
     nullptr,                  // 6
     nullptr,                  // 7
-    nullptr,                  // 8
+    exercise8::createWindow,  // 8
     nullptr,                  // 9
-    nullptr,                  // 10
+    exercise10::createWindow, // 10
     nullptr,                  // 11
     nullptr,                  // 12
 };
