@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace sonorix {
 
 PlateWindow::PlateWindow(QuizHost& host, int number, const ExerciseLayout& layout, const PlateExercise& exercise,

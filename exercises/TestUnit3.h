@@ -48,8 +48,8 @@ inline constexpr std::array<const char*, 12> PlateControls{
     "StaticText2", "StaticText1", "StaticText3", "StaticText4", "StaticText5",  "StaticText6",
     "StaticText7", "StaticText8", "StaticText9", "StaticText10", "StaticText11", "StaticText12"};
 
-// Home left 490, top 35 + 25 × number; "Показать ответы" puts each on the
-// first of its composer's slots that the key names for it.
+// Home left 490, top 35 + 25 × number; the last column is the slot
+// "Показать ответы" puts the plate on.
 inline constexpr std::array<PlateSpec, 12> Plates{{
     {"\"Маленькая ночная серенада\"", {490, 60}, 6},
     {"\"Лунная соната\"", {490, 85}, 4},
