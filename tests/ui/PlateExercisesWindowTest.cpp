@@ -121,7 +121,7 @@ private slots:
         QVERIFY(quiz.accept(window));
     }
 
-    // The spec's mixed attempts: exactly the plates listed show red.
+    // One mixed attempt per exercise: exactly the plates listed show red.
     void showErrorsColoursEachPlate_data()
     {
         QTest::addColumn<int>("exercise");
