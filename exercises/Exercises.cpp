@@ -21,18 +21,18 @@ namespace {
 
 // Indexed by ExerciseNumber − 1.
 constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
-    exercise1::createWindow,  // 1
-    exercise2::createWindow,  // 2
-    nullptr,                  // 3
-    exercise4::createWindow,  // 4
-    nullptr,                  // 5
-    exercise6::createWindow,  // 6
-    nullptr,                  // 7
-    nullptr,                  // 8
-    exercise9::createWindow,  // 9
-    nullptr,                  // 10
-    exercise11::createWindow, // 11
-    exercise12::createWindow, // 12
+    exercise1::createWindow,   // 1
+    exercise2::createWindow,   // 2
+    exercise3::createWindow,   // 3
+    exercise4::createWindow,   // 4
+    exercise5::createWindow,   // 5
+    exercise6::createWindow,   // 6
+    nullptr,                   // 7
+    exercise8::createWindow,   // 8
+    exercise9::createWindow,   // 9
+    exercise10::createWindow,  // 10
+    exercise11::createWindow,  // 11
+    exercise12::createWindow,  // 12
 };
 
 }  // namespace

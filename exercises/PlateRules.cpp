@@ -69,6 +69,13 @@ int PlateRules::correctCount() const
     return 0;
 }
 
+bool PlateRules::showsAsRight(int plate) const
+{
+    if (exercise_.options.credit == Credit::PerPlate)
+        return plateRight(plate);
+    return slotRight(exercise_.plateTable[index(plate)].answerSlot);
+}
+
 void PlateRules::showAnswers()
 {
     for (std::size_t p = 0; p < exercise_.plateTable.size(); ++p)

@@ -85,6 +85,10 @@ public:
     bool slotRight(int slot) const { return slotRight_[index(slot)]; }
     bool plateRight(int plate) const { return plateRight_[index(plate)]; }
     Point platePosition(int plate) const { return positions_[index(plate)]; }
+    // How "Показать ошибки" colours a plate: right (clLime) or wrong (clRed).
+    // Credited per slot, each slot here has one right plate, so a plate shows
+    // right once its own answer slot was credited.
+    bool showsAsRight(int plate) const;
 
     // Every plate onto its answer slot; counters and flags stay as they are.
     void showAnswers();

@@ -2,6 +2,7 @@
 // Exercise 1, musical instruments: seven pictures, a slot under each, seven
 // name plates below. Layout and key.
 
+#include "exercises/LayoutTables.h"
 #include "exercises/PlateRules.h"
 
 #include <array>
@@ -19,13 +20,6 @@ constexpr const char* Heading = "ОПРЕДЕЛИТЕ, КАК НАЗЫВАЮТС
 constexpr Place BackButton{593, 421, 180, 40};
 constexpr Place AcceptButton{593, 467, 180, 38};
 constexpr Size PlateSize{110, 18};
-
-struct PictureSpec {
-    const char* control;
-    const char* resource;
-    const char* description;
-    Place place;
-};
 
 inline constexpr std::array<PictureSpec, 7> Pictures{{
     {"Image1", ":/assets/exercise1/flute.svg", "Первый инструмент", {20, 39, 172, 99}},
@@ -67,10 +61,6 @@ inline constexpr std::array<SlotSpec, 7> Slots{{
 }};
 
 // The right-answer mark at each slot's right end, in slot order.
-struct MarkSpec {
-    const char* control;
-    Point at;
-};
 inline constexpr std::array<MarkSpec, 7> Marks{{
     {"JvgCheckBox7", {740, 376}},
     {"JvgCheckBox2", {166, 376}},

@@ -1,0 +1,85 @@
+#include "exercises/PlateWindow.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace sonorix {
+
+PlateWindow::PlateWindow(QuizHost& host, int number, const ExerciseLayout& layout, const PlateExercise& exercise,
+                         const PlateLayout& plates)
+    : ExerciseWindow(host, number, layout), rules_(exercise, host.unitStates().of<PlateUnitState>(number))
+{
+    for (std::size_t p = 0; p < exercise.plateTable.size(); ++p) {
+        const PlateSpec& spec = exercise.plateTable[p];
+        auto* plate = new StaticText(this, plates.controls[p],
+                                     QString::fromUtf8(spec.text.data(), qsizetype(spec.text.size())),
+                                     Place{spec.home.x, spec.home.y, plates.size.width, plates.size.height},
+                                     plates.look);
+        condenseToFit(plate);
+        connect(plate, &StaticText::clicked, this, [this, p] { rules_.choosePlate(int(p)); });
+        plates_.push_back(plate);
+    }
+}
+
+void PlateWindow::showErrors()
+{
+    for (std::size_t p = 0; p < plates_.size(); ++p)
+        plates_[p]->setBackgroundColour(rules_.showsAsRight(int(p)) ? NamedColour::Lime : NamedColour::Red);
+}
+
+void PlateWindow::showAnswers()
+{
+    for (StaticText* plate : plates_)
+        plate->setBackgroundColour(NamedColour::InactiveCaption);
+    rules_.showAnswers();
+    movePlates();
+}
+
+void PlateWindow::surfacePressed(Point at)
+{
+    if (rules_.press(at))
+        movePlates();
+}
+
+void PlateWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const SlotSpec& slot : rules_.exercise().slotTable)
+        drawOutline(painter, slot.outline);
+}
+
+void PlateWindow::movePlates()
+{
+    for (std::size_t p = 0; p < plates_.size(); ++p) {
+        const Point at = rules_.platePosition(int(p));
+        plates_[p]->move(at.x, at.y);
+    }
+}
+
+void drawOutline(QPainter& painter, const Outline& o)
+{
+    const QPoint corners[] = {{o.left, o.top}, {o.right, o.top}, {o.right, o.bottom}, {o.left, o.bottom}};
+    painter.drawPolygon(corners, 4);
+}
+
+void condenseToFit(QLabel* label)
+{
+    // A framed, centred plate keeps a pixel clear of its frame on each side.
+    const int spare = label->frameWidth() > 0 ? 2 : 0;
+    const int room = label->contentsRect().width() - spare;
+    QFont font = label->font();
+    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+    if (needed <= room || room <= 0)
+        return;
+    int stretch = std::max(50, 100 * room / needed);
+    font.setStretch(stretch);
+    while (stretch > 50 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setStretch(--stretch);
+    label->setFont(font);
+}
+
+}  // namespace sonorix
