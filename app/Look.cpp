@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QHash>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+
+#include <map>
+#include <tuple>
 
 namespace sonorix {
 
@@ -55,31 +57,37 @@ QFont uiFont(int pixelSize, bool bold)
 
 namespace {
 
+void applyColours(QWidget* widget, const QColor& window, const QColor& text)
+{
+    setColours(widget, {window, text, widget->palette().color(QPalette::Base)});
+}
+
+}  // namespace
+
 // Widgets with the same colours share one fully specified palette. The style
 // caches what it draws under the palette's key, so a fresh palette for every
 // new window would fill that cache with copies of the same buttons.
-void applyColours(QWidget* widget, const QColor& window, const QColor& text)
+void setColours(QWidget* widget, const Colours& colours)
 {
-    static QHash<QPair<QRgb, QRgb>, QPalette> palettes;
-    const QPair<QRgb, QRgb> key(window.rgba(), text.rgba());
+    static std::map<std::tuple<QRgb, QRgb, QRgb>, QPalette> palettes;
+    const auto key = std::make_tuple(colours.window.rgba(), colours.text.rgba(), colours.base.rgba());
     auto found = palettes.find(key);
     if (found == palettes.end()) {
         QPalette palette = QApplication::palette();
-        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::Window, colours.window);
+        palette.setColor(QPalette::Base, colours.base);
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(role, text);
+            palette.setColor(role, colours.text);
         for (int group = 0; group < QPalette::NColorGroups; ++group)
             for (int role = 0; role < QPalette::NColorRoles; ++role) {
                 const auto g = QPalette::ColorGroup(group);
                 const auto r = QPalette::ColorRole(role);
                 palette.setBrush(g, r, palette.brush(g, r));
             }
-        found = palettes.insert(key, palette);
+        found = palettes.emplace(key, palette).first;
     }
-    widget->setPalette(*found);
+    widget->setPalette(found->second);
 }
-
-}  // namespace
 
 void setBackground(QWidget* widget, NamedColour name)
 {

@@ -16,6 +16,13 @@ QColor colour(NamedColour name);
 // where the system has it, else a sans-serif face with Cyrillic.
 QFont uiFont(int pixelSize, bool bold = false);
 
+struct Colours {
+    QColor window;
+    QColor text;
+    QColor base;  // behind the text of lists and grids
+};
+void setColours(QWidget* widget, const Colours& colours);
+
 void setBackground(QWidget* widget, NamedColour name);
 void setTextColour(QWidget* widget, NamedColour name);
 

@@ -168,10 +168,15 @@ void TMain::acceptAnswers(ExerciseWindow& window)
 {
     const int exercise = window.number();
     if (!isComplete(exercise, window.answeredCount())) {
-        QMessageBox question(QMessageBox::Question, QString(), QString::fromUtf8(exerciseRow(exercise).question.data(),
-                                                                                 qsizetype(exerciseRow(exercise).question.size())),
-                             QMessageBox::Yes | QMessageBox::No, &window);
-        if (question.exec() == QMessageBox::Yes)
+        // The box has no parent: it must outlive whatever happens to the window
+        // while it waits for the answer in its own event loop.
+        const std::string_view text = exerciseRow(exercise).question;
+        QMessageBox question(QMessageBox::Question, QString(), QString::fromUtf8(text.data(), qsizetype(text.size())),
+                             QMessageBox::Yes | QMessageBox::No);
+        question.move(window.geometry().center() - question.rect().center());
+        const QPointer<ExerciseWindow> asked = &window;
+        const bool goBack = question.exec() == QMessageBox::Yes;
+        if (goBack || !asked)
             return;
         timer_.stop();
         window.close();

@@ -35,11 +35,10 @@ TResultForm::TResultForm(const Results& results) : QWidget(nullptr)
     grid->setFont(uiFont(19));
     grid->verticalHeader()->setMinimumSectionSize(1);
     grid->horizontalHeader()->setMinimumSectionSize(1);
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Text, colour(NamedColour::Background));
-    grid->setPalette(palette);
+    setColours(grid, {grid->palette().color(QPalette::Window), colour(NamedColour::Background),
+                      grid->palette().color(QPalette::Base)});
 
-    const QBrush heading = palette.brush(QPalette::Button);
+    const QBrush heading = grid->palette().brush(QPalette::Button);
     auto put = [&](int row, int column, const QString& text) {
         auto* cell = new QTableWidgetItem(text);
         if (row == 0 || column == 0)

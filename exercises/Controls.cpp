@@ -2,6 +2,7 @@
 
 #include "app/Look.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,24 @@
 #include <QSvgRenderer>
 
 namespace sonorix {
+
+QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+void condenseToFit(QLabel* label)
+{
+    // A framed, centred plate keeps a pixel clear of its frame on each side.
+    const int spare = label->frameWidth() > 0 ? 2 : 0;
+    const int room = label->contentsRect().width() - spare;
+    QFont font = label->font();
+    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+    if (needed <= room || room <= 0)
+        return;
+    int stretch = std::max(50, 100 * room / needed);
+    font.setStretch(stretch);
+    while (stretch > 50 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setStretch(--stretch);
+    label->setFont(font);
+}
 
 StaticText::StaticText(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
     : QLabel(text, parent)

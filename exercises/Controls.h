@@ -12,8 +12,16 @@
 #include <QWidget>
 
 #include <optional>
+#include <string_view>
 
 namespace sonorix {
+
+QString toQString(std::string_view utf8);
+
+// The program's texts were laid out for a narrower face than the sans-serif
+// fonts a Linux desktop has; where a text would not fit its box, narrow the
+// font just enough (same height, same box) rather than cut the text off.
+void condenseToFit(QLabel* label);
 
 enum class Frame { None, Single, Sunken };
 

@@ -5,6 +5,8 @@
 
 #include "exercises/Geometry.h"
 
+#include <string_view>
+
 namespace sonorix {
 
 struct PictureSpec {
@@ -14,11 +16,12 @@ struct PictureSpec {
     Place place;
 };
 
+// A text on the window's background: a name, a scheme, a definition, a heading.
 struct LabelSpec {
     const char* control;
-    const char* text;
+    std::string_view text;
     Place place;
-    int pixelSize;
+    int pixelSize = 13;
 };
 
 struct MarkSpec {

@@ -4,6 +4,7 @@
 // windows are built from.
 
 #include "exercises/Geometry.h"
+#include "exercises/LayoutTables.h"
 
 #include <span>
 #include <string_view>
@@ -16,13 +17,6 @@ struct ListSpec {
     const char* control;  // "ComboBox1" ...
     Point at;
     std::span<const std::string_view> entries;  // in index order
-};
-
-// A text on the window's background: a definition, a heading.
-struct LabelSpec {
-    const char* control;
-    std::string_view text;
-    Place place;
 };
 
 }  // namespace sonorix

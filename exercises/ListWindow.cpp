@@ -13,8 +13,6 @@ namespace sonorix {
 namespace {
 
 constexpr int EntryHeight = 16;
-// Narrower than this a text is no longer comfortable to read.
-constexpr int MinStretch = 70;
 
 class EntryDelegate : public QStyledItemDelegate {
 public:
@@ -27,7 +25,6 @@ public:
 
 }  // namespace
 
-QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
 DropDownList::DropDownList(QWidget* parent, const ListSpec& spec) : QComboBox(parent)
 {
@@ -46,11 +43,9 @@ void DropDownList::setBackgroundColour(NamedColour background)
 {
     background_ = colour(background);
     // The open list takes the colour too.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, background_);
-    palette.setColor(QPalette::Window, background_);
-    setPalette(palette);
-    view()->setPalette(palette);
+    const Colours colours{background_, palette().color(QPalette::Text), background_};
+    setColours(this, colours);
+    setColours(view(), colours);
     update();
 }
 
@@ -127,13 +122,7 @@ void ListExerciseWindow::showAnswers()
 StaticText* fittedLabel(QWidget* parent, const LabelSpec& spec, const TextLook& look)
 {
     auto* label = new StaticText(parent, spec.control, toQString(spec.text), spec.place, look);
-    QFont font = label->font();
-    const int room = label->contentsRect().width();
-    for (int stretch = 100; QFontMetrics(font).horizontalAdvance(label->text()) > room && stretch > MinStretch;) {
-        stretch -= 2;
-        font.setStretch(stretch);
-    }
-    label->setFont(font);
+    condenseToFit(label);
     return label;
 }
 

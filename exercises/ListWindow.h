@@ -51,7 +51,6 @@ private:
     std::vector<DropDownList*> lists_;
 };
 
-QString toQString(std::string_view utf8);
 
 // A label that keeps the place it was given: where the system's font is wider
 // than the one the layout was drawn for, its text is condensed to fit.

@@ -66,20 +66,5 @@ void drawOutline(QPainter& painter, const Outline& o)
     painter.drawPolygon(corners, 4);
 }
 
-void condenseToFit(QLabel* label)
-{
-    // A framed, centred plate keeps a pixel clear of its frame on each side.
-    const int spare = label->frameWidth() > 0 ? 2 : 0;
-    const int room = label->contentsRect().width() - spare;
-    QFont font = label->font();
-    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
-    if (needed <= room || room <= 0)
-        return;
-    int stretch = std::max(50, 100 * room / needed);
-    font.setStretch(stretch);
-    while (stretch > 50 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
-        font.setStretch(--stretch);
-    label->setFont(font);
-}
 
 }  // namespace sonorix

@@ -46,10 +46,7 @@ private:
     std::vector<StaticText*> plates_;
 };
 
+// A slot's closed outline, corner to corner, with the painter's pen.
 void drawOutline(QPainter& painter, const Outline& outline);
-
-// Where the system lacks the program's narrow face, a text may be wider than
-// the box the layout gives it; it is then condensed to fit rather than cut.
-void condenseToFit(QLabel* label);
 
 }  // namespace sonorix

@@ -23,7 +23,7 @@ public:
                         QString::fromUtf8(portrait.description), portrait.place);
         for (const LabelSpec& composer : Composers) {
             // Looks clickable, as it always did, but choosing a composer does nothing.
-            auto* name = new StaticText(this, composer.control, QString::fromUtf8(composer.text), composer.place,
+            auto* name = new StaticText(this, composer.control, toQString(composer.text), composer.place,
                                         TextLook{.pixelSize = composer.pixelSize,
                                                  .bold = true,
                                                  .background = NamedColour::Window,

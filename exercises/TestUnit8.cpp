@@ -20,12 +20,12 @@ public:
                                            .handCursor = true}})
     {
         for (const LabelSpec& group : GroupLabels)
-            condenseToFit(new StaticText(this, group.control, QString::fromUtf8(group.text), group.place,
+            condenseToFit(new StaticText(this, group.control, toQString(group.text), group.place,
                                          TextLook{.pixelSize = group.pixelSize,
                                                   .bold = true,
                                                   .text = NamedColour::Background}));
         for (const LabelSpec& range : RangeLabels)
-            condenseToFit(new StaticText(this, range.control, QString::fromUtf8(range.text), range.place,
+            condenseToFit(new StaticText(this, range.control, toQString(range.text), range.place,
                                          TextLook{.pixelSize = range.pixelSize,
                                                   .bold = true,
                                                   .text = NamedColour::Maroon}));

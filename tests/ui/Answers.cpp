@@ -1,44 +1,88 @@
 #include "Answers.h"
 
 #include "Driver.h"
+#include "exercises/ListRules.h"
 #include "exercises/TestUnit.h"
+#include "exercises/TestUnit10.h"
+#include "exercises/TestUnit11.h"
+#include "exercises/TestUnit12.h"
+#include "exercises/TestUnit2.h"
+#include "exercises/TestUnit3.h"
+#include "exercises/TestUnit4.h"
+#include "exercises/TestUnit5.h"
+#include "exercises/TestUnit6.h"
+#include "exercises/TestUnit8.h"
+#include "exercises/TestUnit9.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace sonorix::test {
 
 namespace {
 
-// Press a slot where no placed plate covers it: just inside its left edge.
-QPoint slotMargin(const Outline& outline) { return {outline.left + 5, outline.top + 15}; }
-
-void answerExercise1(QWidget* window)
+// Every plate to the slot "Показать ответы" would put it on: the plate
+// clicked, then the slot pressed where no landed plate covers it.
+template <std::size_t N>
+void placeEveryPlate(QWidget* window, const std::array<const char*, N>& controls, const PlateExercise& exercise)
 {
-    for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-        clickControl(window, exercise1::PlateControls[p]);
-        const std::size_t slot = std::size_t(exercise1::Plates[p].answerSlot);
-        clickAt(window, slotMargin(exercise1::Slots[slot].outline));
+    for (std::size_t p = 0; p < N; ++p) {
+        clickControl(window, controls[p]);
+        const Outline& slot = exercise.slotTable[std::size_t(exercise.plateTable[p].answerSlot)].outline;
+        clickAt(window, {slot.left + 1, slot.top + 1});
     }
 }
 
-using Answerer = void (*)(QWidget*);
+void linkEveryMaster(QWidget* window)
+{
+    for (const MasterSpec& master : exercise2::Masters) {
+        clickControl(window, qPrintable(QStringLiteral("Master%1").arg(master.number)));
+        clickControl(window, exercise2::Kinds[std::size_t(master.rightKind - 1)].endPointControl);
+    }
+}
 
-Answerer answererOf(int exercise)
+// One pick per list: the list opened with a click, the highlight moved to the
+// entry in the open list (which picks nothing), Return picks it.
+template <std::size_t N>
+void pickEveryList(QWidget* window, const std::array<ListSpec, N>& lists, const ListExercise& exercise)
+{
+    ListUnitState scratch;
+    const ListRules key(exercise, scratch);
+    for (std::size_t k = 0; k < N; ++k) {
+        clickControl(window, lists[k].control);
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            qFatal("list %s did not open", lists[k].control);
+        QWidget* view = popup->focusWidget() ? popup->focusWidget() : popup;
+        pressKey(view, Qt::Key_Home);
+        for (int step = 0; step < key.answerEntry(int(k)); ++step)
+            pressKey(view, Qt::Key_Down);
+        pressKey(view, Qt::Key_Return);
+    }
+}
+
+void answer(QWidget* window, int exercise)
 {
     switch (exercise) {
-    case 1: return answerExercise1;
-    default: return nullptr;
+    case 1: placeEveryPlate(window, exercise1::PlateControls, exercise1::Exercise); break;
+    case 2: linkEveryMaster(window); break;
+    case 3: placeEveryPlate(window, exercise3::PlateControls, exercise3::Exercise); break;
+    case 4: pickEveryList(window, exercise4::Lists, exercise4::Exercise); break;
+    case 5: placeEveryPlate(window, exercise5::PlateControls, exercise5::Exercise); break;
+    case 6: pickEveryList(window, exercise6::Lists, exercise6::Exercise); break;
+    case 8: placeEveryPlate(window, exercise8::PlateControls, exercise8::Exercise); break;
+    case 9: pickEveryList(window, exercise9::Lists, exercise9::Exercise); break;
+    case 10: placeEveryPlate(window, exercise10::PlateControls, exercise10::Exercise); break;
+    case 11: pickEveryList(window, exercise11::Lists, exercise11::Exercise); break;
+    case 12: pickEveryList(window, exercise12::Lists, exercise12::Exercise); break;
+    default: qFatal("no way to answer exercise %d yet", exercise);
     }
 }
 
 }  // namespace
 
-bool canAnswerWithKey(int exercise) { return answererOf(exercise) != nullptr; }
+bool canAnswerWithKey(int exercise) { return exercise >= 1 && exercise <= 12 && exercise != 7; }
 
-void answerWithKey(QWidget* window, int exercise)
-{
-    if (Answerer answer = answererOf(exercise))
-        answer(window);
-    else
-        qFatal("no way to answer exercise %d yet", exercise);
-}
+void answerWithKey(QWidget* window, int exercise) { answer(window, exercise); }
 
 }  // namespace sonorix::test

@@ -16,8 +16,29 @@ QWidget* control(QWidget* window, const char* name)
     return found;
 }
 
+namespace {
+
+std::function<void(const InputStep&)>& recorder()
+{
+    static std::function<void(const InputStep&)> record;
+    return record;
+}
+
+}  // namespace
+
+void recordInput(std::function<void(const InputStep&)> record) { recorder() = std::move(record); }
+
+void pressKey(QWidget* target, Qt::Key key)
+{
+    if (recorder())
+        recorder()(InputStep{InputStep::Key, target->window()->windowTitle(), {}, key});
+    QTest::keyClick(target, key);
+}
+
 void clickAt(QWidget* window, QPoint at, Qt::MouseButton button)
 {
+    if (recorder() && button == Qt::LeftButton)
+        recorder()(InputStep{InputStep::Click, window->windowTitle(), at});
     if (!window->isVisible())
         qFatal("clicking a hidden window %s", qPrintable(window->windowTitle()));
     QWindow* handle = window->windowHandle();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace sonorix::test {
@@ -19,6 +20,18 @@ namespace sonorix::test {
 void clickAt(QWidget* window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 // Click the middle of a named control, through its window.
 void clickControl(QWidget* window, const char* name);
+// A key pressed and released on whatever has the keyboard (an open list, say).
+void pressKey(QWidget* target, Qt::Key key);
+
+// Every click and key the helpers above send, as a pupil's hand would make
+// them: so a scripted answer can be replayed on the real program from outside.
+struct InputStep {
+    enum Kind { Click, Key } kind;
+    QString window;  // the title of the window clicked
+    QPoint at;       // client point, for a click
+    Qt::Key key = Qt::Key_unknown;
+};
+void recordInput(std::function<void(const InputStep&)> recorder);
 QWidget* control(QWidget* window, const char* name);
 
 // Shown top-level windows whose title is exactly `title`, in no particular order.

@@ -36,7 +36,7 @@ private slots:
             QCOMPARE(name->geometry(), QRect(composer.place.left, composer.place.top, composer.place.width,
                                              composer.place.height));
             QVERIFY(name->font().bold());
-            QVERIFY2(textFits(name), composer.text);
+            QVERIFY2(textFits(name), composer.text.data());
         }
         for (const PictureSpec& portrait : exercise3::Portraits) {
             QWidget* picture = control(window, portrait.control);

@@ -31,7 +31,7 @@ private slots:
             QCOMPARE(label->geometry(), QRect(scheme.place.left, scheme.place.top, scheme.place.width,
                                               scheme.place.height));
             QCOMPARE(label->font().pixelSize(), scheme.pixelSize);
-            QVERIFY2(textFits(label), scheme.text);
+            QVERIFY2(textFits(label), scheme.text.data());
             QCOMPARE(label->palette().color(QPalette::WindowText), colour(NamedColour::Background));
         }
         QCOMPARE(labelText(window, "Label5"), QStringLiteral("Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)"));

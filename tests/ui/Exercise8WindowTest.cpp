@@ -65,7 +65,7 @@ private slots:
                 QCOMPARE(label->pos(), QPoint(spec.place.left, spec.place.top));
                 QCOMPARE(label->font().pixelSize(), spec.pixelSize);
                 QVERIFY(label->font().bold());
-                QVERIFY2(textFits(label), spec.text);
+                QVERIFY2(textFits(label), spec.text.data());
                 QCOMPARE(label->palette().color(QPalette::WindowText), colour(group.colour));
             }
         QCOMPARE(labelText(window, "StaticText7"), QStringLiteral("мецо-сопрано"));

@@ -30,11 +30,13 @@ QStringList warnings;
 
 void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    // The offscreen platform cannot pass size hints to a window manager it does
-    // not have; that is the test platform talking, not the program.
-    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+    // The offscreen platform has no window manager to pass size hints to, to
+    // raise windows or to grab the keyboard; that is the test platform talking.
+    if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "fatal: %s\n", qPrintable(message));
+    else if (type != QtDebugMsg && type != QtInfoMsg)
         warnings << message;
 }
 
@@ -131,7 +133,13 @@ private:
         const int roll = pick(100);
         if (!window || roll < 10) {
             lastAction_ = QStringLiteral("start");
-            quiz_->selectExercise(1 + pick(ExerciseCount));
+            // An open list takes the next click for itself, to close; a pupil clicks again.
+            if (QWidget* popup = QApplication::activePopupWidget())
+                QTest::keyClick(popup, Qt::Key_Escape);
+            // The menu item clicked, then "СТАРТ" (a click that does not take, say
+            // the second of a double click, leaves the selection as it was).
+            QWidget* item = control(quiz_->menu.get(), qPrintable(QStringLiteral("RadioItem%1").arg(1 + pick(ExerciseCount))));
+            clickAt(quiz_->menu.get(), item->mapTo(quiz_->menu.get(), QPoint(8, item->height() / 2)));
             clickControl(quiz_->menu.get(), "JvXPButton1");
         } else if (roll < 45) {
             const QPoint at(pick(window->width()), pick(window->height()));

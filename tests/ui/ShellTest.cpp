@@ -189,6 +189,22 @@ private slots:
         QCOMPARE(quiz.menu->results()[1], std::string("-"));
     }
 
+    void aWindowReleasedWhileItsQuestionWaitsTakesNothingWithIt()
+    {
+        Quiz quiz(withProbes);
+        QPointer<ExerciseWindow> older = quiz.start(3);
+        quiz.start(3);  // the older window is now referred to by nothing
+        QTimer::singleShot(0, [&] {
+            older->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            answerNextQuestion(QMessageBox::No);
+        });
+        clickControl(older, "JvXPButton1");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!older);
+        QVERIFY(quiz.menu->timer().isActive());
+    }
+
     void completeAttemptReportsAndRecordsTheFirstResult()
     {
         Quiz quiz(withProbes);

@@ -1,0 +1,47 @@
+// Prints, for every exercise that can be answered with its key, the clicks
+// and keys a pupil makes to do it: the end-to-end test replays them on the
+// real program under a real X server. They are recorded from the very
+// helpers the window tests use, run on the real windows offscreen.
+//
+//   exercise N      the exercise that follows
+//   menu X Y        click at (X, Y) in the main menu (its item)
+//   click X Y       click at (X, Y) in the exercise window
+//   key NAME        a key, to whatever has the keyboard
+
+#include "../ui/Answers.h"
+#include "../ui/Driver.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QRadioButton>
+
+#include <cstdio>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    for (int n = 1; n <= ExerciseCount; ++n) {
+        if (!canAnswerWithKey(n))
+            continue;
+        Quiz quiz;
+        std::printf("exercise %d\n", n);
+        auto* item = quiz.menu->findChild<QRadioButton*>(QStringLiteral("RadioItem%1").arg(n));
+        const QPoint at = item->mapTo(quiz.menu.get(), QPoint(8, item->height() / 2));
+        std::printf("menu %d %d\n", at.x(), at.y());
+        ExerciseWindow* window = quiz.start(n);
+        recordInput([](const InputStep& step) {
+            if (step.kind == InputStep::Click)
+                std::printf("click %d %d\n", step.at.x(), step.at.y());
+            else
+                std::printf("key %s\n", qPrintable(QKeySequence(step.key).toString()));
+        });
+        answerWithKey(window, n);
+        clickControl(window, "JvXPButton1");
+        recordInput({});
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+// Every exercise answered completely with its key, through real input, is
+// accepted with every answer right: the key and the windows agree.
+
+#include "Answers.h"
+#include "Driver.h"
+
+#include "exercises/Exercises.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+class AnswerWithKeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void theKeyScoresFull_data()
+    {
+        QTest::addColumn<int>("exercise");
+        for (int n = 1; n <= ExerciseCount; ++n)
+            if (canAnswerWithKey(n))
+                QTest::newRow(qPrintable(QStringLiteral("exercise %1").arg(n))) << n;
+    }
+
+    void theKeyScoresFull()
+    {
+        QFETCH(int, exercise);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
+        answerWithKey(window, exercise);
+        TReport* report = quiz.accept(window);
+        QVERIFY2(report, "the key left the exercise incomplete");
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QString::number(itemTotal(exercise)));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText4"))->text(), QStringLiteral("0"));
+        const QString total = QString::number(itemTotal(exercise));
+        QVERIFY(QString::fromStdString(quiz.menu->results()[exercise]).startsWith(total + " из " + total + " за "));
+    }
+};
+
+QTEST_MAIN(AnswerWithKeyTest)
+#include "AnswerWithKeyTest.moc"
