@@ -2,6 +2,7 @@
 
 #include "app/Acceptance.h"
 #include "exercises/TestUnit.h"
+#include "exercises/TestUnit7.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
     nullptr,                  // 4
     nullptr,                  // 5
     nullptr,                  // 6
-    nullptr,                  // 7
+    exercise7::createWindow,  // 7
     nullptr,                  // 8
     nullptr,                  // 9
     nullptr,                  // 10
