@@ -10,6 +10,7 @@
 #include "exercises/TestUnit4.h"
 #include "exercises/TestUnit5.h"
 #include "exercises/TestUnit6.h"
+#include "exercises/TestUnit7.h"
 #include "exercises/TestUnit8.h"
 #include "exercises/TestUnit9.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
     exercise4::createWindow,   // 4
     exercise5::createWindow,   // 5
     exercise6::createWindow,   // 6
-    nullptr,                   // 7
+    exercise7::createWindow,   // 7
     exercise8::createWindow,   // 8
     exercise9::createWindow,   // 9
     exercise10::createWindow,  // 10

@@ -11,6 +11,7 @@
 #include "exercises/TestUnit4.h"
 #include "exercises/TestUnit5.h"
 #include "exercises/TestUnit6.h"
+#include "exercises/TestUnit7.h"
 #include "exercises/TestUnit8.h"
 #include "exercises/TestUnit9.h"
 
@@ -61,6 +62,14 @@ void pickEveryList(QWidget* window, const std::array<ListSpec, N>& lists, const 
     }
 }
 
+// The circle's members ticked: a click on each box that should be ticked.
+void tickTheCircle(QWidget* window)
+{
+    for (const exercise7::BoxSpec& box : exercise7::Boxes)
+        if (box.rightTicked)
+            clickAt(window, {box.at.x + 8, box.at.y + exercise7::BoxHeight / 2});
+}
+
 void answer(QWidget* window, int exercise)
 {
     switch (exercise) {
@@ -70,6 +79,7 @@ void answer(QWidget* window, int exercise)
     case 4: pickEveryList(window, exercise4::Lists, exercise4::Exercise); break;
     case 5: placeEveryPlate(window, exercise5::PlateControls, exercise5::Exercise); break;
     case 6: pickEveryList(window, exercise6::Lists, exercise6::Exercise); break;
+    case 7: tickTheCircle(window); break;
     case 8: placeEveryPlate(window, exercise8::PlateControls, exercise8::Exercise); break;
     case 9: pickEveryList(window, exercise9::Lists, exercise9::Exercise); break;
     case 10: placeEveryPlate(window, exercise10::PlateControls, exercise10::Exercise); break;
@@ -81,7 +91,7 @@ void answer(QWidget* window, int exercise)
 
 }  // namespace
 
-bool canAnswerWithKey(int exercise) { return exercise >= 1 && exercise <= 12 && exercise != 7; }
+bool canAnswerWithKey(int exercise) { return exercise >= 1 && exercise <= 12; }
 
 void answerWithKey(QWidget* window, int exercise) { answer(window, exercise); }
 
