@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 
 class QWidget;
 
@@ -15,6 +16,11 @@ QColor colour(NamedColour name);
 // A font of the given pixel height in the program's family: "MS Sans Serif"
 // where the system has it, else a sans-serif face with Cyrillic.
 QFont uiFont(int pixelSize, bool bold = false);
+
+// The icon of an SVG resource, one for the whole run: a window system asks
+// for several sizes of every new window's icon, and one shared icon renders
+// each size once instead of for every window.
+QIcon runIcon(const QString& resource);
 
 void setBackground(QWidget* widget, NamedColour name);
 void setTextColour(QWidget* widget, NamedColour name);

@@ -1,8 +1,8 @@
 #include "exercises/TestUnit.h"
 
+#include "app/Look.h"
 #include "exercises/ExerciseWindow.h"
 
-#include <QIcon>
 #include <QPainter>
 
 #include <vector>
@@ -17,7 +17,7 @@ public:
         : ExerciseWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}),
           rules_(Exercise, host.unitStates().of<PlateUnitState>(Number))
     {
-        setWindowIcon(QIcon(QStringLiteral(":/assets/icons/exercise1.svg")));
+        setWindowIcon(runIcon(QStringLiteral(":/assets/icons/exercise1.svg")));
         for (const PictureSpec& picture : Pictures)
             new Picture(this, picture.control, QString::fromLatin1(picture.resource),
                         QString::fromUtf8(picture.description), picture.place);
