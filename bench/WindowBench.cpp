@@ -43,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sonorix::bench {
@@ -90,7 +91,7 @@ public:
         if (painted_ && !framed_ && depth_ == 0) {
             framed_ = Clock::now();
             if (onFrame)
-                onFrame();
+                std::exchange(onFrame, nullptr)();  // once, and free to replace itself
         }
         return handled;
     }
@@ -423,7 +424,6 @@ int startUp(int argc, char* argv[], bool program)
                     program ? "menu" : "floor", mainMs, applicationMs, configuredMs, menuMs, sinceLaunch(),
                     double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
         std::fflush(stdout);
-        application.onFrame = nullptr;
         if (!watchedFromOutside)
             QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
     };
