@@ -396,6 +396,16 @@ std::int64_t monotonicNs()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
+}  // namespace
+}  // namespace sonorix::bench
+
+// Called at the first frame, so callgrind can cut the count there:
+// --dump-before=sonorix_first_frame_reached
+extern "C" __attribute__((noinline)) void sonorix_first_frame_reached() { asm volatile(""); }
+
+namespace sonorix::bench {
+namespace {
+
 int startUp(int argc, char* argv[], bool program)
 {
     // steady_clock is CLOCK_MONOTONIC, the clock the launcher read before launching us.
@@ -417,6 +427,7 @@ int startUp(int argc, char* argv[], bool program)
     const double menuMs = sinceLaunch();
     application.watchWindow(menu.get());
     application.onFrame = [&] {
+        sonorix_first_frame_reached();
         timespec cpu{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
         std::printf("probe %s main_ms=%.3f application_ms=%.3f configured_ms=%.3f menu_ms=%.3f frame_ms=%.3f "
@@ -447,7 +458,9 @@ long statusKb(const char* field)
 
 void printMemory(const char* what)
 {
-    std::printf("%s: peak %ld kB, resident %ld kB\n", what, statusKb("VmHWM"), statusKb("VmRSS"));
+    // The windows still alive tell a leak of windows from the heap's own growth.
+    std::printf("%s: peak %ld kB, resident %ld kB, %lld windows alive\n", what, statusKb("VmHWM"), statusKb("VmRSS"),
+                (long long)QApplication::topLevelWidgets().size());
     std::fflush(stdout);
 }
 
