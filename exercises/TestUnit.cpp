@@ -3,6 +3,7 @@
 #include "app/Look.h"
 #include "exercises/ExerciseWindow.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <vector>
@@ -80,12 +81,16 @@ protected:
         }
     }
 
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1));
         for (const SlotSpec& slot : Slots) {
             const Outline& o = slot.outline;
+            // A moved plate repaints only where it was and where it lands;
+            // stroking the outlines outside that was a third of a placement.
+            if (!event->region().intersects(QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom))))
+                continue;
             const QPoint corners[] = {{o.left, o.top}, {o.right, o.top}, {o.right, o.bottom}, {o.left, o.bottom}};
             painter.drawPolygon(corners, 4);
         }
