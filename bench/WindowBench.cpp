@@ -8,7 +8,7 @@
 //   (with --memory, --smoke makes the long run one round)
 //   sonorix_bench_windows --start menu|floor  one start-up, then wait to be ended
 //   sonorix_bench_windows --memory program|floor [--rounds N]
-//   sonorix_bench_windows --instructions open|floor-open|placement   for callgrind
+//   sonorix_bench_windows --instructions open-cold|open|floor-open|placement   for callgrind
 
 #include "app/Acceptance.h"
 #include "app/Application.h"
@@ -343,7 +343,7 @@ int windowFigures(int iterations)
     std::printf("%-44s %9s %9s %9s %9s %6s\n", "figure", "median", "first", "floor", "f.first", "ratio");
 
     for (int n : exercises) {
-        const FloorWindow floor = floorOfExercise(n);
+        FloorWindow floor;
         Samples program;
         Samples bare;
         for (int i = 0; i < iterations; ++i) {
@@ -351,6 +351,9 @@ int windowFigures(int iterations)
             const std::unique_ptr<TMain> menu = openMenu();
             program.ms.push_back(timeStart(*menu, n));
             settle();
+            // Read only after the first opening, so that one renders the pictures cold.
+            if (i == 0)
+                floor = floorOf(*menu->testForm(n));
             bare.ms.push_back(timeFloorStart(floor));
         }
         printRow("open exercise " + std::to_string(n) + " (СТАРТ to first frame)", program, &bare);
@@ -625,6 +628,13 @@ int instructions(int argc, char* argv[], const std::string& figure)
     BenchApplication application(argc, argv);
     configureApplication(application);
     const auto timedFor = [](int i) { return i < Warm ? clickToFrame : measuredClick; };
+    if (figure == "open-cold") {
+        // The first opening in the run: every picture rendered from its SVG.
+        const std::unique_ptr<TMain> menu = openMenu();
+        timeStart(*menu, exercise1::Number, measuredClick);
+        std::printf("measured clicks: 1\n");
+        return 0;
+    }
     if (figure == "open") {
         for (int i = 0; i < Warm + Measured; ++i) {
             const std::unique_ptr<TMain> menu = openMenu();
@@ -644,7 +654,7 @@ int instructions(int argc, char* argv[], const std::string& figure)
             settle();
         }
     } else {
-        fail("--instructions takes open, floor-open or placement");
+        fail("--instructions takes open-cold, open, floor-open or placement");
     }
     std::printf("measured clicks: %d\n", Measured);
     return 0;

@@ -27,6 +27,7 @@ count() {  # figure
 }
 
 placement=$(count placement)
+cold=$(count open-cold)
 open=$(count open)
 floor=$(count floor-open)
 startup() {  # menu|floor
@@ -41,6 +42,7 @@ startFloor=$(startup floor)
 
 echo "instructions per input (callgrind, offscreen)"
 printf "%-40s %12s\n" "placement, exercise 1 (press to frame)" "$placement"
+printf "%-40s %12s\n" "first opening of exercise 1 in a run" "$cold"
 printf "%-40s %12s\n" "open exercise 1 (СТАРТ to first frame)" "$open"
 printf "%-40s %12s\n" "open its floor" "$floor"
 awk -v p="$open" -v f="$floor" 'BEGIN { printf "ratio open / floor: %.2f\n", p / f }'
