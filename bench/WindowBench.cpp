@@ -21,7 +21,6 @@
 #include "exercises/TestUnit.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
