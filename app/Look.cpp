@@ -1,6 +1,7 @@
 #include "app/Look.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
@@ -34,11 +35,15 @@ QColor colour(NamedColour name)
 namespace {
 
 // Asked once: looking a family up by name is what costs, not using it.
+// The installed families are read in one go; QFontDatabase::hasFamily would
+// run fontconfig's alias substitution for every candidate, a few
+// milliseconds of start-up for names that are not aliases anyway.
 const QString& fontFamily()
 {
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         for (const char* candidate : {"MS Sans Serif", "DejaVu Sans", "Liberation Sans"})
-            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
+            if (installed.contains(QString::fromLatin1(candidate), Qt::CaseInsensitive))
                 return QString::fromLatin1(candidate);
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
@@ -87,6 +92,19 @@ void setColours(QWidget* widget, const Colours& colours)
         found = palettes.emplace(key, palette).first;
     }
     widget->setPalette(found->second);
+}
+
+QIcon runIcon(const QString& resource)
+{
+    // Kept by the application object, so it goes before the icon plugin does.
+    QCoreApplication* application = QCoreApplication::instance();
+    const QByteArray key = "sonorix-icon:" + resource.toUtf8();
+    const QVariant kept = application->property(key.constData());
+    if (kept.isValid())
+        return kept.value<QIcon>();
+    const QIcon icon(resource);
+    application->setProperty(key.constData(), icon);
+    return icon;
 }
 
 void setBackground(QWidget* widget, NamedColour name)

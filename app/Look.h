@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 
 class QWidget;
 
@@ -22,6 +23,11 @@ struct Colours {
     QColor base;  // behind the text of lists and grids
 };
 void setColours(QWidget* widget, const Colours& colours);
+
+// The icon of an SVG resource, one for the whole run: a window system asks
+// for several sizes of every new window's icon, and one shared icon renders
+// each size once instead of for every window.
+QIcon runIcon(const QString& resource);
 
 void setBackground(QWidget* widget, NamedColour name);
 void setTextColour(QWidget* widget, NamedColour name);

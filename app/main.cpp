@@ -1,9 +1,7 @@
+#include "app/Application.h"
 #include "app/MainUnit.h"
-#include "app/Translation.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,13 +27,9 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
-    QApplication::setApplicationName(QStringLiteral("sonorix"));
-    QApplication::setDesktopFileName(QStringLiteral("sonorix"));
+    sonorix::nameApplication();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/sonorix.svg")));
-
-    sonorix::installRussianTranslation(app);
+    sonorix::configureApplication(app);
 
     sonorix::TMain menu;
     menu.show();

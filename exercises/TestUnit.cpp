@@ -1,8 +1,9 @@
 #include "exercises/TestUnit.h"
 
+#include "app/Look.h"
 #include "exercises/ExerciseWindow.h"
 
-#include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <vector>
@@ -17,7 +18,7 @@ public:
         : ExerciseWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}),
           rules_(Exercise, host.unitStates().of<PlateUnitState>(Number))
     {
-        setWindowIcon(QIcon(QStringLiteral(":/assets/icons/exercise1.svg")));
+        setWindowIcon(runIcon(QStringLiteral(":/assets/icons/exercise1.svg")));
         for (const PictureSpec& picture : Pictures)
             new Picture(this, picture.control, QString::fromLatin1(picture.resource),
                         QString::fromUtf8(picture.description), picture.place);
@@ -80,12 +81,16 @@ protected:
         }
     }
 
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1));
         for (const SlotSpec& slot : Slots) {
             const Outline& o = slot.outline;
+            // A moved plate repaints only where it was and where it lands;
+            // stroking the outlines outside that was a third of a placement.
+            if (!event->region().intersects(QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom))))
+                continue;
             const QPoint corners[] = {{o.left, o.top}, {o.right, o.top}, {o.right, o.bottom}, {o.left, o.bottom}};
             painter.drawPolygon(corners, 4);
         }

@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils
 )
+# The full benchmark runs: callgrind, and the X client that watches start-up.
 if [ "${1:-}" = "--with-benchmarks" ]; then
-    packages+=(libbenchmark-dev valgrind hyperfine)
+    packages+=(valgrind libxcb1-dev)
 fi
 
 missing=()
