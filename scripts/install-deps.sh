@@ -9,10 +9,16 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils
+    dpkg-dev appstream desktop-file-utils
+    at-spi2-core python3-pyatspi dbus-daemon
 )
-if [ "${1:-}" = "--with-benchmarks" ]; then
-    packages+=(libbenchmark-dev valgrind hyperfine)
-fi
+for option in "$@"; do
+    case "$option" in
+        --with-benchmarks) packages+=(libbenchmark-dev valgrind hyperfine) ;;
+        --with-screenshots) packages+=(x11-apps imagemagick) ;;
+        *) echo "install-deps: unknown option $option" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
