@@ -3,12 +3,33 @@
 #include "app/Look.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
 namespace sonorix {
+
+namespace {
+
+bool isPressKey(const QKeyEvent* event)
+{
+    return !event->isAutoRepeat() &&
+           (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+// The classic dotted focus frame, a little inside the control's edge.
+void paintFocusFrame(QWidget* widget)
+{
+    QPainter painter(widget);
+    QPen pen(colour(NamedColour::WindowText), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawRect(widget->rect().adjusted(2, 2, -3, -3));
+}
+
+}  // namespace
 
 StaticText::StaticText(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
     : QLabel(text, parent)
@@ -53,6 +74,8 @@ void StaticText::apply(const TextLook& look)
 
 void StaticText::setBackgroundColour(NamedColour background) { setBackground(this, background); }
 
+void StaticText::setKeyboardClickable() { setFocusPolicy(Qt::TabFocus); }
+
 void StaticText::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void StaticText::mouseReleaseEvent(QMouseEvent* event)
@@ -60,6 +83,21 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void StaticText::keyPressEvent(QKeyEvent* event)
+{
+    if (focusPolicy() != Qt::NoFocus && isPressKey(event))
+        emit clicked();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void StaticText::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocusFrame(this);
 }
 
 Mark::Mark(QWidget* parent, const char* name, const QString& accessibleName, Place place) : QCheckBox(parent)
@@ -79,6 +117,41 @@ XPButton::XPButton(QWidget* parent, const char* name, const QString& text, Place
     setAccessibleName(text);
     setAutoDefault(false);
     setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void XPButton::keyPressEvent(QKeyEvent* event)
+{
+    // Space is the toolkit's own; Return and Enter press any button here, not only a dialog's default.
+    if (isPressKey(event) && event->key() != Qt::Key_Space)
+        click();
+    else
+        QPushButton::keyPressEvent(event);
+}
+
+SlotKey::SlotKey(QWidget* parent, const QString& objectName, const QString& accessibleName, Outline outline)
+    : QAbstractButton(parent),
+      pressPoint_{(outline.left + outline.right) / 2, (outline.top + outline.bottom) / 2}
+{
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The inside of the outline: what a mouse press must hit too.
+    setGeometry(outline.left + 1, outline.top + 1, outline.right - outline.left - 1, outline.bottom - outline.top - 1);
+}
+
+void SlotKey::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressKey(event) && event->key() != Qt::Key_Space)
+        click();
+    else
+        QAbstractButton::keyPressEvent(event);
+}
+
+void SlotKey::paintEvent(QPaintEvent*)
+{
+    if (hasFocus())
+        paintFocusFrame(this);
 }
 
 Picture::Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place)

@@ -19,12 +19,38 @@ ExerciseWindow::ExerciseWindow(QuizHost& host, int number, const ExerciseLayout&
                             .bold = true,
                             .frame = Frame::Single,
                             .alignment = Qt::AlignHCenter | Qt::AlignVCenter});
-    auto* back = new XPButton(this, "JvXPButton2", QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ"), layout.backButton, 13, false,
-                              NamedColour::Maroon);
-    auto* accept = new XPButton(this, "JvXPButton1", QStringLiteral("ПРИНЯТЬ"), layout.acceptButton, 13, false,
-                                NamedColour::Maroon);
-    connect(back, &QPushButton::clicked, this, &QWidget::close);
-    connect(accept, &QPushButton::clicked, this, [this] { host_.acceptAnswers(*this); });
+    backButton_ = new XPButton(this, "JvXPButton2", QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ"), layout.backButton, 13, false,
+                               NamedColour::Maroon);
+    acceptButton_ = new XPButton(this, "JvXPButton1", QStringLiteral("ПРИНЯТЬ"), layout.acceptButton, 13, false,
+                                 NamedColour::Maroon);
+    connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(acceptButton_, &QPushButton::clicked, this, [this] { host_.acceptAnswers(*this); });
+}
+
+SlotKey* ExerciseWindow::addSlotKey(int number, const QString& accessibleName, Outline outline)
+{
+    auto* key = new SlotKey(this, QStringLiteral("Slot%1").arg(number), accessibleName, outline);
+    connect(key, &QAbstractButton::clicked, this, [this, key] { surfacePressed(key->pressPoint()); });
+    return key;
+}
+
+void ExerciseWindow::showEvent(QShowEvent* event)
+{
+    // The buttons are made before the exercise's own controls, yet the
+    // keyboard meets them last: the answers first, then "ВЕРНУТЬСЯ В МЕНЮ",
+    // then "ПРИНЯТЬ".
+    if (!buttonsPutLast_) {
+        buttonsPutLast_ = true;
+        QWidget* last = nullptr;
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+            if (w != backButton_ && w != acceptButton_)
+                last = w;
+        if (last) {
+            setTabOrder(last, backButton_);
+            setTabOrder(backButton_, acceptButton_);
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 void ExerciseWindow::mousePressEvent(QMouseEvent* event)

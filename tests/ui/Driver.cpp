@@ -30,6 +30,18 @@ void clickControl(QWidget* window, const char* name)
     clickAt(window, target->mapTo(window, target->rect().center()));
 }
 
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!window->isVisible())
+        qFatal("typing into a hidden window %s", qPrintable(window->windowTitle()));
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("window %s never became active", qPrintable(window->windowTitle()));
+    }
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
 QList<QWidget*> windowsTitled(const QString& title)
 {
     QList<QWidget*> found;

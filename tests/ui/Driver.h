@@ -20,6 +20,9 @@ void clickAt(QWidget* window, QPoint at, Qt::MouseButton button = Qt::LeftButton
 // Click the middle of a named control, through its window.
 void clickControl(QWidget* window, const char* name);
 QWidget* control(QWidget* window, const char* name);
+// A key pressed and released in a top-level window, as the keyboard sends it:
+// the window is made active first, and the key goes to its focused control.
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Shown top-level windows whose title is exactly `title`, in no particular order.
 QList<QWidget*> windowsTitled(const QString& title);
