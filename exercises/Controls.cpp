@@ -2,6 +2,7 @@
 
 #include "app/Look.h"
 
+#include <QAccessibleWidget>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -154,9 +155,23 @@ void SlotKey::paintEvent(QPaintEvent*)
         paintFocusFrame(this);
 }
 
+namespace {
+
+// Screen readers announce a picture as an image, not as an empty panel.
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Picture::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
 Picture::Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place)
     : QWidget(parent), resource_(resource)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(description);
     setGeometry(place.left, place.top, place.width, place.height);

@@ -77,6 +77,21 @@ std::shared_ptr<Question> answerNextQuestion(QMessageBox::StandardButton answer)
     return seen;
 }
 
+void onNextDialog(std::function<void(QDialog*)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+    });
+    poll->start();
+}
+
 Quiz::Quiz(TMain::Factory factory)
 {
     menu = std::make_unique<TMain>(std::move(factory), [this] { return now; });

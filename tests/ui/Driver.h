@@ -6,11 +6,13 @@
 #include "exercises/ExerciseWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace sonorix::test {
@@ -38,6 +40,10 @@ struct Question {
 
 // Answers the next modal question box with `answer` once it is up.
 std::shared_ptr<Question> answerNextQuestion(QMessageBox::StandardButton answer);
+
+// Runs `act` on the next modal dialog (the About window) once it is up,
+// from inside the dialog's own event loop.
+void onNextDialog(std::function<void(QDialog*)> act);
 
 // A run of the quiz with its main menu shown, in a controllable clock.
 struct Quiz {

@@ -11,9 +11,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace sonorix;
 using namespace sonorix::test;
@@ -40,22 +37,6 @@ QStringList tabChain(QWidget* window, int count, Qt::KeyboardModifiers modifiers
 void focusOn(QWidget* window, const char* name) { control(window, name)->setFocus(Qt::TabFocusReason); }
 
 QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
-
-// Runs `act` on the next modal dialog once it is up, from inside its own loop.
-void onNextDialog(std::function<void(QDialog*)> act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(dialog);
-    });
-    poll->start();
-}
 
 // The slot names in the order the eye reads them: top row, then bottom row.
 const QStringList SlotsReadingOrder{"Slot5", "Slot6", "Slot7", "Slot2", "Slot3", "Slot4", "Slot1"};
