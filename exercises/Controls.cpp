@@ -30,11 +30,59 @@ void paintFocusFrame(QWidget* widget)
     painter.drawRect(widget->rect().adjusted(2, 2, -3, -3));
 }
 
+// A static text reads as its text; one that the keyboard can click also
+// offers assistive technologies the same press.
+class TextAccessible : public QAccessibleWidget {
+public:
+    explicit TextAccessible(StaticText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!clickable())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && clickable())
+            emit static_cast<StaticText*>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool clickable() const { return widget()->focusPolicy() & Qt::TabFocus; }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Picture::staticMetaObject.className()))
+        // Read out as an image, not as an empty panel.
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (className == QLatin1String(StaticText::staticMetaObject.className()))
+        return new TextAccessible(static_cast<StaticText*>(object));
+    return nullptr;  // the toolkit's own
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
+}
+
 }  // namespace
 
 StaticText::StaticText(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
     : QLabel(text, parent)
 {
+    installAccessibleFactory();
     setObjectName(QString::fromLatin1(name));
     apply(look);
     setGeometry(place.left, place.top, place.width, place.height);
@@ -43,6 +91,7 @@ StaticText::StaticText(QWidget* parent, const char* name, const QString& text, P
 StaticText::StaticText(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look)
     : QLabel(text, parent)
 {
+    installAccessibleFactory();
     setObjectName(QString::fromLatin1(name));
     apply(look);
     adjustSize();
@@ -70,12 +119,12 @@ void StaticText::apply(const TextLook& look)
     }
     if (look.handCursor)
         setCursor(Qt::PointingHandCursor);
+    if (look.keyboardClickable)
+        setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text());
 }
 
 void StaticText::setBackgroundColour(NamedColour background) { setBackground(this, background); }
-
-void StaticText::setKeyboardClickable() { setFocusPolicy(Qt::TabFocus); }
 
 void StaticText::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
@@ -155,23 +204,10 @@ void SlotKey::paintEvent(QPaintEvent*)
         paintFocusFrame(this);
 }
 
-namespace {
-
-// Screen readers announce a picture as an image, not as an empty panel.
-QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(Picture::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-}  // namespace
-
 Picture::Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place)
     : QWidget(parent), resource_(resource)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory();
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(description);
     setGeometry(place.left, place.top, place.width, place.height);

@@ -26,6 +26,10 @@ struct TextLook {
     Frame frame = Frame::None;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool handCursor = false;
+    // Tab reaches it and Space or Return clicks it, and assistive technologies
+    // can press it. A mouse click still does not focus it, so nothing shows
+    // which one the mouse clicked last.
+    bool keyboardClickable = false;
 };
 
 // A static text, a label or a plate: a piece of text that reports clicks.
@@ -37,9 +41,6 @@ public:
     StaticText(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look);
 
     void setBackgroundColour(NamedColour background);
-    // Tab reaches it and Space or Return clicks it. A mouse click still does
-    // not focus it, so nothing shows which one the mouse clicked last.
-    void setKeyboardClickable();
 
 signals:
     void clicked();

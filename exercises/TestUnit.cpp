@@ -65,8 +65,8 @@ public:
                 TextLook{.background = NamedColour::InactiveCaption,
                          .frame = Frame::Single,
                          .alignment = Qt::AlignCenter,
-                         .handCursor = true});
-            text->setKeyboardClickable();
+                         .handCursor = true,
+                         .keyboardClickable = true});
             connect(text, &StaticText::clicked, this, [this, p] { rules_.choosePlate(int(p)); });
             plates_.push_back(text);
         }

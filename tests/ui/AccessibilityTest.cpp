@@ -204,20 +204,27 @@ private slots:
             QCOMPARE(description(mark(window, s)), QString());
     }
 
-    void aSlotIsPressedThroughItsAccessibleAction()
+    void platesAndSlotsArePressedThroughTheirAccessibleActions()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        clickControl(window, "StaticText3");  // "Флейта"
+        const auto press = [&](const char* name) {
+            QAccessibleActionInterface* actions =
+                QAccessible::queryAccessibleInterface(control(window, name))->actionInterface();
+            QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()), name);
+            actions->doAction(QAccessibleActionInterface::pressAction());
+        };
         QAccessibleInterface* slot = QAccessible::queryAccessibleInterface(control(window, "Slot5"));
         QCOMPARE(slot->role(), QAccessible::Button);
         QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("Поле для таблички: Первый инструмент"));
-        QAccessibleActionInterface* actions = slot->actionInterface();
-        QVERIFY(actions);
-        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        actions->doAction(QAccessibleActionInterface::pressAction());
+        press("StaticText3");  // "Флейта"
+        press("Slot5");
         QTRY_COMPARE(control(window, "StaticText3")->pos(), QPoint(48, 151));
         QCOMPARE(window->correctCount(), 1);
+        QAccessibleActionInterface* heading =
+            QAccessible::queryAccessibleInterface(control(window, "Title"))->actionInterface();
+        QVERIFY2(!heading || !heading->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 "a heading is not something to press");
     }
 };
 
