@@ -3,6 +3,7 @@
 #include "app/Look.h"
 
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -63,26 +64,29 @@ private:
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String(Picture::staticMetaObject.className()))
         // Read out as an image, not as an empty panel.
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String(StaticText::staticMetaObject.className()))
         return new TextAccessible(static_cast<StaticText*>(object));
+    // The quiz's own windows are plain widgets: announced as windows, not as fillers.
+    if (widget->isWindow() && className.startsWith(QLatin1String("sonorix::")) &&
+        className == QLatin1String(widget->metaObject()->className()) && !qobject_cast<QDialog*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;  // the toolkit's own
 }
 
-void installAccessibleFactory()
-{
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
-    Q_UNUSED(installed);
-}
+// Installed before any window exists, so no control is ever described by the toolkit's default.
+[[maybe_unused]] const bool accessibleFactoryInstalled = (QAccessible::installFactory(accessibleFor), true);
 
 }  // namespace
 
 StaticText::StaticText(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
     : QLabel(text, parent)
 {
-    installAccessibleFactory();
     setObjectName(QString::fromLatin1(name));
     apply(look);
     setGeometry(place.left, place.top, place.width, place.height);
@@ -91,7 +95,6 @@ StaticText::StaticText(QWidget* parent, const char* name, const QString& text, P
 StaticText::StaticText(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look)
     : QLabel(text, parent)
 {
-    installAccessibleFactory();
     setObjectName(QString::fromLatin1(name));
     apply(look);
     adjustSize();
@@ -207,7 +210,6 @@ void SlotKey::paintEvent(QPaintEvent*)
 Picture::Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place)
     : QWidget(parent), resource_(resource)
 {
-    installAccessibleFactory();
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(description);
     setGeometry(place.left, place.top, place.width, place.height);

@@ -77,7 +77,7 @@ public:
             SlotKey* key = addSlotKey(int(s) + 1,
                                       QStringLiteral("Поле для таблички: ") + pictureDescription(SlotPictures[s]),
                                       Slots[s].outline);
-            key->lower();  // under the plates and marks that stand in the slot
+            key->stackUnder(marks_.front());  // under the marks and plates that stand in the slot
             setTabOrder(previous, key);
             previous = key;
         }
