@@ -48,8 +48,8 @@ fi
 
 scripts/install-deps.sh
 cmake --workflow --preset package
-deb=$(ls -t build/sonorix_*.deb | head -1)
-[ -f "$deb" ] || fail "no package was built"
+deb=$(ls -t build/sonorix_*.deb 2>/dev/null | head -1) || true
+[ -n "$deb" ] && [ -f "$deb" ] || fail "no package was built"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies were not worked out from the libraries: $depends"
 
