@@ -152,6 +152,15 @@ private slots:
         QVERIFY(aboutChecked);
     }
 
+    void everyExerciseWindowNamesItsControls()
+    {
+        // Each exercise as it gets its window: at least its heading and its two buttons.
+        Quiz quiz;
+        for (int n = 1; n <= ExerciseCount; ++n)
+            if (ExerciseWindow* window = quiz.start(n))
+                checkNames(window, 3);
+    }
+
     void reportCountsAreReadAsTheyNowStand()
     {
         Quiz quiz;

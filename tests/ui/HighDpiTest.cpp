@@ -163,6 +163,20 @@ private slots:
         QVERIFY(aboutChecked);
     }
 
+    void everyExerciseWindowKeepsItsTextsInside()
+    {
+        Quiz quiz;
+        for (int n = 1; n <= ExerciseCount; ++n) {
+            ExerciseWindow* window = quiz.start(n);
+            if (!window)
+                continue;  // not built yet
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+            QCOMPARE(window->grab().toImage().size(), (QSizeF(window->size()) * scale(window)).toSize());
+            const QStringList clipped = clippedTexts(window);
+            QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("exercise %1: ").arg(n) + clipped.join(QLatin1Char('\n'))));
+        }
+    }
+
     void picturesAreDrawnAtTheScreensResolution()
     {
         Quiz quiz;

@@ -167,6 +167,26 @@ private slots:
         QCOMPARE(tabChain(window, 3, Qt::ShiftModifier), (QStringList{"Slot1", "Slot4", "Slot3"}));
     }
 
+    void everyExerciseWindowMeetsItsButtonsLast()
+    {
+        Quiz quiz;
+        for (int n = 1; n <= ExerciseCount; ++n) {
+            ExerciseWindow* window = quiz.start(n);
+            if (!window)
+                continue;  // not built yet
+            focusOn(window, "JvXPButton2");
+            pressKey(window, Qt::Key_Tab);
+            QCOMPARE(focusName(window), QStringLiteral("JvXPButton1"));
+            pressKey(window, Qt::Key_Tab);
+            const QString firstAnswer = focusName(window);
+            focusOn(window, "JvXPButton2");
+            pressKey(window, Qt::Key_Backtab);
+            const QString lastAnswer = focusName(window);
+            QVERIFY2(firstAnswer != QLatin1String("JvXPButton2") && lastAnswer != QLatin1String("JvXPButton1"),
+                     qPrintable(QStringLiteral("exercise %1: the answers come before the buttons").arg(n)));
+        }
+    }
+
     void exerciseOneIsAnsweredAndAcceptedWithKeys()
     {
         Quiz quiz;
