@@ -14,7 +14,7 @@ import time
 
 import pyatspi
 
-TIMEOUT = 10.0
+TIMEOUT = 30.0  # generous: a loaded machine and a sanitizer build are slow
 
 MENU_ITEMS = [
     "Упражнение 1.   Музыкальные инструменты.",
@@ -117,6 +117,17 @@ def expect(what, actual, expected):
         fail("%s: expected %r, read %r" % (what, expected, actual))
 
 
+def expect_soon(what, read, expected):
+    """Reads again until the reading is as expected: a window shown is not yet all drawn."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        actual = read()
+        if actual == expected or time.monotonic() > deadline:
+            expect(what, actual, expected)
+            return
+        time.sleep(0.1)
+
+
 def main(exe):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("QT_QPA_PLATFORM", None)
@@ -125,9 +136,9 @@ def main(exe):
         app = wait_for("the program on the accessibility bus", application)
         menu = wait_for("the main menu", window_of(app, lambda name: name == "Sonorix"))
         expect("the main menu's role", menu.getRoleName(), "frame")
+        expect_soon("the headings", lambda: [n for r, n in read_out(menu) if r == "label"],
+                    ["ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ", "8 КЛАСС"])
         heard = read_out(menu)
-        expect("the headings", [n for r, n in heard if r == "label"],
-               ["ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ", "8 КЛАСС"])
         expect("the exercises", [n for r, n in heard if r == "radio button"], MENU_ITEMS)
         expect("the menu buttons", [n for r, n in heard if r == "push button"], MENU_BUTTONS)
         first = named(menu, "radio button", MENU_ITEMS[0])
@@ -136,9 +147,9 @@ def main(exe):
 
         press(named(menu, "push button", "СТАРТ"))
         exercise = wait_for("exercise 1", window_of(app, lambda name: name.startswith("Упражнение 1")))
+        expect_soon("the heading and the plates", lambda: [n for r, n in read_out(exercise) if r == "label"],
+                    ["ОПРЕДЕЛИТЕ, КАК НАЗЫВАЮТСЯ СЛЕДУЮЩИЕ МУЗЫКАЛЬНЫЕ ИНСТРУМЕНТЫ:"] + [p for p, _ in PLACEMENTS])
         heard = read_out(exercise)
-        expect("the heading and the plates", [n for r, n in heard if r == "label"],
-               ["ОПРЕДЕЛИТЕ, КАК НАЗЫВАЮТСЯ СЛЕДУЮЩИЕ МУЗЫКАЛЬНЫЕ ИНСТРУМЕНТЫ:"] + [plate for plate, _ in PLACEMENTS])
         expect("the pictures", len([n for r, n in heard if r == "image"]), 7)
         expect("the slots", len([n for r, n in heard if n.startswith(SLOT_PREFIX)]), 7)
         expect("hidden marks", [n for r, n in heard if r == "check box"], [])
@@ -154,15 +165,15 @@ def main(exe):
 
         press(named(exercise, "push button", "ПРИНЯТЬ"))
         report = wait_for("the report", window_of(app, lambda name: name == "Отчет по упражнению 1"))
-        counts = [n for r, n in read_out(report) if r == "label"]
-        expect("the report", counts, ["ВЕРНЫХ ОТВЕТОВ", "5", "НЕВЕРНЫХ ОТВЕТОВ", "2"])
+        expect_soon("the report", lambda: [n for r, n in read_out(report) if r == "label"],
+                    ["ВЕРНЫХ ОТВЕТОВ", "5", "НЕВЕРНЫХ ОТВЕТОВ", "2"])
 
         press(named(report, "push button", "Показать ошибки"))
-        marks = wait_for("the marks to be shown",
-                         lambda: [n for n in descendants(exercise) if n.getRoleName() == "check box" and showing(n)]
-                         or None)
-        marks.sort(key=lambda n: n.name)
-        expect("the marks' descriptions", [n.description for n in marks], MARK_VERDICTS)
+        def shown_marks():
+            return sorted((n for n in descendants(exercise) if n.getRoleName() == "check box" and showing(n)),
+                          key=lambda n: n.name)
+        expect_soon("the marks' descriptions", lambda: [n.description for n in shown_marks()], MARK_VERDICTS)
+        marks = shown_marks()
         for mark, verdict in zip(marks, MARK_VERDICTS):
             ticked = mark.getState().contains(pyatspi.STATE_CHECKED)
             if ticked != (verdict == "верно"):
