@@ -73,5 +73,6 @@ desktop-file-validate /usr/share/applications/sonorix.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml >/dev/null \
     || fail "the installed AppStream metadata does not validate"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --under-x
+# -noreset: xdotool's short connections must not make Xvfb reset while the program connects.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --under-x
 echo "package-check: ok ($deb installed, started and ended)"

@@ -9,7 +9,7 @@ exe=build/sonorix
 
 if [ "${1:-}" != "--under-x" ]; then
     scripts/install-deps.sh --with-screenshots
-    exec xvfb-run -a -s "-screen 0 1800x1200x24" "$0" --under-x
+    exec xvfb-run -a -s "-screen 0 1800x1200x24 -noreset" "$0" --under-x
 fi
 
 fail() { echo "screenshots: $*" >&2; exit 1; }

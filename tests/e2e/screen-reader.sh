@@ -7,5 +7,7 @@ set -euo pipefail
 python="$1"
 exe="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+# -noreset: the accessibility services connect to the display and leave it
+# again; without it Xvfb resets then, and a program connecting at that moment fails.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     dbus-run-session -- "$python" "$here/screen_reader.py" "$exe"

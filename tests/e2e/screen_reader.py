@@ -96,11 +96,15 @@ def press(node):
     fail("\"%s\" cannot be pressed" % node.name)
 
 
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "sonorix":
-            return app
-    return None
+def application_of(program):
+    def find():
+        if program.poll() is not None:
+            fail("the program ended at start with %d" % program.returncode)
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "sonorix":
+                return app
+        return None
+    return find
 
 
 def window_of(app, accept):
@@ -133,7 +137,7 @@ def main(exe):
     env.pop("QT_QPA_PLATFORM", None)
     program = subprocess.Popen([exe], env=env)
     try:
-        app = wait_for("the program on the accessibility bus", application)
+        app = wait_for("the program on the accessibility bus", application_of(program))
         menu = wait_for("the main menu", window_of(app, lambda name: name == "Sonorix"))
         expect("the main menu's role", menu.getRoleName(), "frame")
         expect_soon("the headings", lambda: [n for r, n in read_out(menu) if r == "label"],
