@@ -142,9 +142,13 @@ private slots:
         bool closedByOk = false;
         QString focused;
         onNextDialog([&](QDialog* about) {
-            focused = focusName(about);
+            // The focus is given when the window becomes active.
+            if (QTest::qWaitForWindowActive(about))
+                focused = focusName(about);
             pressKey(about, Qt::Key_Return);
             closedByOk = !about->isVisible();
+            if (about->isVisible())
+                about->reject();  // never left open, whatever happened
         });
         focusOn(quiz.menu.get(), "JvXPButton4");
         pressKey(quiz.menu.get(), Qt::Key_Space);
