@@ -50,6 +50,7 @@ TMain::TMain(Factory factory, Clock clock)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString());
+    setAccessibleName(QStringLiteral("Sonorix"));  // the title bar stays empty; a screen reader still names the window
     makeFixedWindow(this, 572, 408);
     setBackground(this, NamedColour::Window);
     setFont(uiFont(11));

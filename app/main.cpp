@@ -10,11 +10,16 @@ namespace {
 
 bool hasDisplay()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // X11 and Wayland name their display in the environment.
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value != nullptr && *value != '\0';
     };
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+#else
+    return true;  // Windows and macOS always have their desktop
+#endif
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "app/Look.h"
 
 #include <QFontMetrics>
+#include <QAccessibleWidget>
+#include <QDialog>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -19,15 +22,86 @@ void condenseToFit(QLabel* label)
     const int spare = label->frameWidth() > 0 ? 2 : 0;
     const int room = label->contentsRect().width() - spare;
     QFont font = label->font();
-    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(label->text());
     if (needed <= room || room <= 0)
         return;
-    int stretch = std::max(50, 100 * room / needed);
+    int stretch = std::max(50, int(100 * room / needed));
     font.setStretch(stretch);
-    while (stretch > 50 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+    while (stretch > 50 && QFontMetricsF(font).horizontalAdvance(label->text()) > room)
         font.setStretch(--stretch);
     label->setFont(font);
 }
+
+namespace {
+
+bool isPressKey(const QKeyEvent* event)
+{
+    return !event->isAutoRepeat() &&
+           (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
+// The classic dotted focus frame, a little inside the control's edge.
+void paintFocusFrame(QWidget* widget)
+{
+    QPainter painter(widget);
+    QPen pen(colour(NamedColour::WindowText), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawRect(widget->rect().adjusted(2, 2, -3, -3));
+}
+
+// A static text reads as its text; one that the keyboard can click also
+// offers assistive technologies the same press.
+class TextAccessible : public QAccessibleWidget {
+public:
+    explicit TextAccessible(StaticText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!clickable())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && clickable())
+            emit static_cast<StaticText*>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool clickable() const { return widget()->focusPolicy() & Qt::TabFocus; }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(Picture::staticMetaObject.className()))
+        // Read out as an image, not as an empty panel.
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String(StaticText::staticMetaObject.className()))
+        return new TextAccessible(static_cast<StaticText*>(object));
+    // The quiz's own windows are plain widgets: announced as windows, not as fillers.
+    if (widget->isWindow() && className.startsWith(QLatin1String("sonorix::")) &&
+        className == QLatin1String(widget->metaObject()->className()) && !qobject_cast<QDialog*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;  // the toolkit's own
+}
+
+// Installed before any window exists, so no control is ever described by the toolkit's default.
+[[maybe_unused]] const bool accessibleFactoryInstalled = (QAccessible::installFactory(accessibleFor), true);
+
+}  // namespace
 
 StaticText::StaticText(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
     : QLabel(text, parent)
@@ -67,6 +141,8 @@ void StaticText::apply(const TextLook& look)
     }
     if (look.handCursor)
         setCursor(Qt::PointingHandCursor);
+    if (look.keyboardClickable)
+        setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text());
 }
 
@@ -79,6 +155,21 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void StaticText::keyPressEvent(QKeyEvent* event)
+{
+    if (focusPolicy() != Qt::NoFocus && isPressKey(event))
+        emit clicked();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void StaticText::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocusFrame(this);
 }
 
 Mark::Mark(QWidget* parent, const char* name, const QString& accessibleName, Place place) : QCheckBox(parent)
@@ -98,6 +189,41 @@ XPButton::XPButton(QWidget* parent, const char* name, const QString& text, Place
     setAccessibleName(text);
     setAutoDefault(false);
     setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void XPButton::keyPressEvent(QKeyEvent* event)
+{
+    // Space is the toolkit's own; Return and Enter press any button here, not only a dialog's default.
+    if (isPressKey(event) && event->key() != Qt::Key_Space)
+        click();
+    else
+        QPushButton::keyPressEvent(event);
+}
+
+SlotKey::SlotKey(QWidget* parent, const QString& objectName, const QString& accessibleName, Outline outline)
+    : QAbstractButton(parent),
+      pressPoint_{(outline.left + outline.right) / 2, (outline.top + outline.bottom) / 2}
+{
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The inside of the outline: what a mouse press must hit too.
+    setGeometry(outline.left + 1, outline.top + 1, outline.right - outline.left - 1, outline.bottom - outline.top - 1);
+}
+
+void SlotKey::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressKey(event) && event->key() != Qt::Key_Space)
+        click();
+    else
+        QAbstractButton::keyPressEvent(event);
+}
+
+void SlotKey::paintEvent(QPaintEvent*)
+{
+    if (hasFocus())
+        paintFocusFrame(this);
 }
 
 Picture::Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place)

@@ -6,6 +6,7 @@
 #include "app/Colours.h"
 #include "exercises/Geometry.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,10 @@ struct TextLook {
     Frame frame = Frame::None;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool handCursor = false;
+    // Tab reaches it and Space or Return clicks it, and assistive technologies
+    // can press it. A mouse click still does not focus it, so nothing shows
+    // which one the mouse clicked last.
+    bool keyboardClickable = false;
 };
 
 // A static text, a label or a plate: a piece of text that reports clicks.
@@ -51,6 +56,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void apply(const TextLook& look);
@@ -63,12 +70,34 @@ public:
     Mark(QWidget* parent, const char* name, const QString& accessibleName, Place place);
 };
 
-// A push button with its caption's font and colour.
+// A push button with its caption's font and colour; Space or Return presses it.
 class XPButton : public QPushButton {
     Q_OBJECT
 public:
     XPButton(QWidget* parent, const char* name, const QString& text, Place place, int pixelSize, bool bold,
              NamedColour textColour);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The keyboard's way into a slot: it covers the inside of the slot's outline,
+// lets every mouse press through to the window, and is clicked with Space or
+// Return. It draws nothing but its focus frame.
+class SlotKey : public QAbstractButton {
+    Q_OBJECT
+public:
+    SlotKey(QWidget* parent, const QString& objectName, const QString& accessibleName, Outline outline);
+
+    // Where a press by this key lands: the middle of the slot.
+    Point pressPoint() const { return pressPoint_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Point pressPoint_;
 };
 
 // A picture drawn from an SVG resource at the control's size, sharp at any scale.

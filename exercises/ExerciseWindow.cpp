@@ -19,12 +19,49 @@ ExerciseWindow::ExerciseWindow(QuizHost& host, int number, const ExerciseLayout&
                             .bold = true,
                             .frame = Frame::Single,
                             .alignment = Qt::AlignHCenter | Qt::AlignVCenter});
-    auto* back = new XPButton(this, "JvXPButton2", QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ"), layout.backButton, 13, false,
-                              NamedColour::Maroon);
-    auto* accept = new XPButton(this, "JvXPButton1", QStringLiteral("ПРИНЯТЬ"), layout.acceptButton, 13, false,
-                                NamedColour::Maroon);
-    connect(back, &QPushButton::clicked, this, &QWidget::close);
-    connect(accept, &QPushButton::clicked, this, [this] { host_.acceptAnswers(*this); });
+    backButton_ = new XPButton(this, "JvXPButton2", QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ"), layout.backButton, 13, false,
+                               NamedColour::Maroon);
+    acceptButton_ = new XPButton(this, "JvXPButton1", QStringLiteral("ПРИНЯТЬ"), layout.acceptButton, 13, false,
+                                 NamedColour::Maroon);
+    connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(acceptButton_, &QPushButton::clicked, this, [this] { host_.acceptAnswers(*this); });
+}
+
+SlotKey* ExerciseWindow::addSlotKey(int number, const QString& accessibleName, Outline outline)
+{
+    auto* key = new SlotKey(this, QStringLiteral("Slot%1").arg(number), accessibleName, outline);
+    connect(key, &QAbstractButton::clicked, this, [this, key] { surfacePressed(key->pressPoint()); });
+    return key;
+}
+
+void ExerciseWindow::showEvent(QShowEvent* event)
+{
+    // The buttons are made before the exercise's own controls, yet the
+    // keyboard meets them last: the answers first, then the two buttons in
+    // the order the exercise gave them ("ВЕРНУТЬСЯ В МЕНЮ" first unless it
+    // said otherwise).
+    if (!buttonsPutLast_) {
+        buttonsPutLast_ = true;
+        const auto takesTab = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; };
+        const auto nextTabStop = [&](QWidget* from) {
+            QWidget* w = from->nextInFocusChain();
+            while (w != from && !takesTab(w))
+                w = w->nextInFocusChain();
+            return w;
+        };
+        QWidget* firstButton = nextTabStop(acceptButton_) == backButton_ ? static_cast<QWidget*>(acceptButton_)
+                                                                           : backButton_;
+        QWidget* secondButton = firstButton == acceptButton_ ? static_cast<QWidget*>(backButton_) : acceptButton_;
+        QWidget* last = nullptr;
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+            if (w != backButton_ && w != acceptButton_ && takesTab(w))
+                last = w;
+        if (last) {
+            setTabOrder(last, firstButton);
+            setTabOrder(firstButton, secondButton);
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 void ExerciseWindow::mousePressEvent(QMouseEvent* event)

@@ -38,11 +38,18 @@ protected:
     QuizHost& host() { return host_; }
     // A press on the window's bare surface, not on any control.
     virtual void surfacePressed(Point) {}
+    // A slot the keyboard can press too: Space or Return on it is a press at
+    // its middle. Named "Slot<number>" for tests and assistive technologies.
+    SlotKey* addSlotKey(int number, const QString& accessibleName, Outline outline);
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QuizHost& host_;
     int number_;
+    XPButton* backButton_;
+    XPButton* acceptButton_;
+    bool buttonsPutLast_ = false;
 };
 
 }  // namespace sonorix

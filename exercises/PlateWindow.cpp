@@ -12,15 +12,24 @@ PlateWindow::PlateWindow(QuizHost& host, int number, const ExerciseLayout& layou
                          const PlateLayout& plates)
     : ExerciseWindow(host, number, layout), rules_(exercise, host.unitStates().of<PlateUnitState>(number))
 {
+    TextLook look = plates.look;
+    look.keyboardClickable = true;  // Space or Return chooses a plate, as a click does
     for (std::size_t p = 0; p < exercise.plateTable.size(); ++p) {
         const PlateSpec& spec = exercise.plateTable[p];
-        auto* plate = new StaticText(this, plates.controls[p],
-                                     QString::fromUtf8(spec.text.data(), qsizetype(spec.text.size())),
-                                     Place{spec.home.x, spec.home.y, plates.size.width, plates.size.height},
-                                     plates.look);
+        auto* plate = new StaticText(this, plates.controls[p], toQString(spec.text),
+                                     Place{spec.home.x, spec.home.y, plates.size.width, plates.size.height}, look);
         condenseToFit(plate);
         connect(plate, &StaticText::clicked, this, [this, p] { rules_.choosePlate(int(p)); });
         plates_.push_back(plate);
+    }
+    // The keyboard's path: the plates, then the slots in table order.
+    QWidget* previous = plates_.back();
+    for (std::size_t s = 0; s < exercise.slotTable.size(); ++s) {
+        SlotKey* key = addSlotKey(int(s) + 1, QStringLiteral("Поле для таблички %1").arg(s + 1),
+                                  exercise.slotTable[s].outline);
+        key->stackUnder(plates_.front());  // under the plates that land in it
+        setTabOrder(previous, key);
+        previous = key;
     }
 }
 

@@ -2,15 +2,39 @@
 
 #include "app/Look.h"
 #include "exercises/ExerciseWindow.h"
+#include "exercises/Verdict.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace sonorix::exercise1 {
 
 namespace {
+
+QString pictureDescription(const char* control)
+{
+    for (const PictureSpec& picture : Pictures)
+        if (std::string_view(picture.control) == control)
+            return QString::fromUtf8(picture.description);
+    return {};
+}
+
+// Slot indexes as the eye reads them, row by row from the left: the order the keyboard visits them.
+std::array<std::size_t, 7> slotsInReadingOrder()
+{
+    std::array<std::size_t, 7> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
+        const Outline& p = Slots[a].outline;
+        const Outline& q = Slots[b].outline;
+        return p.top != q.top ? p.top < q.top : p.left < q.left;
+    });
+    return order;
+}
 
 class TTestForm : public ExerciseWindow {
 public:
@@ -27,6 +51,11 @@ public:
             auto* box = new Mark(this, mark.control, QStringLiteral("Отметка верного ответа %1").arg(s + 1),
                                  Place{mark.at.x, mark.at.y, MarkSize.width, MarkSize.height});
             box->hide();
+            // A shown mark that the pupil toggles says what it shows now.
+            connect(box, &QCheckBox::toggled, this, [box](bool ticked) {
+                if (!box->isHidden())
+                    setVerdict(box, ticked);
+            });
             marks_.push_back(box);
         }
         for (std::size_t p = 0; p < Plates.size(); ++p) {
@@ -37,9 +66,25 @@ public:
                 TextLook{.background = NamedColour::InactiveCaption,
                          .frame = Frame::Single,
                          .alignment = Qt::AlignCenter,
-                         .handCursor = true});
+                         .handCursor = true,
+                         .keyboardClickable = true});
             connect(text, &StaticText::clicked, this, [this, p] { rules_.choosePlate(int(p)); });
             plates_.push_back(text);
+        }
+        // The keyboard's path: the plates, then the slots, then the marks when they are shown.
+        QWidget* previous = plates_.back();
+        const auto order = slotsInReadingOrder();
+        for (std::size_t s : order) {
+            SlotKey* key = addSlotKey(int(s) + 1,
+                                      QStringLiteral("Поле для таблички: ") + pictureDescription(SlotPictures[s]),
+                                      Slots[s].outline);
+            key->stackUnder(marks_.front());  // under the marks and plates that stand in the slot
+            setTabOrder(previous, key);
+            previous = key;
+        }
+        for (std::size_t s : order) {
+            setTabOrder(previous, marks_[s]);
+            previous = marks_[s];
         }
     }
 
@@ -48,14 +93,18 @@ public:
 
     void showErrors() override
     {
-        for (Mark* mark : marks_)
+        for (Mark* mark : marks_) {
             mark->show();
+            setVerdict(mark, mark->isChecked());
+        }
     }
 
     void showAnswers() override
     {
-        for (Mark* mark : marks_)
+        for (Mark* mark : marks_) {
             mark->hide();
+            clearVerdict(mark);
+        }
         rules_.showAnswers();
         movePlates();
     }
@@ -66,6 +115,7 @@ public:
         for (Mark* mark : marks_) {
             mark->hide();
             mark->setChecked(false);
+            clearVerdict(mark);
         }
         rules_.restart(RestartHomes);
         movePlates();

@@ -60,6 +60,10 @@ inline constexpr std::array<SlotSpec, 7> Slots{{
     {{406, 145, 556, 175}, {422, 151}, {5, NoPlate}},  // violin
 }};
 
+// The picture above each slot, in slot order.
+inline constexpr std::array<const char*, 7> SlotPictures{"Image7", "Image3", "Image5", "Image6",
+                                                         "Image1", "Image2", "Image4"};
+
 // The right-answer mark at each slot's right end, in slot order.
 inline constexpr std::array<MarkSpec, 7> Marks{{
     {"JvgCheckBox7", {740, 376}},

@@ -24,7 +24,7 @@ public:
                                   .alignment = Qt::AlignCenter};
         for (const MasterSpec& master : Masters) {
             const QString name = text(master.name);
-            new StaticText(this, master.nameControl, name, master.namePlace, masterLook);
+            condenseToFit(new StaticText(this, master.nameControl, name, master.namePlace, masterLook));
             const QByteArray control = "Master" + QByteArray::number(master.number);
             Mark* endPoint = new Mark(this, control.constData(), name, master.endPoint);
             connect(endPoint, &QCheckBox::clicked, this, [this, endPoint, number = master.number] {
@@ -35,13 +35,13 @@ public:
         for (std::size_t k = 0; k < Kinds.size(); ++k) {
             const KindSpec& kind = Kinds[k];
             const QString name = text(kind.text);
-            new StaticText(this, kind.textControl, name, kind.textPlace,
+            condenseToFit(new StaticText(this, kind.textControl, name, kind.textPlace,
                            TextLook{.pixelSize = 13,
                                     .bold = true,
                                     .text = kind.colour,
                                     .background = NamedColour::Window,
                                     .frame = Frame::Sunken,
-                                    .alignment = Qt::AlignCenter});
+                                    .alignment = Qt::AlignCenter}));
             Mark* endPoint = new Mark(this, kind.endPointControl, name, kind.endPoint);
             connect(endPoint, &QCheckBox::clicked, this, [this, endPoint, number = int(k) + 1] {
                 endPoint->setChecked(false);

@@ -9,11 +9,17 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils
+    dpkg-dev appstream desktop-file-utils
+    at-spi2-core python3-pyatspi dbus-daemon
 )
-# The full benchmark runs: callgrind, and the X client that watches start-up.
-if [ "${1:-}" = "--with-benchmarks" ]; then
-    packages+=(valgrind libxcb1-dev)
-fi
+for option in "$@"; do
+    case "$option" in
+        # The full benchmark runs: callgrind, and the X client that watches start-up.
+        --with-benchmarks) packages+=(valgrind libxcb1-dev) ;;
+        --with-screenshots) packages+=(x11-apps imagemagick) ;;
+        *) echo "install-deps: unknown option $option" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

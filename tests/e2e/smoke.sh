@@ -5,7 +5,8 @@ set -euo pipefail
 exe="$1"
 if [ -z "${SONORIX_SMOKE_INNER:-}" ]; then
     export SONORIX_SMOKE_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$exe"
+    # -noreset: xdotool's short connections must not make Xvfb reset while the program connects.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$exe"
 fi
 
 unset QT_QPA_PLATFORM

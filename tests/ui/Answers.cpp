@@ -55,10 +55,10 @@ void pickEveryList(QWidget* window, const std::array<ListSpec, N>& lists, const 
         if (!popup)
             qFatal("list %s did not open", lists[k].control);
         QWidget* view = popup->focusWidget() ? popup->focusWidget() : popup;
-        pressKey(view, Qt::Key_Home);
+        keyInto(view, Qt::Key_Home);
         for (int step = 0; step < key.answerEntry(int(k)); ++step)
-            pressKey(view, Qt::Key_Down);
-        pressKey(view, Qt::Key_Return);
+            keyInto(view, Qt::Key_Down);
+        keyInto(view, Qt::Key_Return);
     }
 }
 

@@ -28,7 +28,7 @@ std::function<void(const InputStep&)>& recorder()
 
 void recordInput(std::function<void(const InputStep&)> record) { recorder() = std::move(record); }
 
-void pressKey(QWidget* target, Qt::Key key)
+void keyInto(QWidget* target, Qt::Key key)
 {
     if (recorder())
         recorder()(InputStep{InputStep::Key, target->window()->windowTitle(), {}, key});
@@ -49,6 +49,20 @@ void clickControl(QWidget* window, const char* name)
 {
     QWidget* target = control(window, name);
     clickAt(window, target->mapTo(window, target->rect().center()));
+}
+
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!window->isVisible())
+        qFatal("typing into a hidden window %s", qPrintable(window->windowTitle()));
+    if (recorder() && modifiers == Qt::NoModifier)
+        recorder()(InputStep{InputStep::Key, window->windowTitle(), {}, key});
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("window %s never became active", qPrintable(window->windowTitle()));
+    }
+    QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
 QList<QWidget*> windowsTitled(const QString& title)
@@ -84,6 +98,21 @@ std::shared_ptr<Question> answerNextQuestion(QMessageBox::StandardButton answer)
     });
     poll->start();
     return seen;
+}
+
+void onNextDialog(std::function<void(QDialog*)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+    });
+    poll->start();
 }
 
 Quiz::Quiz(TMain::Factory factory)

@@ -6,6 +6,7 @@
 #include "exercises/ExerciseWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
@@ -20,8 +21,8 @@ namespace sonorix::test {
 void clickAt(QWidget* window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 // Click the middle of a named control, through its window.
 void clickControl(QWidget* window, const char* name);
-// A key pressed and released on whatever has the keyboard (an open list, say).
-void pressKey(QWidget* target, Qt::Key key);
+// A key pressed and released right on a control that has the keyboard (an open list, say).
+void keyInto(QWidget* target, Qt::Key key);
 
 // Every click and key the helpers above send, as a pupil's hand would make
 // them: so a scripted answer can be replayed on the real program from outside.
@@ -32,7 +33,11 @@ struct InputStep {
     Qt::Key key = Qt::Key_unknown;
 };
 void recordInput(std::function<void(const InputStep&)> recorder);
+
 QWidget* control(QWidget* window, const char* name);
+// A key pressed and released in a top-level window, as the keyboard sends it:
+// the window is made active first, and the key goes to its focused control.
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Shown top-level windows whose title is exactly `title`, in no particular order.
 QList<QWidget*> windowsTitled(const QString& title);
@@ -48,6 +53,10 @@ struct Question {
 
 // Answers the next modal question box with `answer` once it is up.
 std::shared_ptr<Question> answerNextQuestion(QMessageBox::StandardButton answer);
+
+// Runs `act` on the next modal dialog (the About window) once it is up,
+// from inside the dialog's own event loop.
+void onNextDialog(std::function<void(QDialog*)> act);
 
 // A run of the quiz with its main menu shown, in a controllable clock.
 struct Quiz {

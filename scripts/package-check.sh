@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it as a school's machine would
+# (apt-get install ./sonorix_….deb, which fetches what it depends on), checks
+# what it put in place, and starts the installed program once under Xvfb the
+# way the application menu starts it. Needs root or sudo, like apt-get.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fail() { echo "package-check: $*" >&2; exit 1; }
+
+if [ "${1:-}" = "--under-x" ]; then
+    # Inside xvfb-run: the command line of the installed menu entry.
+    exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/sonorix.desktop)
+    [ -n "$exec_line" ] || fail "the menu entry has no Exec line"
+    unset QT_QPA_PLATFORM
+    $exec_line &
+    pid=$!
+    trap 'kill $pid 2>/dev/null || true' EXIT
+    menu=""
+    for _ in $(seq 100); do
+        menu=$(xdotool search --onlyvisible --classname sonorix 2>/dev/null | head -1) || true
+        [ -n "$menu" ] && break
+        kill -0 $pid 2>/dev/null || fail "the installed program ended at start"
+        sleep 0.1
+    done
+    [ -n "$menu" ] || fail "the installed program showed no window"
+    xprop -id "$menu" _NET_WM_ICON | grep -q '=' || fail "the main menu has no window icon"
+    sleep 0.5
+    # "ВЫХОД" at client (163, 355), 120 × 42.
+    xdotool mousemove --window "$menu" 223 376 click 1
+    for _ in $(seq 50); do
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 $pid 2>/dev/null && fail "the installed program did not end on ВЫХОД"
+    wait $pid || fail "the installed program ended with an error"
+    trap - EXIT
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    fail "installing the package needs root or sudo"
+fi
+
+scripts/install-deps.sh
+cmake --workflow --preset package
+deb=$(ls -t build/sonorix_*.deb 2>/dev/null | head -1) || true
+[ -n "$deb" ] && [ -f "$deb" ] || fail "no package was built"
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies were not worked out from the libraries: $depends"
+
+was_installed=0
+dpkg-query -W -f='${Status}' sonorix 2>/dev/null | grep -q "install ok installed" && was_installed=1
+install_package() { DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "./$deb"; }
+# A machine whose package lists are old may not find a dependency at first.
+install_package || { "${as_root[@]}" apt-get update -qq && install_package; }
+if [ $was_installed -eq 0 ]; then
+    trap 'DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq sonorix >/dev/null || true' EXIT
+fi
+
+for file in /usr/bin/sonorix \
+            /usr/share/applications/sonorix.desktop \
+            /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml \
+            /usr/share/icons/hicolor/scalable/apps/sonorix.svg \
+            /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/sonorix.png; do
+    [ -f "$file" ] || fail "the package did not install $file"
+done
+desktop-file-validate /usr/share/applications/sonorix.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml >/dev/null \
+    || fail "the installed AppStream metadata does not validate"
+
+# -noreset: xdotool's short connections must not make Xvfb reset while the program connects.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --under-x
+echo "package-check: ok ($deb installed, started and ended)"

@@ -1,0 +1,243 @@
+// The windows on a high-resolution screen. CTest runs this at the scale
+// factors 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR): every window keeps its
+// layout, its texts fit their controls, the pictures are drawn at the
+// screen's own resolution, and presses hit what is drawn under them.
+
+#include "Driver.h"
+
+#include "exercises/TestUnit.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+namespace {
+
+const QColor WindowColour(240, 202, 166);
+
+qreal scale(QWidget* window) { return window->devicePixelRatioF(); }
+
+// Texts that do not fit their controls, as "name: text".
+QStringList clippedTexts(QWidget* window)
+{
+    QStringList clipped;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QFontMetricsF metrics(label->font(), label);
+        const QSizeF needed(metrics.horizontalAdvance(label->text()), metrics.height());
+        const QRect room = label->contentsRect();
+        if (needed.width() > room.width() || needed.height() > room.height() + 1)
+            clipped << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        // The room the style leaves for the caption when it draws the button.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        const QRect room =
+            button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+                                            &option, button);
+        const QFontMetricsF metrics(button->font(), button);
+        if (metrics.horizontalAdvance(button->text()) > room.width() || metrics.height() > room.height() + 1)
+            clipped << button->objectName() + QStringLiteral(": ") + button->text();
+    }
+    return clipped;
+}
+
+// The share of pixels of `shot` (within `area`) that differ from `expected`
+// by more than a little in any channel, at the best alignment within one pixel.
+double mismatch(const QImage& shot, QRect area, const QImage& expected)
+{
+    double best = 1.0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int differing = 0;
+            int compared = 0;
+            for (int y = 1; y + 1 < expected.height(); ++y)
+                for (int x = 1; x + 1 < expected.width(); ++x) {
+                    const QPoint at(area.left() + x + dx, area.top() + y + dy);
+                    if (!shot.rect().contains(at))
+                        continue;
+                    const QColor a = shot.pixelColor(at);
+                    const QColor b = expected.pixelColor(x, y);
+                    ++compared;
+                    if (std::abs(a.red() - b.red()) > 24 || std::abs(a.green() - b.green()) > 24 ||
+                        std::abs(a.blue() - b.blue()) > 24)
+                        ++differing;
+                }
+            if (compared > 0)
+                best = std::min(best, double(differing) / compared);
+        }
+    return best;
+}
+
+// What a picture looks like drawn straight from its SVG at `pixels`, over the window colour.
+QImage rendered(const char* resource, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(WindowColour);
+    QPainter painter(&image);
+    QSvgRenderer(QString::fromLatin1(resource)).render(&painter);
+    return image;
+}
+
+bool isDark(QColor c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; }
+
+}  // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        qInfo("scale factor %s", qgetenv("QT_SCALE_FACTOR").isEmpty() ? "1" : qgetenv("QT_SCALE_FACTOR").constData());
+    }
+
+    void everyWindowKeepsItsLayoutAndItsTextsFit()
+    {
+        Quiz quiz;
+        TMain* menu = quiz.menu.get();
+        const qreal s = scale(menu);
+        QCOMPARE(s, qgetenv("QT_SCALE_FACTOR").isEmpty() ? 1.0 : qgetenv("QT_SCALE_FACTOR").toDouble());
+        const auto checkWindow = [&](QWidget* window, QSize client) {
+            QCOMPARE(window->size(), client);
+            const QImage shot = window->grab().toImage();
+            QCOMPARE(shot.size(), QSize(qRound(client.width() * s), qRound(client.height() * s)));
+            const QStringList clipped = clippedTexts(window);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+        };
+        checkWindow(menu, QSize(572, 408));
+        QCOMPARE(control(menu, "JvXPButton4")->geometry(), QRect(419, 355, 120, 42));
+        QCOMPARE(control(menu, "RadioGroup1")->geometry(), QRect(35, 66, 503, 278));
+        const QRect lastItem = control(menu, "RadioItem12")->geometry();
+        QVERIFY2(QRect(QPoint(), QSize(503, 278)).contains(lastItem), "all twelve exercises stay inside the group");
+
+        ExerciseWindow* window = quiz.start(1);
+        checkWindow(window, QSize(792, 518));
+        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
+            const Point home = exercise1::Plates[p].home;
+            QCOMPARE(control(window, exercise1::PlateControls[p])->geometry(), QRect(home.x, home.y, 110, 18));
+        }
+
+        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
+            clickControl(window, exercise1::PlateControls[p]);
+            QWidget* slot =
+                control(window, QByteArray("Slot" + QByteArray::number(exercise1::Plates[p].answerSlot + 1)).constData());
+            clickAt(window, slot->geometry().center());
+        }
+        TReport* report = quiz.accept(window);
+        QVERIFY(report);
+        checkWindow(report, QSize(292, 243));
+
+        clickControl(menu, "JvXPButton3");
+        const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
+        QCOMPARE(results.size(), 1);
+        checkWindow(results[0], QSize(259, 356));
+        auto* grid = results[0]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        const QFontMetricsF cellMetrics(grid->font(), grid);
+        QVERIFY2(cellMetrics.horizontalAdvance(grid->item(1, 1)->text()) < grid->columnWidth(1),
+                 "a result fits its cell");
+
+        bool aboutChecked = false;
+        onNextDialog([&](QDialog* about) {
+            checkWindow(about, QSize(309, 158));
+            aboutChecked = true;
+            about->accept();
+        });
+        clickControl(menu, "JvXPButton4");
+        QVERIFY(aboutChecked);
+    }
+
+    void everyExerciseWindowKeepsItsTextsInside()
+    {
+        Quiz quiz;
+        for (int n = 1; n <= ExerciseCount; ++n) {
+            ExerciseWindow* window = quiz.start(n);
+            if (!window)
+                continue;  // not built yet
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+            QCOMPARE(window->grab().toImage().size(), (QSizeF(window->size()) * scale(window)).toSize());
+            const QStringList clipped = clippedTexts(window);
+            QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("exercise %1: ").arg(n) + clipped.join(QLatin1Char('\n'))));
+        }
+    }
+
+    void picturesAreDrawnAtTheScreensResolution()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
+        const qreal s = scale(window);
+        const QImage shot = window->grab().toImage();
+        for (const PictureSpec& picture : exercise1::Pictures) {
+            const Place p = picture.place;
+            const QRect area(qRound(p.left * s), qRound(p.top * s), qRound(p.width * s), qRound(p.height * s));
+            const QImage sharp = rendered(picture.resource, area.size());
+            QVERIFY2(mismatch(shot, area, sharp) < 0.02, picture.control);
+            if (s >= 1.5) {
+                // The same picture drawn at 96 dpi and enlarged: the comparison tells them apart.
+                const QImage enlarged = rendered(picture.resource, QSize(p.width, p.height))
+                                            .scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                QVERIFY2(mismatch(enlarged, QRect(QPoint(), area.size()), sharp) > 0.02, picture.control);
+            }
+        }
+    }
+
+    void slotOutlinesAreDrawnWhereTheyHit()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
+        const qreal s = scale(window);
+        const QImage shot = window->grab().toImage();
+        for (const SlotSpec& slot : exercise1::Slots) {
+            const Outline& o = slot.outline;
+            const int midY = qRound((o.top + o.bottom) / 2.0 * s);
+            const int midX = qRound((o.left + o.right) / 2.0 * s);
+            // The left and top edges: dark within a device pixel of where they scale to.
+            bool leftEdge = false;
+            bool topEdge = false;
+            for (int d = -1; d <= int(std::ceil(s)); ++d) {
+                leftEdge = leftEdge || isDark(shot.pixelColor(int(o.left * s) + d, midY));
+                topEdge = topEdge || isDark(shot.pixelColor(midX - 40, int(o.top * s) + d));
+            }
+            QVERIFY(leftEdge);
+            QVERIFY(topEdge);
+            // Just inside the outline the window shows through.
+            QCOMPARE(shot.pixelColor(qRound((o.left + 3) * s), midY), WindowColour);
+        }
+    }
+
+    void pressesHitTheScaledSlotsAndPlates()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
+        QWidget* organ = control(window, "StaticText1");
+        clickAt(window, QPoint(238, 486));  // the plate's top left corner, inside its frame
+        for (QPoint miss : {QPoint(604, 390), QPoint(603, 390), QPoint(680, 404), QPoint(680, 405)})
+            clickAt(window, miss);  // on and beyond the organ slot's outline
+        QCOMPARE(organ->pos(), QPoint(237, 485));
+        clickAt(window, QPoint(606, 376));  // just inside its top left corner
+        QCOMPARE(organ->pos(), QPoint(620, 380));
+        QCOMPARE(window->correctCount(), 1);
+        clickAt(window, QPoint(621, 381));  // the plate in its slot is a plate again
+        clickAt(window, QPoint(752, 402));  // just inside the bottom right corner
+        QCOMPARE(window->answeredCount(), 2);
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "HighDpiTest.moc"

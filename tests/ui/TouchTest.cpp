@@ -1,0 +1,89 @@
+// Exercise 1 on an interactive whiteboard: taps of a finger on a touch
+// screen, which the toolkit turns into mouse presses for controls that do
+// not read touches themselves.
+
+#include "Driver.h"
+
+#include "exercises/TestUnit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointingDevice>
+#include <QTest>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+namespace {
+
+QPointingDevice* touchScreen()
+{
+    static QPointingDevice* device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return device;
+}
+
+// A finger put down and lifted at a client point of a top-level window.
+void tap(QWidget* window, QPoint at)
+{
+    QTest::touchEvent(window, touchScreen()).press(0, at, window);
+    QTest::touchEvent(window, touchScreen()).release(0, at, window);
+}
+
+void tapControl(QWidget* window, const char* name)
+{
+    QWidget* target = control(window, name);
+    tap(window, target->mapTo(window, target->rect().center()));
+}
+
+QPoint slotMiddle(QWidget* window, int slot)
+{
+    return control(window, QByteArray("Slot" + QByteArray::number(slot + 1)).constData())->geometry().center();
+}
+
+}  // namespace
+
+class TouchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void tapsPlaceThePlatesAndPressTheButtons()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
+        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
+            tapControl(window, exercise1::PlateControls[p]);
+            const int slot = exercise1::Plates[p].answerSlot;
+            tap(window, slotMiddle(window, slot));
+            const Point landing = exercise1::Slots[std::size_t(slot)].landing;
+            QCOMPARE(control(window, exercise1::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
+        }
+        QCOMPARE(window->answeredCount(), 7);
+
+        TReport* before = quiz.menu->latestReport();
+        tapControl(window, "JvXPButton1");
+        TReport* report = quiz.menu->latestReport();
+        QVERIFY(report && report != before);
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("7"));
+        tapControl(report, "JvXPButton2");
+        QVERIFY(qobject_cast<QCheckBox*>(control(window, "JvgCheckBox7"))->isVisible());
+    }
+
+    void tapsThatMissASlotLeaveThePlatePending()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
+        tapControl(window, "StaticText2");  // "Рояль"
+        for (QPoint miss : {QPoint(219, 390), QPoint(300, 300), QPoint(100, 80)})
+            tap(window, miss);  // an outline, the bare window, a picture
+        QCOMPARE(control(window, "StaticText2")->pos(), QPoint(46, 450));
+        tap(window, slotMiddle(window, 2));
+        QCOMPARE(control(window, "StaticText2")->pos(), QPoint(235, 380));
+        QCOMPARE(window->correctCount(), 1);
+    }
+};
+
+QTEST_MAIN(TouchTest)
+#include "TouchTest.moc"
