@@ -2,6 +2,7 @@
 
 #include "app/AboutUnit.h"
 #include "app/Look.h"
+#include "app/MenuItems.h"
 #include "app/ResultUnit.h"
 #include "exercises/Controls.h"
 #include "exercises/ExerciseWindow.h"
@@ -20,21 +21,6 @@
 namespace sonorix {
 
 namespace {
-
-constexpr std::array<const char*, ExerciseCount> MenuItems{
-    "Упражнение 1.   Музыкальные инструменты.",
-    "Упражнение 2.   Мастера и виды искусства.",
-    "Упражнение 3.   Композиторы и их творения.",
-    "Упражнение 4.   Художники и их творения.",
-    "Упражнение 5.   Музыкальные формы.",
-    "Упражнение 6.   Симфонический оркестр.",
-    "Упражнение 7.   Кружок \"Могучая кучка\".",
-    "Упражнение 8.   Названия певческих голосов.",
-    "Упражнение 9.   Средства музыкальной выразительности.",
-    "Упражнение 10. Виды искусств.",
-    "Упражнение 11. Музыкальные термины.",
-    "Упражнение 12. Русские композиторы.",
-};
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 

@@ -1,5 +1,7 @@
 #include "bench/Floor.h"
 
+#include "app/MenuItems.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,21 +143,6 @@ QWidget* buildFloor(const FloorWindow& floor)
 
 FloorWindow floorMenu()
 {
-    // The same texts as the menu's, so the floor lays out the same glyphs.
-    static constexpr std::array<const char*, 12> Items{
-        "Упражнение 1.   Музыкальные инструменты.",
-        "Упражнение 2.   Мастера и виды искусства.",
-        "Упражнение 3.   Композиторы и их творения.",
-        "Упражнение 4.   Художники и их творения.",
-        "Упражнение 5.   Музыкальные формы.",
-        "Упражнение 6.   Симфонический оркестр.",
-        "Упражнение 7.   Кружок \"Могучая кучка\".",
-        "Упражнение 8.   Названия певческих голосов.",
-        "Упражнение 9.   Средства музыкальной выразительности.",
-        "Упражнение 10. Виды искусств.",
-        "Упражнение 11. Музыкальные термины.",
-        "Упражнение 12. Русские композиторы.",
-    };
     const auto control = [](Kind kind, QRect geometry, const char* text) {
         FloorControl made;
         made.kind = kind;
@@ -169,8 +156,8 @@ FloorWindow floorMenu()
     floor.controls << control(Kind::Label, QRect(0, 0, 572, 28), "ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ")
                    << control(Kind::Label, QRect(0, 28, 572, 28), "8 КЛАСС")
                    << control(Kind::GroupBox, QRect(35, 66, 503, 278), "");
-    for (int i = 0; i < int(Items.size()); ++i)
-        floor.controls << control(Kind::RadioButton, QRect(43, 70 + 22 * i, 487, 22), Items[std::size_t(i)]);
+    for (int i = 0; i < int(MenuItems.size()); ++i)
+        floor.controls << control(Kind::RadioButton, QRect(43, 70 + 22 * i, 487, 22), MenuItems[std::size_t(i)]);  // the menu's own texts: the same glyphs to lay out
     const std::array<const char*, 4> buttons{"СТАРТ", "ВЫХОД", "РЕЗУЛЬТАТЫ", "О ПРОГРАММЕ"};
     for (int i = 0; i < int(buttons.size()); ++i)
         floor.controls << control(Kind::PushButton, QRect(35 + 128 * i, 355, 120, 42), buttons[std::size_t(i)]);
