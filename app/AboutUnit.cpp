@@ -3,6 +3,7 @@
 #include "app/Look.h"
 #include "exercises/Controls.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 
 namespace sonorix {
@@ -21,6 +22,14 @@ TAbout::TAbout() : QDialog(nullptr)
     group->setFont(uiFont(13));
     group->setAccessibleName(group->title());
     group->setGeometry(2, 0, 305, 125);
+    // The caption was laid out for a narrower face than a Linux desktop has.
+    QFont caption = group->font();
+    const qreal room = group->width() - 16;
+    const qreal needed = QFontMetricsF(caption).horizontalAdvance(group->title());
+    if (needed > room) {
+        caption.setStretch(int(100 * room / needed));
+        group->setFont(caption);
+    }
 
     new Picture(group, "Image4", QStringLiteral(":/assets/icons/sonorix.svg"), QStringLiteral("Значок Sonorix"),
                 Place{9, 21, 36, 38});
@@ -38,8 +47,14 @@ TAbout::TAbout() : QDialog(nullptr)
         {"Label6", "Общеобразовательная школа", {165, 75}},
         {"Label7", "Россия, 2026", {100, 100}},
     };
-    for (const auto& l : labels)
-        new StaticText(group, l.name, QString::fromUtf8(l.text), l.at, label);
+    for (const auto& l : labels) {
+        auto* text = new StaticText(group, l.name, QString::fromUtf8(l.text), l.at, label);
+        const int room = group->width() - 4 - text->x();
+        if (text->width() > room) {  // narrowed rather than cut off at the frame
+            text->resize(room, text->height());
+            condenseToFit(text);
+        }
+    }
 
     auto* ok = new XPButton(this, "JvXPButton1", QStringLiteral("OK"), Place{81, 129, 143, 25}, 11, false,
                             NamedColour::Maroon);
