@@ -8,4 +8,4 @@ preset="${1:-default}"
 scripts/install-deps.sh
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-ctest --preset "$preset" --output-on-failure
+ctest --preset "$preset" --output-on-failure --parallel 4
