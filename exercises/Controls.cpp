@@ -25,10 +25,12 @@ void condenseToFit(QLabel* label)
     const qreal needed = QFontMetricsF(font).horizontalAdvance(label->text());
     if (needed <= room || room <= 0)
         return;
+    // Widths scale almost linearly with the stretch, so the first guess is
+    // nearly right; each further try loads another face, so tries are few.
     int stretch = std::max(50, int(100 * room / needed));
     font.setStretch(stretch);
     while (stretch > 50 && QFontMetricsF(font).horizontalAdvance(label->text()) > room)
-        font.setStretch(--stretch);
+        font.setStretch(stretch -= 2);
     label->setFont(font);
 }
 

@@ -32,7 +32,6 @@ DropDownList::DropDownList(QWidget* parent, const ListSpec& spec) : QComboBox(pa
     setGeometry(spec.at.x, spec.at.y, ListSize.width, ListSize.height);
     setFont(uiFont(13));
     setFocusPolicy(Qt::StrongFocus);
-    setItemDelegate(new EntryDelegate(this));
     for (std::string_view entry : spec.entries)
         addItem(toQString(entry));
     setCurrentIndex(-1);
@@ -45,8 +44,21 @@ void DropDownList::setBackgroundColour(NamedColour background)
     // The open list takes the colour too.
     const Colours colours{background_, palette().color(QPalette::Text), background_};
     setColours(this, colours);
-    setColours(view(), colours);
+    if (popupMade_)
+        setColours(view(), colours);
     update();
+}
+
+void DropDownList::showPopup()
+{
+    // The open list is made on first use: a window of two dozen lists would
+    // otherwise build two dozen hidden popups before its first frame.
+    if (!popupMade_) {
+        popupMade_ = true;
+        setItemDelegate(new EntryDelegate(this));
+        setColours(view(), {background_, palette().color(QPalette::Text), background_});
+    }
+    QComboBox::showPopup();
 }
 
 void DropDownList::paintEvent(QPaintEvent*)

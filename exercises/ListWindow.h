@@ -22,12 +22,15 @@ public:
 
     void setBackgroundColour(NamedColour background);
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     QColor background_;
+    bool popupMade_ = false;
 };
 
 enum class ButtonFocus { BackFirst, AcceptFirst };
