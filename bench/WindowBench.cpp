@@ -8,7 +8,7 @@
 //   (with --memory, --smoke makes the long run one round)
 //   sonorix_bench_windows --start menu|floor  one start-up, then wait to be ended
 //   sonorix_bench_windows --memory program|floor [--rounds N]
-//   sonorix_bench_windows --instructions open-cold|open|floor-open|placement   for callgrind
+//   sonorix_bench_windows --instructions open-cold|open|floor-open|placement [N]   for callgrind (N: the exercise opened, 1 unless given)
 
 #include "app/Acceptance.h"
 #include "app/Application.h"
@@ -619,7 +619,7 @@ double measuredClick(QWidget* window, QPoint at) { return sonorix_measured_click
 
 // The same input many times: the first ones warm every cache (glyphs,
 // rendered pictures, backing stores), the rest go through the measured click.
-int instructions(int argc, char* argv[], const std::string& figure)
+int instructions(int argc, char* argv[], const std::string& figure, int exercise)
 {
     constexpr int Warm = 5;
     constexpr int Measured = 10;
@@ -630,18 +630,18 @@ int instructions(int argc, char* argv[], const std::string& figure)
     if (figure == "open-cold") {
         // The first opening in the run: every picture rendered from its SVG.
         const std::unique_ptr<TMain> menu = openMenu();
-        timeStart(*menu, exercise1::Number, measuredClick);
+        timeStart(*menu, exercise, measuredClick);
         std::printf("measured clicks: 1\n");
         return 0;
     }
     if (figure == "open") {
         for (int i = 0; i < Warm + Measured; ++i) {
             const std::unique_ptr<TMain> menu = openMenu();
-            timeStart(*menu, exercise1::Number, timedFor(i));
+            timeStart(*menu, exercise, timedFor(i));
             settle();
         }
     } else if (figure == "floor-open") {
-        const FloorWindow floor = floorOfExercise(exercise1::Number);
+        const FloorWindow floor = floorOfExercise(exercise);
         for (int i = 0; i < Warm + Measured; ++i)
             timeFloorStart(floor, timedFor(i));
     } else if (figure == "placement") {
@@ -685,7 +685,7 @@ int main(int argc, char* argv[])
     if (mode == "--memory")
         return which == "floor" ? floorMemory(argc, argv) : programMemory(argc, argv, rounds);
     if (mode == "--instructions")
-        return instructions(argc, argv, which);
+        return instructions(argc, argv, which, std::max(1, std::atoi(argument(3).c_str())));
 
     sonorix::nameApplication();
     BenchApplication application(argc, argv);

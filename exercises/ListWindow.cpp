@@ -56,9 +56,24 @@ void DropDownList::showPopup()
     if (!popupMade_) {
         popupMade_ = true;
         setItemDelegate(new EntryDelegate(this));
+        view()->window()->setFont(font());
+        view()->setFont(font());
         setColours(view(), {background_, palette().color(QPalette::Text), background_});
     }
     QComboBox::showPopup();
+}
+
+void DropDownList::changeEvent(QEvent* event)
+{
+    // A combo box hands a new font on to its popup, building the popup to do
+    // so; until the popup is first opened there is none to tell (showPopup
+    // gives it the font then). The closed list only needs repainting.
+    if (event->type() == QEvent::FontChange && !popupMade_) {
+        QWidget::changeEvent(event);
+        update();
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void DropDownList::paintEvent(QPaintEvent*)

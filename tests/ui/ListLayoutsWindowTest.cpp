@@ -11,6 +11,7 @@
 #include "exercises/TestUnit6.h"
 #include "exercises/TestUnit9.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QStyleOptionComboBox>
@@ -88,6 +89,21 @@ private slots:
         }
         names.removeDuplicates();
         QCOMPARE(names.size(), itemTotal(number));
+    }
+
+    void anOpenListShowsItsEntriesInTheListsFont()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(12);
+        auto* box = qobject_cast<QComboBox*>(control(window, "ComboBox24"));
+        QCOMPARE(box->font().pixelSize(), 13);
+        clickControl(window, "ComboBox24");
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QCOMPARE(box->view()->font().pixelSize(), 13);
+        const QRect entry = box->view()->visualRect(box->model()->index(0, 0));
+        QCOMPARE(entry.height(), 16);
+        QTest::keyClick(box->view(), Qt::Key_Escape);
     }
 
     void entriesKeepTheirSpellingAndSpaces()
