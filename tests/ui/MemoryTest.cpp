@@ -60,10 +60,8 @@ private slots:
         Quiz quiz;
         QList<int> exercises;
         for (int n = 1; n <= ExerciseCount; ++n)
-            if (createExerciseWindow(n, *quiz.menu)) {
+            if (std::unique_ptr<ExerciseWindow> probe{createExerciseWindow(n, *quiz.menu)})
                 exercises << n;
-                settle();  // the probe window above goes at once
-            }
         QVERIFY(!exercises.isEmpty());
 
         auto startAndClose = [&](int i) {

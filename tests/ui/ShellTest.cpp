@@ -4,7 +4,6 @@
 #include "Driver.h"
 
 #include "app/Translation.h"
-#include "exercises/Exercises.h"
 #include "exercises/TestUnit.h"
 
 #include <QAbstractButton>
@@ -117,12 +116,9 @@ private slots:
 
     void startWithoutAWindowDoesNothing()
     {
-        Quiz quiz;  // the program's own exercises
+        Quiz quiz([](int exercise, QuizHost& host) { return exercise == 12 ? nullptr : withProbes(exercise, host); });
         const int before = QApplication::topLevelWidgets().size();
         quiz.selectExercise(12);
-        if (createExerciseWindow(12, *quiz.menu)) {
-            QSKIP("exercise 12 has its window now");
-        }
         clickControl(quiz.menu.get(), "JvXPButton1");
         QCOMPARE(QApplication::topLevelWidgets().size(), before);
         QVERIFY(!quiz.menu->timer().isActive());
