@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+"""The real program stores nothing and talks to no network. Run under strace
+with a fresh HOME and XDG_RUNTIME_DIR: exercise 7 is started and accepted, the
+results are opened, and the main menu is closed as a window manager closes
+it, with the exercise, its report and the results still open. Every file it
+opens for writing (or creates, renames, removes) must lie in the toolkit's
+caches, the runtime directory or a device like /dev/null; it creates no
+internet socket and connects to nothing but the X server (and, with --bus,
+the session and accessibility buses). The same steps run once more without
+strace: the program must end with status 0, promptly, printing nothing.
+Run by no-storage.sh inside Xvfb (and a session bus for --bus).
+    no_storage.py [--bus] SONORIX"""
+
+import ctypes
+import glob
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 30.0  # generous: a loaded machine, strace and a sanitizer build are slow
+# The program ends well within a second of its menu closing; the bound only
+# tells an exit from a hang, with room for a loaded machine and a sanitizer
+# build's leak check at exit.
+EXIT_BOUND = 5.0
+
+MENU_ITEM_7 = (54, 218)
+MENU_START = (95, 376)
+MENU_RESULTS = (351, 376)
+ACCEPT_7 = (799, 549)  # exercise 7 is always complete: "ПРИНЯТЬ" goes straight to the report
+
+TRACED = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,"
+          "link,linkat,symlink,symlinkat,truncate,socket,connect")
+WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
+DEVICES = ("/dev/null", "/dev/zero", "/dev/tty", "/dev/urandom", "/dev/random")
+DEVICE_DIRS = ("/dev/shm/", "/dev/dri/")
+
+
+def fail(message):
+    print("no storage: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, find, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    fail("gave up waiting for " + what)
+
+
+def x_window(pattern, by="--name"):
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", by, pattern], capture_output=True, text=True)
+    ids = result.stdout.split()
+    return ids[-1] if ids else None
+
+
+def click(window, point):
+    subprocess.run(["xdotool", "windowraise", window], check=True)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"],
+                   check=True)
+
+
+def close_window(window):
+    """Asks the window to close as a window manager does (WM_DELETE_WINDOW),
+    rather than destroying it behind the program's back."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(None)
+    if not display:
+        fail("cannot open the display")
+    event = Event()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = int(window)
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def work_and_close(command, env):
+    """Opens an exercise, its report and the results, closes the main menu;
+    returns the exit status, the seconds from closing to exit, stdout and stderr."""
+    program = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        menu = wait_for("the main menu", lambda: x_window("^sonorix$", "--classname"))
+        time.sleep(0.5)
+        click(menu, MENU_ITEM_7)
+        click(menu, MENU_START)
+        exercise = wait_for("exercise 7", lambda: x_window("^Упражнение 7(\\.|$)"))
+        time.sleep(0.5)
+        click(exercise, ACCEPT_7)
+        wait_for("the report", lambda: x_window("^Отчет по упражнению 7$"))
+        click(menu, MENU_RESULTS)
+        wait_for("the results", lambda: x_window("^Результаты$"))
+        time.sleep(0.5)
+        closed = time.monotonic()
+        close_window(menu)
+        try:
+            out, err = program.communicate(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            fail("the program did not end when its main menu closed")
+        return program.returncode, time.monotonic() - closed, out, err
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+def bus_paths():
+    """The socket paths of the session bus and the accessibility bus."""
+    addresses = [os.environ.get("DBUS_SESSION_BUS_ADDRESS", "")]
+    reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"], capture_output=True, text=True)
+    if reply.returncode != 0:
+        fail("the accessibility bus does not answer: " + reply.stderr.strip())
+    addresses.append(reply.stdout.strip())
+    paths = set()
+    for address in addresses:
+        for key, value in re.findall(r"(path|abstract)=([^,;]+)", address):
+            paths.add(("@" if key == "abstract" else "") + value)
+    return paths
+
+
+def unquoted(argument):
+    match = re.match(r'^(?:(?:AT_FDCWD|\d+)(?:<([^>]*)>)?, )?"((?:[^"\\]|\\.)*)"', argument)
+    return match.groups() if match else (None, None)
+
+
+def written_path(call, arguments):
+    """The path a call writes to, or None when it writes nothing."""
+    if call in ("open", "openat", "openat2", "creat"):
+        if call != "creat" and not any(flag in arguments for flag in WRITE_FLAGS):
+            return None
+    if call in ("open", "creat", "mkdir", "unlink", "truncate", "rename", "link", "symlink"):
+        _, path = unquoted(arguments)
+        return path
+    # The *at calls: a directory descriptor (decoded by -y), then the path.
+    directory, path = unquoted(arguments)
+    if path is not None and directory and not path.startswith("/"):
+        path = os.path.join(directory, path)
+    return path
+
+
+def faults_in_trace(trace_files, home, runtime, peers):
+    allowed_dirs = (os.path.join(home, ".cache") + "/", runtime + "/") + DEVICE_DIRS
+    faults = []
+    line_form = re.compile(r"^(\w+)\((.*)\)\s+= (.*)$")
+    for trace_file in trace_files:
+        with open(trace_file, encoding="utf-8", errors="replace") as trace:
+            for line in trace:
+                match = line_form.match(line.strip())
+                if not match:
+                    continue
+                call, arguments, _ = match.groups()
+                if call == "socket":
+                    if arguments.startswith(("AF_INET,", "AF_INET6,")):
+                        faults.append("an internet socket: " + line.strip())
+                elif call == "connect":
+                    family = re.search(r"sa_family=(\w+)", arguments)
+                    path = re.search(r'sun_path=(@?)"([^"]*)"', arguments)
+                    target = path.group(1) + path.group(2) if path else None
+                    if not family or family.group(1) != "AF_UNIX" or target not in peers:
+                        faults.append("a connection: " + line.strip())
+                else:
+                    path = written_path(call, arguments)
+                    if path is None:
+                        continue
+                    path = os.path.normpath(path)
+                    if path in DEVICES or path == runtime or (path + "/").startswith(allowed_dirs):
+                        continue
+                    faults.append("a write: " + line.strip())
+    return faults
+
+
+# Lines as strace -y prints them, and whether each must be taken as a fault:
+# the check proves it reads the trace's real form before it trusts a clean run.
+CHECKER_CASES = [
+    ('openat(AT_FDCWD</w>, "/h/.config/sonorix.conf", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 5</h/.config/s>', True),
+    ('openat(7</h/.local/share>, "results", O_RDWR|O_CREAT, 0666) = 5</h/.local/share/results>', True),
+    ('openat(AT_FDCWD</w>, "notes.txt", O_WRONLY|O_APPEND) = 5</w/notes.txt>', True),
+    ('mkdir("/h/.config/sonorix", 0777) = 0', True),
+    ('socket(AF_INET6, SOCK_STREAM|SOCK_CLOEXEC, IPPROTO_IP) = 4<socket:[1]>', True),
+    ('connect(3<socket:[2]>, {sa_family=AF_UNIX, sun_path="/run/other"}, 110) = -1 ENOENT', True),
+    ('connect(3<socket:[2]>, {sa_family=AF_INET, sin_port=htons(80)}, 16) = 0', True),
+    ('openat(AT_FDCWD</w>, "/h/.config/sonorix.conf", O_RDONLY|O_CLOEXEC) = 5</h/.config/s>', False),
+    ('openat(AT_FDCWD</w>, "/h/.cache/fontconfig/x", O_RDWR|O_CREAT, 0666) = 5</h/.cache/fontconfig/x>', False),
+    ('unlinkat(AT_FDCWD</w>, "/r/runtime/lock", 0) = 0', False),
+    ('openat(AT_FDCWD</w>, "/dev/null", O_RDWR) = 12</dev/null>', False),
+    ('connect(3<socket:[2]>, {sa_family=AF_UNIX, sun_path=@"/tmp/.X11-unix/X9"}, 21) = 0', False),
+]
+
+
+def check_the_checker(scratch):
+    for line, is_fault in CHECKER_CASES:
+        path = os.path.join(scratch, "case")
+        with open(path, "w", encoding="utf-8") as case:
+            case.write(line + "\n")
+        if bool(faults_in_trace([path], "/h", "/r/runtime", {"@/tmp/.X11-unix/X9"})) != is_fault:
+            fail("the trace check %s: %s" % ("misses a fault" if is_fault else "takes as a fault", line))
+
+
+def main(arguments):
+    with_bus = arguments[0] == "--bus"
+    exe = arguments[-1]
+    display = os.environ["DISPLAY"]
+    x_socket = "@/tmp/.X11-unix/X" + display.lstrip(":").split(".")[0]
+    buses = bus_paths() if with_bus else set()
+    with tempfile.TemporaryDirectory() as scratch:
+        home = os.path.join(scratch, "home")
+        runtime = os.path.join(scratch, "runtime")
+        os.mkdir(home)
+        os.mkdir(runtime, 0o700)
+        check_the_checker(scratch)
+        env = {k: v for k, v in os.environ.items()
+               if k != "QT_QPA_PLATFORM" and not k.startswith("XDG_") and k != "HOME"}
+        env.update(HOME=home, XDG_RUNTIME_DIR=runtime)
+        if with_bus:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        else:
+            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        # LeakSanitizer cannot stop the world under ptrace: leaks are checked by the untraced run.
+        traced_env = dict(env, ASAN_OPTIONS=env.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+        prefix = os.path.join(scratch, "trace")
+        code, _, out, err = work_and_close(
+            ["strace", "-ff", "-qq", "-y", "-s", "512", "-e", "signal=none", "-e", "trace=" + TRACED,
+             "-o", prefix, exe], traced_env)
+        if code != 0:
+            fail("under strace the program ended with %d: %s" % (code, err.decode(errors="replace")))
+        # Only the sockets the X server listens on may carry the display's connection.
+        x_sockets = {x_socket, x_socket.lstrip("@")}
+        traces = glob.glob(prefix + ".*")
+        faults = faults_in_trace(traces, home, runtime, buses | x_sockets)
+        # The display's own connection must be read as allowed, or the trace was not read at all.
+        if not any(x_socket.lstrip("@") in open(t, encoding="utf-8", errors="replace").read() for t in traces):
+            fail("the trace shows no connection to the X server: strace traced nothing")
+        if faults:
+            fail("the program stores or connects where it must not:\n  " + "\n  ".join(faults[:20]))
+
+        code, seconds, out, err = work_and_close([exe], env)
+        if code != 0:
+            fail("the program ended with %d" % code)
+        if seconds > EXIT_BOUND:
+            fail("the program took %.1f s to end after its menu closed" % seconds)
+        if out or err:
+            fail("the program printed: %r %r" % (out.decode(errors="replace"), err.decode(errors="replace")))
+    print("no storage: ok (%s; no write outside the caches, no internet socket; ended in %.2f s, silent)"
+          % ("session and accessibility buses on" if with_bus else "no session bus", seconds))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
