@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils
     dpkg-dev appstream desktop-file-utils
-    at-spi2-core python3-pyatspi dbus-daemon strace
+    at-spi2-core python3-pyatspi dbus-daemon dbus-bin strace
 )
 for option in "$@"; do
     case "$option" in
