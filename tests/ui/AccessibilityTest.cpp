@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QExposeEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -420,6 +421,40 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         for (const QString& name : things.names)
             QVERIFY2(!shownMarking(window, things.kind, name), qPrintable(name + QStringLiteral(" still marked")));
+    }
+
+    void masterEndPointsSpeakOnlyWhileTheLinesAreColoured()
+    {
+        // A repaint colours the lines only while the latest report shows the
+        // errors; otherwise every line takes the pen's last colour, which tells nothing.
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        answerWithOneWrong(window, 2);
+        TReport* older = quiz.accept(window);
+        TReport* latest = quiz.accept(window);
+        const auto uncover = [window] {
+            QExposeEvent event{QRegion(window->rect())};
+            QCoreApplication::sendEvent(window->windowHandle(), &event);
+        };
+        const auto told = [window](int master) {
+            return description(control(window, qPrintable(QStringLiteral("Master%1").arg(master))));
+        };
+        const int wrongMaster = exercise2::Masters.front().number;
+        const int rightMaster = exercise2::Masters.back().number;
+
+        clickControl(older, "JvXPButton2");
+        QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
+        QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
+        uncover();
+        QCOMPARE(told(wrongMaster), QString());
+        QCOMPARE(told(rightMaster), QString());
+
+        clickControl(latest, "JvXPButton2");
+        uncover();
+        QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
+        QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
+        QStringList faults = mismatches(window, markedThings(2));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void platesAndSlotsArePressedThroughTheirAccessibleActions()
