@@ -1,6 +1,7 @@
 #include "exercises/ListWindow.h"
 
 #include "app/Look.h"
+#include "exercises/Verdict.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -134,14 +135,18 @@ ListExerciseWindow::ListExerciseWindow(QuizHost& host, int number, const Exercis
 
 void ListExerciseWindow::showErrors()
 {
-    for (std::size_t k = 0; k < lists_.size(); ++k)
-        lists_[k]->setBackgroundColour(rules_.itemRight(int(k)) ? NamedColour::Lime : NamedColour::Red);
+    for (std::size_t k = 0; k < lists_.size(); ++k) {
+        const bool right = rules_.itemRight(int(k));
+        lists_[k]->setBackgroundColour(right ? NamedColour::Lime : NamedColour::Red);
+        setVerdict(lists_[k], right);
+    }
 }
 
 void ListExerciseWindow::showAnswers()
 {
     for (std::size_t k = 0; k < lists_.size(); ++k) {
         lists_[k]->setBackgroundColour(NamedColour::InactiveCaption);
+        clearVerdict(lists_[k]);
         lists_[k]->setCurrentIndex(rules_.answerEntry(int(k)));
     }
 }

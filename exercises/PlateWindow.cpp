@@ -1,5 +1,7 @@
 #include "exercises/PlateWindow.h"
 
+#include "exercises/Verdict.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -35,14 +37,19 @@ PlateWindow::PlateWindow(QuizHost& host, int number, const ExerciseLayout& layou
 
 void PlateWindow::showErrors()
 {
-    for (std::size_t p = 0; p < plates_.size(); ++p)
-        plates_[p]->setBackgroundColour(rules_.showsAsRight(int(p)) ? NamedColour::Lime : NamedColour::Red);
+    for (std::size_t p = 0; p < plates_.size(); ++p) {
+        const bool right = rules_.showsAsRight(int(p));
+        plates_[p]->setBackgroundColour(right ? NamedColour::Lime : NamedColour::Red);
+        setVerdict(plates_[p], right);
+    }
 }
 
 void PlateWindow::showAnswers()
 {
-    for (StaticText* plate : plates_)
+    for (StaticText* plate : plates_) {
         plate->setBackgroundColour(NamedColour::InactiveCaption);
+        clearVerdict(plate);
+    }
     rules_.showAnswers();
     movePlates();
 }

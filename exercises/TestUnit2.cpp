@@ -2,6 +2,7 @@
 
 #include "app/Look.h"
 #include "exercises/ExerciseWindow.h"
+#include "exercises/Verdict.h"
 
 #include <QPainter>
 #include <QWindow>
@@ -27,6 +28,7 @@ public:
             condenseToFit(new StaticText(this, master.nameControl, name, master.namePlace, masterLook));
             const QByteArray control = "Master" + QByteArray::number(master.number);
             Mark* endPoint = new Mark(this, control.constData(), name, master.endPoint);
+            masterEnds_[std::size_t(master.number - 1)] = endPoint;
             connect(endPoint, &QCheckBox::clicked, this, [this, endPoint, number = master.number] {
                 endPoint->setChecked(false);  // an end point is only ever clicked, never ticked
                 rules_.chooseMaster(number);
@@ -57,12 +59,14 @@ public:
     void showErrors() override
     {
         rules_.showErrors();
+        tellVerdicts(true);
         update();
     }
 
     void showAnswers() override
     {
         rules_.showAnswers();
+        tellVerdicts(false);
         update();
     }
 
@@ -82,7 +86,9 @@ protected:
         // lines are redrawn from what is stored, as the pupil expects to see
         // them after uncovering the window.
         if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
-            rules_.repaint(host().latestReportShowsErrors());
+            const bool coloured = host().latestReportShowsErrors();
+            rules_.repaint(coloured);
+            tellVerdicts(coloured);
             update();
         }
         return ExerciseWindow::eventFilter(watched, event);
@@ -100,7 +106,19 @@ protected:
     }
 
 private:
+    // Each master's end point says what the colour of its line says, for as long as the lines are coloured.
+    void tellVerdicts(bool coloured)
+    {
+        for (std::size_t i = 0; i < masterEnds_.size(); ++i) {
+            if (coloured)
+                setVerdict(masterEnds_[i], rules_.right(int(i) + 1));
+            else
+                clearVerdict(masterEnds_[i]);
+        }
+    }
+
     LinkRules rules_;
+    std::array<Mark*, Masters.size()> masterEnds_{};  // by master number
 };
 
 }  // namespace

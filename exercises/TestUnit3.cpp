@@ -1,6 +1,7 @@
 #include "exercises/TestUnit3.h"
 
 #include "exercises/PlateWindow.h"
+#include "exercises/Verdict.h"
 
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
             auto* box = new Mark(this, mark.control, QStringLiteral("Отметка верного ответа %1").arg(s + 1),
                                  Place{mark.at.x, mark.at.y, MarkSize.width, MarkSize.height});
             box->hide();
+            // A shown mark that the pupil toggles says what it shows now.
+            connect(box, &QCheckBox::toggled, this, [box](bool ticked) {
+                if (!box->isHidden())
+                    setVerdict(box, ticked);
+            });
             marks_.push_back(box);
         }
     }
@@ -46,13 +52,16 @@ public:
             if (rules().slotRight(int(s)))
                 marks_[s]->setChecked(true);
             marks_[s]->show();
+            setVerdict(marks_[s], marks_[s]->isChecked());
         }
     }
 
     void showAnswers() override
     {
-        for (Mark* mark : marks_)
+        for (Mark* mark : marks_) {
             mark->hide();
+            clearVerdict(mark);
+        }
         PlateWindow::showAnswers();
     }
 

@@ -3,6 +3,7 @@
 #include "app/Look.h"
 #include "exercises/BoxRules.h"
 #include "exercises/ExerciseWindow.h"
+#include "exercises/Verdict.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -98,14 +99,18 @@ public:
     void showErrors() override
     {
         // The flags as the acceptances left them, not the ticks as they are now.
-        for (std::size_t i = 0; i < boxes_.size(); ++i)
-            setBackground(boxes_[i], rules_.itemRight(int(i)) ? NamedColour::Lime : NamedColour::Red);
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            const bool right = rules_.itemRight(int(i));
+            setBackground(boxes_[i], right ? NamedColour::Lime : NamedColour::Red);
+            setVerdict(boxes_[i], right);
+        }
     }
 
     void showAnswers() override
     {
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
             setBackground(boxes_[i], NamedColour::InactiveCaption);
+            clearVerdict(boxes_[i]);
             boxes_[i]->setChecked(rules_.rightTick(int(i)));
         }
     }

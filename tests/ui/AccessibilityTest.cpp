@@ -1,16 +1,30 @@
 // What a screen reader gets: every control of every window is named by the
-// text it shows, and after "Показать ошибки" each mark of exercise 1 says in
-// words whether its slot is right.
+// text it shows, and after "Показать ошибки" each plate, mark, end point,
+// list and box says in words what its colour or tick says.
 
+#include "Answers.h"
 #include "Driver.h"
 
+#include "app/Look.h"
 #include "exercises/TestUnit.h"
+#include "exercises/TestUnit10.h"
+#include "exercises/TestUnit11.h"
+#include "exercises/TestUnit12.h"
+#include "exercises/TestUnit2.h"
+#include "exercises/TestUnit3.h"
+#include "exercises/TestUnit4.h"
+#include "exercises/TestUnit5.h"
+#include "exercises/TestUnit6.h"
+#include "exercises/TestUnit7.h"
+#include "exercises/TestUnit8.h"
+#include "exercises/TestUnit9.h"
 #include "exercises/Verdict.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QExposeEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -112,6 +126,156 @@ void placeOn(QWidget* window, std::size_t plate, std::size_t slot)
     clickAt(window, key->geometry().topLeft() + QPoint(3, 3));
 }
 
+// What "Показать ошибки" marks in an exercise, and how the pupil sees it.
+enum class Marked {
+    Plate,     // coloured
+    List,      // coloured
+    Box,       // coloured
+    Mark,      // ticked or not, shown only with the errors
+    EndPoint,  // its master's line coloured
+};
+
+struct MarkedThings {
+    Marked kind;
+    QStringList names;
+};
+
+template <typename Range, typename Name>
+QStringList namesOf(const Range& range, Name name)
+{
+    QStringList names;
+    for (const auto& item : range)
+        names << QString::fromLatin1(name(item));
+    return names;
+}
+
+MarkedThings markedThings(int exercise)
+{
+    const auto plain = [](const char* name) { return name; };
+    const auto mark = [](const auto& spec) { return spec.control; };
+    const auto list = [](const ListSpec& spec) { return spec.control; };
+    switch (exercise) {
+    case 1: return {Marked::Mark, namesOf(exercise1::Marks, mark)};
+    case 2: {
+        QStringList ends;
+        for (const MasterSpec& master : exercise2::Masters)
+            ends << QStringLiteral("Master%1").arg(master.number);
+        return {Marked::EndPoint, ends};
+    }
+    case 3: return {Marked::Mark, namesOf(exercise3::Marks, mark)};
+    case 4: return {Marked::List, namesOf(exercise4::Lists, list)};
+    case 5: return {Marked::Plate, namesOf(exercise5::PlateControls, plain)};
+    case 6: return {Marked::List, namesOf(exercise6::Lists, list)};
+    case 7: return {Marked::Box, namesOf(exercise7::Boxes, [](const exercise7::BoxSpec& box) { return box.control; })};
+    case 8: return {Marked::Plate, namesOf(exercise8::PlateControls, plain)};
+    case 9: return {Marked::List, namesOf(exercise9::Lists, list)};
+    case 10: return {Marked::Plate, namesOf(exercise10::PlateControls, plain)};
+    case 11: return {Marked::List, namesOf(exercise11::Lists, list)};
+    case 12: return {Marked::List, namesOf(exercise12::Lists, list)};
+    default: qFatal("no exercise %d", exercise);
+    }
+}
+
+// Whether some pixels of a grab are mostly one of the two marking colours.
+std::optional<bool> colourAt(const QImage& image, const QList<QPoint>& pixels, NamedColour right, NamedColour wrong)
+{
+    const QRgb rightRgb = colour(right).rgb();
+    const QRgb wrongRgb = colour(wrong).rgb();
+    int rights = 0;
+    int wrongs = 0;
+    for (const QPoint& at : pixels) {
+        const QRgb pixel = image.pixel(at) | 0xff000000u;
+        rights += pixel == rightRgb;
+        wrongs += pixel == wrongRgb;
+    }
+    const qsizetype enough = pixels.size() / 4;
+    if (rights > enough || wrongs > enough)
+        return rights > wrongs;
+    return std::nullopt;
+}
+
+std::optional<bool> colourOf(QWidget* thing)
+{
+    const QImage image = thing->grab().toImage();
+    QList<QPoint> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels << QPoint(x, y);
+    return colourAt(image, pixels, NamedColour::Lime, NamedColour::Red);
+}
+
+// The colour of a master's line, read just right of its end point, before
+// the lines fan out: along each of the lines it may have, since only one is drawn.
+std::optional<bool> lineColour(QWidget* window, const QString& endPoint)
+{
+    const QImage image = window->grab().toImage();
+    for (std::size_t row = 0; row < exercise2::Masters.size(); ++row) {
+        if (endPoint != QStringLiteral("Master%1").arg(exercise2::Masters[row].number))
+            continue;
+        for (const Line& line : exercise2::Lines[row]) {
+            QList<QPoint> pixels;
+            for (int x = line.startX + 5; x <= line.startX + 12; ++x)
+                pixels << QPoint(x, line.startY + (line.endY - line.startY) * (x - line.startX) /
+                                                      (line.endX - line.startX));
+            if (const std::optional<bool> seen = colourAt(image, pixels, NamedColour::Green, NamedColour::Red))
+                return seen;
+        }
+    }
+    return std::nullopt;
+}
+
+// What the pupil sees of a thing's marking: right, wrong, or no marking at all.
+std::optional<bool> shownMarking(QWidget* window, Marked kind, const QString& name)
+{
+    QWidget* thing = control(window, qPrintable(name));
+    switch (kind) {
+    case Marked::Plate:
+    case Marked::List:
+    case Marked::Box:
+        return colourOf(thing);
+    case Marked::Mark:
+        if (!thing->isVisible())
+            return std::nullopt;
+        return qobject_cast<QCheckBox*>(thing)->isChecked();
+    case Marked::EndPoint:
+        return lineColour(window, name);
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> toldVerdict(QWidget* thing)
+{
+    const QString told = description(thing);
+    if (told.isEmpty())
+        return std::nullopt;
+    if (told == QString::fromUtf8(RightVerdict))
+        return true;
+    if (told == QString::fromUtf8(WrongVerdict))
+        return false;
+    qFatal("%s describes itself as \"%s\"", qPrintable(thing->objectName()), qPrintable(told));
+}
+
+QString said(std::optional<bool> verdict)
+{
+    return verdict ? QString::fromUtf8(*verdict ? RightVerdict : WrongVerdict) : QStringLiteral("nothing");
+}
+
+// Every marked thing tells in words what it shows, and nothing else in the window tells a verdict.
+QStringList mismatches(QWidget* window, const MarkedThings& things)
+{
+    QStringList faults;
+    for (const QString& name : things.names) {
+        const std::optional<bool> shown = shownMarking(window, things.kind, name);
+        const std::optional<bool> told = toldVerdict(control(window, qPrintable(name)));
+        if (shown != told)
+            faults << QStringLiteral("%1 shows %2 but says %3").arg(name, said(shown), said(told));
+    }
+    for (QWidget* other : window->findChildren<QWidget*>())
+        if (!things.names.contains(other->objectName()) && toldVerdict(other))
+            faults << QStringLiteral("%1 tells a verdict it does not show").arg(other->objectName());
+    return faults;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -211,6 +375,86 @@ private slots:
         clickControl(report, "JvXPButton1");  // a fresh attempt in the same window
         for (std::size_t s = 0; s < 7; ++s)
             QCOMPARE(description(mark(window, s)), QString());
+    }
+
+    void everyMarkingIsAlsoSaidInWords_data()
+    {
+        QTest::addColumn<int>("exercise");
+        for (int n = 1; n <= ExerciseCount; ++n)
+            QTest::addRow("exercise %d", n) << n;
+    }
+
+    void everyMarkingIsAlsoSaidInWords()
+    {
+        QFETCH(int, exercise);
+        const MarkedThings things = markedThings(exercise);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        answerWithOneWrong(window, exercise);
+        TReport* report = quiz.accept(window);
+        QVERIFY(report);
+        QStringList faults = mismatches(window, things);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        clickControl(report, "JvXPButton2");  // "Показать ошибки"
+        checkNames(window, 3);
+        faults = mismatches(window, things);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        bool rightTold = false;
+        bool wrongTold = false;
+        for (const QString& name : things.names) {
+            const std::optional<bool> told = toldVerdict(control(window, qPrintable(name)));
+            rightTold = rightTold || told == true;
+            wrongTold = wrongTold || told == false;
+        }
+        QVERIFY2(rightTold && wrongTold, "the attempt is mixed, and so are the verdicts");
+
+        // The pupil toggles a mark or a box: a mark says its new tick, a box keeps the colour it has.
+        if (things.kind == Marked::Mark || things.kind == Marked::Box) {
+            clickControl(window, qPrintable(things.names.front()));
+            faults = mismatches(window, things);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
+
+        clickControl(report, "JvXPButton3");  // "Показать ответы": the marking goes, and its words with it
+        faults = mismatches(window, things);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        for (const QString& name : things.names)
+            QVERIFY2(!shownMarking(window, things.kind, name), qPrintable(name + QStringLiteral(" still marked")));
+    }
+
+    void masterEndPointsSpeakOnlyWhileTheLinesAreColoured()
+    {
+        // A repaint colours the lines only while the latest report shows the
+        // errors; otherwise every line takes the pen's last colour, which tells nothing.
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        answerWithOneWrong(window, 2);
+        TReport* older = quiz.accept(window);
+        TReport* latest = quiz.accept(window);
+        const auto uncover = [window] {
+            QExposeEvent event{QRegion(window->rect())};
+            QCoreApplication::sendEvent(window->windowHandle(), &event);
+        };
+        const auto told = [window](int master) {
+            return description(control(window, qPrintable(QStringLiteral("Master%1").arg(master))));
+        };
+        const int wrongMaster = exercise2::Masters.front().number;
+        const int rightMaster = exercise2::Masters.back().number;
+
+        clickControl(older, "JvXPButton2");
+        QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
+        QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
+        uncover();
+        QCOMPARE(told(wrongMaster), QString());
+        QCOMPARE(told(rightMaster), QString());
+
+        clickControl(latest, "JvXPButton2");
+        uncover();
+        QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
+        QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
+        QStringList faults = mismatches(window, markedThings(2));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void platesAndSlotsArePressedThroughTheirAccessibleActions()

@@ -22,30 +22,50 @@ namespace sonorix::test {
 
 namespace {
 
+enum class Attempt { Key, OneWrong };
+
 // Every plate to the slot "Показать ответы" would put it on: the plate
 // clicked, then the slot pressed where no landed plate covers it.
 template <std::size_t N>
-void placeEveryPlate(QWidget* window, const std::array<const char*, N>& controls, const PlateExercise& exercise)
+void placeEveryPlate(QWidget* window, const std::array<const char*, N>& controls, const PlateExercise& exercise,
+                     Attempt attempt)
 {
     for (std::size_t p = 0; p < N; ++p) {
         clickControl(window, controls[p]);
-        const Outline& slot = exercise.slotTable[std::size_t(exercise.plateTable[p].answerSlot)].outline;
+        const std::size_t onto = attempt == Attempt::OneWrong && p < 2 ? 1 - p : p;
+        const Outline& slot = exercise.slotTable[std::size_t(exercise.plateTable[onto].answerSlot)].outline;
         clickAt(window, {slot.left + 1, slot.top + 1});
     }
 }
 
-void linkEveryMaster(QWidget* window)
+void linkEveryMaster(QWidget* window, Attempt attempt)
 {
     for (const MasterSpec& master : exercise2::Masters) {
+        const bool wrong = attempt == Attempt::OneWrong && &master == &exercise2::Masters.front();
+        const int kind = wrong ? master.rightKind % KindCount + 1 : master.rightKind;
         clickControl(window, qPrintable(QStringLiteral("Master%1").arg(master.number)));
-        clickControl(window, exercise2::Kinds[std::size_t(master.rightKind - 1)].endPointControl);
+        clickControl(window, exercise2::Kinds[std::size_t(kind - 1)].endPointControl);
     }
+}
+
+// An entry that leaves the first list uncredited.
+int wrongFirstEntry(const ListExercise& exercise)
+{
+    for (int entry = 0; entry < exercise.entryCount; ++entry) {
+        ListUnitState scratch;
+        ListRules rules(exercise, scratch);
+        rules.pick(0, entry);
+        if (!rules.itemRight(0))
+            return entry;
+    }
+    qFatal("every entry is right for the first list");
 }
 
 // One pick per list: the list opened with a click, the highlight moved to the
 // entry in the open list (which picks nothing), Return picks it.
 template <std::size_t N>
-void pickEveryList(QWidget* window, const std::array<ListSpec, N>& lists, const ListExercise& exercise)
+void pickEveryList(QWidget* window, const std::array<ListSpec, N>& lists, const ListExercise& exercise,
+                   Attempt attempt)
 {
     ListUnitState scratch;
     const ListRules key(exercise, scratch);
@@ -56,35 +76,40 @@ void pickEveryList(QWidget* window, const std::array<ListSpec, N>& lists, const 
             qFatal("list %s did not open", lists[k].control);
         QWidget* view = popup->focusWidget() ? popup->focusWidget() : popup;
         keyInto(view, Qt::Key_Home);
-        for (int step = 0; step < key.answerEntry(int(k)); ++step)
+        const int entry = attempt == Attempt::OneWrong && k == 0 ? wrongFirstEntry(exercise) : key.answerEntry(int(k));
+        for (int step = 0; step < entry; ++step)
             keyInto(view, Qt::Key_Down);
         keyInto(view, Qt::Key_Return);
     }
 }
 
 // The circle's members ticked: a click on each box that should be ticked.
-void tickTheCircle(QWidget* window)
+void tickTheCircle(QWidget* window, Attempt attempt)
 {
-    for (const exercise7::BoxSpec& box : exercise7::Boxes)
-        if (box.rightTicked)
+    bool wrongTicked = attempt == Attempt::Key;
+    for (const exercise7::BoxSpec& box : exercise7::Boxes) {
+        const bool outsider = !box.rightTicked && !wrongTicked;
+        if (box.rightTicked || outsider)
             clickAt(window, {box.at.x + 8, box.at.y + exercise7::BoxHeight / 2});
+        wrongTicked = wrongTicked || outsider;
+    }
 }
 
-void answer(QWidget* window, int exercise)
+void answer(QWidget* window, int exercise, Attempt attempt)
 {
     switch (exercise) {
-    case 1: placeEveryPlate(window, exercise1::PlateControls, exercise1::Exercise); break;
-    case 2: linkEveryMaster(window); break;
-    case 3: placeEveryPlate(window, exercise3::PlateControls, exercise3::Exercise); break;
-    case 4: pickEveryList(window, exercise4::Lists, exercise4::Exercise); break;
-    case 5: placeEveryPlate(window, exercise5::PlateControls, exercise5::Exercise); break;
-    case 6: pickEveryList(window, exercise6::Lists, exercise6::Exercise); break;
-    case 7: tickTheCircle(window); break;
-    case 8: placeEveryPlate(window, exercise8::PlateControls, exercise8::Exercise); break;
-    case 9: pickEveryList(window, exercise9::Lists, exercise9::Exercise); break;
-    case 10: placeEveryPlate(window, exercise10::PlateControls, exercise10::Exercise); break;
-    case 11: pickEveryList(window, exercise11::Lists, exercise11::Exercise); break;
-    case 12: pickEveryList(window, exercise12::Lists, exercise12::Exercise); break;
+    case 1: placeEveryPlate(window, exercise1::PlateControls, exercise1::Exercise, attempt); break;
+    case 2: linkEveryMaster(window, attempt); break;
+    case 3: placeEveryPlate(window, exercise3::PlateControls, exercise3::Exercise, attempt); break;
+    case 4: pickEveryList(window, exercise4::Lists, exercise4::Exercise, attempt); break;
+    case 5: placeEveryPlate(window, exercise5::PlateControls, exercise5::Exercise, attempt); break;
+    case 6: pickEveryList(window, exercise6::Lists, exercise6::Exercise, attempt); break;
+    case 7: tickTheCircle(window, attempt); break;
+    case 8: placeEveryPlate(window, exercise8::PlateControls, exercise8::Exercise, attempt); break;
+    case 9: pickEveryList(window, exercise9::Lists, exercise9::Exercise, attempt); break;
+    case 10: placeEveryPlate(window, exercise10::PlateControls, exercise10::Exercise, attempt); break;
+    case 11: pickEveryList(window, exercise11::Lists, exercise11::Exercise, attempt); break;
+    case 12: pickEveryList(window, exercise12::Lists, exercise12::Exercise, attempt); break;
     default: qFatal("no way to answer exercise %d yet", exercise);
     }
 }
@@ -93,6 +118,8 @@ void answer(QWidget* window, int exercise)
 
 bool canAnswerWithKey(int exercise) { return exercise >= 1 && exercise <= 12; }
 
-void answerWithKey(QWidget* window, int exercise) { answer(window, exercise); }
+void answerWithKey(QWidget* window, int exercise) { answer(window, exercise, Attempt::Key); }
+
+void answerWithOneWrong(QWidget* window, int exercise) { answer(window, exercise, Attempt::OneWrong); }
 
 }  // namespace sonorix::test

@@ -1,11 +1,24 @@
 // The quiz without a mouse: Tab walks each window's controls in order, Space
 // or Return presses buttons, arrows move the exercise selection, Escape closes
-// the report, results and About windows, and exercise 1 is answered with keys.
+// the report, results and About windows, and every exercise is answered with keys.
 
 #include "Driver.h"
 
+#include "app/Acceptance.h"
 #include "exercises/TestUnit.h"
+#include "exercises/TestUnit10.h"
+#include "exercises/TestUnit11.h"
+#include "exercises/TestUnit12.h"
+#include "exercises/TestUnit2.h"
+#include "exercises/TestUnit3.h"
+#include "exercises/TestUnit4.h"
+#include "exercises/TestUnit5.h"
+#include "exercises/TestUnit6.h"
+#include "exercises/TestUnit7.h"
+#include "exercises/TestUnit8.h"
+#include "exercises/TestUnit9.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -51,6 +64,89 @@ void placeAllRightByKeyboard(QWidget* window)
         focusOn(window, slot.constData());
         pressKey(window, Qt::Key_Return);
     }
+}
+
+// Tab until the named control has the focus, as a pupil would; fails when the path never gets there.
+void tabTo(QWidget* window, const QString& name)
+{
+    for (int presses = 0; presses < 200 && focusName(window) != name; ++presses)
+        pressKey(window, Qt::Key_Tab);
+    if (focusName(window) != name)
+        qFatal("Tab never reaches %s in %s", qPrintable(name), qPrintable(window->windowTitle()));
+}
+
+// One thing the pupil does with keys: tab to a control and press a key on it,
+// or, for a list, open it with Space and pick an entry.
+struct KeyStep {
+    QString control;
+    Qt::Key key = Qt::Key_Space;
+    int entry = -1;  // a list's entry, counted from the top
+};
+
+template <std::size_t N>
+QList<KeyStep> placePlates(const std::array<const char*, N>& controls, const PlateExercise& exercise)
+{
+    QList<KeyStep> steps;
+    for (std::size_t p = 0; p < N; ++p)
+        steps << KeyStep{QString::fromLatin1(controls[p])}
+              << KeyStep{QStringLiteral("Slot%1").arg(exercise.plateTable[p].answerSlot + 1), Qt::Key_Return};
+    return steps;
+}
+
+template <std::size_t N>
+QList<KeyStep> pickLists(const std::array<ListSpec, N>& lists, const ListExercise& exercise)
+{
+    ListUnitState scratch;
+    const ListRules key(exercise, scratch);
+    QList<KeyStep> steps;
+    for (std::size_t k = 0; k < N; ++k)
+        steps << KeyStep{QString::fromLatin1(lists[k].control), Qt::Key_Space, key.answerEntry(int(k))};
+    return steps;
+}
+
+// The key of exercise n, answered with keys only.
+QList<KeyStep> keyboardAnswer(int exercise)
+{
+    QList<KeyStep> steps;
+    switch (exercise) {
+    case 1: return placePlates(exercise1::PlateControls, exercise1::Exercise);
+    case 2:
+        for (const MasterSpec& master : exercise2::Masters)
+            steps << KeyStep{QStringLiteral("Master%1").arg(master.number)}
+                  << KeyStep{QString::fromLatin1(exercise2::Kinds[std::size_t(master.rightKind - 1)].endPointControl)};
+        return steps;
+    case 3: return placePlates(exercise3::PlateControls, exercise3::Exercise);
+    case 4: return pickLists(exercise4::Lists, exercise4::Exercise);
+    case 5: return placePlates(exercise5::PlateControls, exercise5::Exercise);
+    case 6: return pickLists(exercise6::Lists, exercise6::Exercise);
+    case 7:
+        for (const exercise7::BoxSpec& box : exercise7::Boxes)
+            if (box.rightTicked)
+                steps << KeyStep{QString::fromLatin1(box.control)};
+        return steps;
+    case 8: return placePlates(exercise8::PlateControls, exercise8::Exercise);
+    case 9: return pickLists(exercise9::Lists, exercise9::Exercise);
+    case 10: return placePlates(exercise10::PlateControls, exercise10::Exercise);
+    case 11: return pickLists(exercise11::Lists, exercise11::Exercise);
+    case 12: return pickLists(exercise12::Lists, exercise12::Exercise);
+    default: qFatal("no exercise %d", exercise);
+    }
+}
+
+void perform(QWidget* window, const KeyStep& step)
+{
+    tabTo(window, step.control);
+    pressKey(window, step.key);
+    if (step.entry < 0)
+        return;
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup)
+        qFatal("Space did not open %s", qPrintable(step.control));
+    QWidget* entries = popup->focusWidget() ? popup->focusWidget() : popup;
+    keyInto(entries, Qt::Key_Home);
+    for (int down = 0; down < step.entry; ++down)
+        keyInto(entries, Qt::Key_Down);
+    keyInto(entries, Qt::Key_Return);
 }
 
 }  // namespace
@@ -227,6 +323,31 @@ private slots:
         QCOMPARE(focusName(window), QStringLiteral("JvgCheckBox1"));
         pressKey(window, Qt::Key_Space);
         QVERIFY(!qobject_cast<QCheckBox*>(control(window, "JvgCheckBox1"))->isChecked());
+    }
+
+    void everyExerciseIsAnsweredAndAcceptedWithKeysOnly_data()
+    {
+        QTest::addColumn<int>("exercise");
+        for (int n = 1; n <= ExerciseCount; ++n)
+            QTest::addRow("exercise %d", n) << n;
+    }
+
+    void everyExerciseIsAnsweredAndAcceptedWithKeysOnly()
+    {
+        QFETCH(int, exercise);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        for (const KeyStep& step : keyboardAnswer(exercise))
+            perform(window, step);
+        // An incomplete attempt would stop at the question box instead of a report.
+        QVERIFY2(isComplete(exercise, window->answeredCount()), "the keys did not answer every item");
+        tabTo(window, QStringLiteral("JvXPButton1"));
+        pressKey(window, Qt::Key_Return);
+        TReport* report = quiz.menu->latestReport();
+        QVERIFY2(report, "no report: the answers were not all taken");
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(exercise));
+        QCOMPARE(labelText(report, "StaticText2"), QString::number(itemTotal(exercise)));
+        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("0"));
     }
 
     void keyPressOnASlotWithoutAPendingPlateDoesNothing()
