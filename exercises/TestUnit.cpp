@@ -1,8 +1,8 @@
 #include "exercises/TestUnit.h"
 
 #include "app/Look.h"
+#include "exercises/AnswerMarks.h"
 #include "exercises/ExerciseWindow.h"
-#include "exercises/Verdict.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -40,24 +40,13 @@ class TTestForm : public ExerciseWindow {
 public:
     explicit TTestForm(QuizHost& host)
         : ExerciseWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}),
-          rules_(Exercise, host.unitStates().of<PlateUnitState>(Number))
+          rules_(Exercise, host.unitStates().of<PlateUnitState>(Number)),
+          marks_(this, Marks, MarkSize)
     {
         setWindowIcon(runIcon(QStringLiteral(":/assets/icons/exercise1.svg")));
         for (const PictureSpec& picture : Pictures)
             new Picture(this, picture.control, QString::fromLatin1(picture.resource),
                         QString::fromUtf8(picture.description), picture.place);
-        for (std::size_t s = 0; s < Marks.size(); ++s) {
-            const MarkSpec& mark = Marks[s];
-            auto* box = new Mark(this, mark.control, QStringLiteral("Отметка верного ответа %1").arg(s + 1),
-                                 Place{mark.at.x, mark.at.y, MarkSize.width, MarkSize.height});
-            box->hide();
-            // A shown mark that the pupil toggles says what it shows now.
-            connect(box, &QCheckBox::toggled, this, [box](bool ticked) {
-                if (!box->isHidden())
-                    setVerdict(box, ticked);
-            });
-            marks_.push_back(box);
-        }
         for (std::size_t p = 0; p < Plates.size(); ++p) {
             const PlateSpec& plate = Plates[p];
             auto* text = new StaticText(
@@ -91,20 +80,11 @@ public:
     std::uint8_t answeredCount() const override { return rules_.answeredCount(); }
     int correctCount() override { return rules_.correctCount(); }
 
-    void showErrors() override
-    {
-        for (Mark* mark : marks_) {
-            mark->show();
-            setVerdict(mark, mark->isChecked());
-        }
-    }
+    void showErrors() override { marks_.show(); }
 
     void showAnswers() override
     {
-        for (Mark* mark : marks_) {
-            mark->hide();
-            clearVerdict(mark);
-        }
+        marks_.hide();
         rules_.showAnswers();
         movePlates();
     }
@@ -112,11 +92,7 @@ public:
     bool restartsInPlace() const override { return true; }
     void restartInPlace() override
     {
-        for (Mark* mark : marks_) {
-            mark->hide();
-            mark->setChecked(false);
-            clearVerdict(mark);
-        }
+        marks_.reset();
         rules_.restart(RestartHomes);
         movePlates();
     }
@@ -156,7 +132,7 @@ private:
     }
 
     PlateRules rules_;
-    std::vector<Mark*> marks_;
+    AnswerMarks marks_;
     std::vector<StaticText*> plates_;
 };
 

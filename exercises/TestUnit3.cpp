@@ -1,9 +1,8 @@
 #include "exercises/TestUnit3.h"
 
+#include "exercises/AnswerMarks.h"
 #include "exercises/PlateWindow.h"
-#include "exercises/Verdict.h"
 
-#include <vector>
 
 namespace sonorix::exercise3 {
 
@@ -17,7 +16,8 @@ public:
                                   TextLook{.background = NamedColour::InactiveCaption,
                                            .frame = Frame::Single,
                                            .alignment = Qt::AlignCenter,
-                                           .handCursor = true}})
+                                           .handCursor = true}}),
+          marks_(this, Marks, MarkSize)
     {
         for (const PictureSpec& portrait : Portraits)
             new Picture(this, portrait.control, QString::fromLatin1(portrait.resource),
@@ -31,42 +31,25 @@ public:
                                                  .handCursor = true});
             condenseToFit(name);
         }
-        for (std::size_t s = 0; s < Marks.size(); ++s) {
-            const MarkSpec& mark = Marks[s];
-            auto* box = new Mark(this, mark.control, QStringLiteral("Отметка верного ответа %1").arg(s + 1),
-                                 Place{mark.at.x, mark.at.y, MarkSize.width, MarkSize.height});
-            box->hide();
-            // A shown mark that the pupil toggles says what it shows now.
-            connect(box, &QCheckBox::toggled, this, [box](bool ticked) {
-                if (!box->isHidden())
-                    setVerdict(box, ticked);
-            });
-            marks_.push_back(box);
-        }
     }
 
     // A ticked mark beside every slot that received one of its composer's works.
     void showErrors() override
     {
-        for (std::size_t s = 0; s < marks_.size(); ++s) {
+        for (std::size_t s = 0; s < marks_.size(); ++s)
             if (rules().slotRight(int(s)))
                 marks_[s]->setChecked(true);
-            marks_[s]->show();
-            setVerdict(marks_[s], marks_[s]->isChecked());
-        }
+        marks_.show();
     }
 
     void showAnswers() override
     {
-        for (Mark* mark : marks_) {
-            mark->hide();
-            clearVerdict(mark);
-        }
+        marks_.hide();
         PlateWindow::showAnswers();
     }
 
 private:
-    std::vector<Mark*> marks_;
+    AnswerMarks marks_;
 };
 
 }  // namespace
