@@ -15,9 +15,9 @@ import sys
 import tempfile
 import time
 
-import pyatspi
 
-TIMEOUT = 30.0  # generous: a loaded machine and a sanitizer build are slow
+from e2e_common import TIMEOUT, application_of, descendants, expect_soon, fail, showing, wait_for, window_of, x_window
+
 # The program gets this long to bring a raised window to the front.
 SETTLE = 0.15
 KEY_DELAY_MS = 10
@@ -34,34 +34,11 @@ XDOTOOL_KEYS = {"PgUp": "Prior", "PgDown": "Next", "Esc": "Escape", "Enter": "KP
                 "Ins": "Insert", "Del": "Delete", "Backspace": "BackSpace"}
 
 
-def fail(message):
-    print("every exercise: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    fail("gave up waiting for " + what)
-
-
 def xdotool(*args):
     result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True)
     if result.returncode != 0:
         fail("xdotool %s: %s" % (" ".join(map(str, args)), result.stderr.strip()))
     return result.stdout
-
-
-def x_window(pattern, by="--name"):
-    """The shown X window whose title (or class name) matches, or None."""
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", by, pattern],
-                            capture_output=True, text=True)
-    ids = result.stdout.split()
-    return ids[-1] if ids else None
 
 
 def shown_windows():
@@ -133,52 +110,8 @@ def replay(window, steps):
             wait_for("a list to open", lambda: True if shown_windows() - before else None)
 
 
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def labels(window):
     return [n.name for n in descendants(window) if n.getRoleName() == "label" and showing(n)]
-
-
-def application_of(program):
-    def find():
-        if program.poll() is not None:
-            fail("the program ended with %d" % program.returncode)
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "sonorix":
-                return app
-        return None
-    return find
-
-
-def window_of(app, name):
-    def find():
-        for window in app:
-            if window is not None and window.name == name and showing(window):
-                return window
-        return None
-    return find
-
-
-def expect_soon(what, read, expected):
-    """Reads again until the reading is as expected: a window shown is not yet all drawn."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        actual = read()
-        if actual == expected:
-            return
-        if time.monotonic() > deadline:
-            fail("%s: expected %r, read %r" % (what, expected, actual))
-        time.sleep(0.1)
 
 
 def grid_rows(results):
@@ -207,7 +140,7 @@ def run_every_exercise(program, app, exercises):
         xdotool("windowraise", window)
         time.sleep(SETTLE)
         replay(window, steps)
-        report = wait_for("the report of exercise %d" % n, window_of(app, "Отчет по упражнению %d" % n))
+        report = wait_for("the report of exercise %d" % n, window_of(app, lambda name: name == "Отчет по упражнению %d" % n))
         total = ITEM_TOTALS[n]
         expect_soon("the report of exercise %d" % n, lambda: labels(report),
                     ["ВЕРНЫХ ОТВЕТОВ", str(total), "НЕВЕРНЫХ ОТВЕТОВ", "0"])
@@ -216,7 +149,7 @@ def run_every_exercise(program, app, exercises):
     xdotool("windowraise", menu_window)
     time.sleep(SETTLE)
     click(menu_window, MENU_RESULTS)
-    results = wait_for("the results", window_of(app, "Результаты"))
+    results = wait_for("the results", window_of(app, lambda name: name == "Результаты"))
     answered = {n for n, _, _ in exercises}
 
     def well_formed(rows):

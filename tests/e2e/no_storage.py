@@ -20,7 +20,8 @@ import sys
 import tempfile
 import time
 
-TIMEOUT = 30.0  # generous: a loaded machine, strace and a sanitizer build are slow
+from e2e_common import TIMEOUT, fail, wait_for, x_window
+
 # The program ends well within a second of its menu closing; the bound only
 # tells an exit from a hang, with room for a loaded machine and a sanitizer
 # build's leak check at exit.
@@ -36,27 +37,6 @@ TRACED = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unl
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
 DEVICES = ("/dev/null", "/dev/zero", "/dev/tty", "/dev/urandom", "/dev/random")
 DEVICE_DIRS = ("/dev/shm/", "/dev/dri/")
-
-
-def fail(message):
-    print("no storage: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, find, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    fail("gave up waiting for " + what)
-
-
-def x_window(pattern, by="--name"):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", by, pattern], capture_output=True, text=True)
-    ids = result.stdout.split()
-    return ids[-1] if ids else None
 
 
 def click(window, point):

@@ -10,11 +10,11 @@ session bus of its own."""
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-TIMEOUT = 30.0  # generous: a loaded machine and a sanitizer build are slow
+from e2e_common import TIMEOUT, application_of, descendants, expect, expect_soon, fail, showing, wait_for, window_of
+
 
 MENU_ITEMS = [
     "Упражнение 1.   Музыкальные инструменты.",
@@ -48,33 +48,6 @@ SLOT_PREFIX = "Поле для таблички: "
 MARK_VERDICTS = ["верно", "верно", "верно", "верно", "верно", "неверно", "неверно"]
 
 
-def fail(message):
-    print("screen reader: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    fail("gave up waiting for " + what)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def read_out(window):
     """What a screen reader says of a window: role and name of every shown control."""
     return [(n.getRoleName(), n.name) for n in descendants(window) if showing(n)]
@@ -94,42 +67,6 @@ def press(node):
             action.doAction(i)
             return
     fail("\"%s\" cannot be pressed" % node.name)
-
-
-def application_of(program):
-    def find():
-        if program.poll() is not None:
-            fail("the program ended at start with %d" % program.returncode)
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "sonorix":
-                return app
-        return None
-    return find
-
-
-def window_of(app, accept):
-    def find():
-        for window in app:
-            if window is not None and accept(window.name) and showing(window):
-                return window
-        return None
-    return find
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        fail("%s: expected %r, read %r" % (what, expected, actual))
-
-
-def expect_soon(what, read, expected):
-    """Reads again until the reading is as expected: a window shown is not yet all drawn."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        actual = read()
-        if actual == expected or time.monotonic() > deadline:
-            expect(what, actual, expected)
-            return
-        time.sleep(0.1)
 
 
 def main(exe):
