@@ -1,6 +1,7 @@
 #include "exercises/Controls.h"
 
 #include "app/Look.h"
+#include "exercises/LayoutTables.h"
 
 #include <QFontMetrics>
 #include <QAccessibleWidget>
@@ -15,6 +16,13 @@
 namespace sonorix {
 
 QString toQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+StaticText* fittedLabel(QWidget* parent, const LabelSpec& spec, const TextLook& look)
+{
+    auto* label = new StaticText(parent, spec.control, toQString(spec.text), spec.place, look);
+    condenseToFit(label);
+    return label;
+}
 
 void condenseToFit(QLabel* label)
 {

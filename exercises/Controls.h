@@ -114,4 +114,8 @@ private:
     QString resource_;
 };
 
+struct LabelSpec;
+// A label from a layout table that keeps the place it was given, condensed to fit.
+StaticText* fittedLabel(QWidget* parent, const LabelSpec& spec, const TextLook& look);
+
 }  // namespace sonorix

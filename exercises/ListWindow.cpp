@@ -151,11 +151,5 @@ void ListExerciseWindow::showAnswers()
     }
 }
 
-StaticText* fittedLabel(QWidget* parent, const LabelSpec& spec, const TextLook& look)
-{
-    auto* label = new StaticText(parent, spec.control, toQString(spec.text), spec.place, look);
-    condenseToFit(label);
-    return label;
-}
 
 }  // namespace sonorix

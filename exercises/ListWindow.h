@@ -56,8 +56,5 @@ private:
 };
 
 
-// A label that keeps the place it was given: where the system's font is wider
-// than the one the layout was drawn for, its text is condensed to fit.
-StaticText* fittedLabel(QWidget* parent, const LabelSpec& spec, const TextLook& look);
 
 }  // namespace sonorix

@@ -18,10 +18,7 @@ public:
                                            .handCursor = true}})
     {
         for (const LabelSpec& scheme : Schemes)
-            condenseToFit(new StaticText(this, scheme.control, toQString(scheme.text), scheme.place,
-                                         TextLook{.pixelSize = scheme.pixelSize,
-                                                  .bold = true,
-                                                  .text = NamedColour::Background}));
+            fittedLabel(this, scheme, TextLook{.pixelSize = scheme.pixelSize, .bold = true, .text = NamedColour::Background});
     }
 };
 

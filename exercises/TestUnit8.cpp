@@ -20,15 +20,9 @@ public:
                                            .handCursor = true}})
     {
         for (const LabelSpec& group : GroupLabels)
-            condenseToFit(new StaticText(this, group.control, toQString(group.text), group.place,
-                                         TextLook{.pixelSize = group.pixelSize,
-                                                  .bold = true,
-                                                  .text = NamedColour::Background}));
+            fittedLabel(this, group, TextLook{.pixelSize = group.pixelSize, .bold = true, .text = NamedColour::Background});
         for (const LabelSpec& range : RangeLabels)
-            condenseToFit(new StaticText(this, range.control, toQString(range.text), range.place,
-                                         TextLook{.pixelSize = range.pixelSize,
-                                                  .bold = true,
-                                                  .text = NamedColour::Maroon}));
+            fittedLabel(this, range, TextLook{.pixelSize = range.pixelSize, .bold = true, .text = NamedColour::Maroon});
     }
 
 protected:
