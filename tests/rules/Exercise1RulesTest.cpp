@@ -1,11 +1,11 @@
-#include "exercises/TestUnit.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <gtest/gtest.h>
 
 namespace sonorix {
 namespace {
 
-using namespace exercise1;
+using namespace instruments;
 
 // Plate indexes (StaticText1 .. StaticText7).
 constexpr int Organ = 0, Piano = 1, Flute = 2, Oboe = 3, Trumpet = 4, Violin = 5, Cello = 6;

@@ -1,5 +1,5 @@
-#include "app/Acceptance.h"
-#include "exercises/TestUnit2.h"
+#include "rules/Acceptance.h"
+#include "exercises/links/Exercise02MastersAndArts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ void PrintTo(const Stroke& stroke, std::ostream* out)
 
 namespace {
 
-using namespace exercise2;
+using namespace masters_and_arts;
 
 constexpr Pen Black{NamedColour::Black, 3};
 constexpr Pen GreenPen{NamedColour::Green, 3};

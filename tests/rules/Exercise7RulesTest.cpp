@@ -1,6 +1,6 @@
-#include "app/Acceptance.h"
-#include "exercises/BoxRules.h"
-#include "exercises/TestUnit7.h"
+#include "rules/Acceptance.h"
+#include "rules/BoxRules.h"
+#include "exercises/boxes/Exercise07MightyHandful.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace sonorix {
 namespace {
 
-using namespace exercise7;
+using namespace mighty_handful;
 
 // Ticks with exactly the given boxes (numbered 1..12) ticked.
 std::array<bool, 12> ticked(std::initializer_list<int> boxes)

@@ -1,12 +1,12 @@
 // The five plate exercises on the one set of plate rules: each behaviour as
 // one table over the exercises it concerns.
 
-#include "app/Acceptance.h"
-#include "exercises/TestUnit.h"
-#include "exercises/TestUnit10.h"
-#include "exercises/TestUnit3.h"
-#include "exercises/TestUnit5.h"
-#include "exercises/TestUnit8.h"
+#include "rules/Acceptance.h"
+#include "exercises/plates/Exercise01Instruments.h"
+#include "exercises/plates/Exercise10KindsOfArt.h"
+#include "exercises/plates/Exercise03ComposersAndWorks.h"
+#include "exercises/plates/Exercise05MusicalForms.h"
+#include "exercises/plates/Exercise08SingingVoices.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@ namespace {
 const PlateExercise& exerciseNumbered(int n)
 {
     switch (n) {
-    case 1: return exercise1::Exercise;
-    case 3: return exercise3::Exercise;
-    case 5: return exercise5::Exercise;
-    case 8: return exercise8::Exercise;
-    case 10: return exercise10::Exercise;
+    case 1: return instruments::Exercise;
+    case 3: return composers_and_works::Exercise;
+    case 5: return musical_forms::Exercise;
+    case 8: return singing_voices::Exercise;
+    case 10: return kinds_of_art::Exercise;
     }
     throw std::invalid_argument("not a plate exercise");
 }

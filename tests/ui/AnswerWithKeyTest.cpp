@@ -33,7 +33,7 @@ private slots:
         ExerciseWindow* window = quiz.start(exercise);
         QVERIFY(window);
         answerWithKey(window, exercise);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY2(report, "the key left the exercise incomplete");
         QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QString::number(itemTotal(exercise)));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText4"))->text(), QStringLiteral("0"));

@@ -115,9 +115,9 @@ void onNextDialog(std::function<void(QDialog*)> act)
     poll->start();
 }
 
-Quiz::Quiz(TMain::Factory factory)
+Quiz::Quiz(MainMenu::Factory factory)
 {
-    menu = std::make_unique<TMain>(std::move(factory), [this] { return now; });
+    menu = std::make_unique<MainMenu>(std::move(factory), [this] { return now; });
     menu->show();
     if (!QTest::qWaitForWindowExposed(menu.get()))
         qFatal("the main menu was never shown");
@@ -149,11 +149,11 @@ ExerciseWindow* Quiz::start(int exercise)
     return window;
 }
 
-TReport* Quiz::accept(ExerciseWindow* window)
+ReportWindow* Quiz::accept(ExerciseWindow* window)
 {
-    TReport* before = menu->latestReport();
+    ReportWindow* before = menu->latestReport();
     clickControl(window, "JvXPButton1");
-    TReport* report = menu->latestReport();
+    ReportWindow* report = menu->latestReport();
     if (report == before)
         return nullptr;
     if (!QTest::qWaitForWindowExposed(report))

@@ -34,7 +34,7 @@ private slots:
         ExerciseWindow* window = quiz.start(Number);
         const QStringList kinds{QStringLiteral("скульпт"), QStringLiteral("график"), QStringLiteral("рельеф"),
                                 QStringLiteral("живопис"), QStringLiteral("архитект")};
-        for (const PictureSpec& spec : exercise10::Pictures) {
+        for (const PictureSpec& spec : kinds_of_art::Pictures) {
             QWidget* picture = control(window, spec.control);
             QCOMPARE(picture->geometry(), QRect(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
             QVERIFY(!picture->accessibleName().isEmpty());

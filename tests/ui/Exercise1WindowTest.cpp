@@ -3,7 +3,7 @@
 
 #include "Driver.h"
 
-#include "exercises/TestUnit.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,22 +17,22 @@ namespace {
 // A point inside each slot that no placed plate covers, in slot order.
 const QPoint InsideSlot[] = {{609, 389}, {37, 389}, {224, 389}, {411, 389}, {37, 160}, {224, 160}, {411, 160}};
 
-QWidget* plate(QWidget* window, int index) { return control(window, exercise1::PlateControls[std::size_t(index)]); }
+QWidget* plate(QWidget* window, int index) { return control(window, instruments::PlateControls[std::size_t(index)]); }
 QCheckBox* mark(QWidget* window, int slot)
 {
-    return qobject_cast<QCheckBox*>(control(window, exercise1::Marks[std::size_t(slot)].control));
+    return qobject_cast<QCheckBox*>(control(window, instruments::Marks[std::size_t(slot)].control));
 }
 
 void placeOn(QWidget* window, int plateIndex, int slot, Qt::MouseButton button = Qt::LeftButton)
 {
-    clickControl(window, exercise1::PlateControls[std::size_t(plateIndex)]);
+    clickControl(window, instruments::PlateControls[std::size_t(plateIndex)]);
     clickAt(window, InsideSlot[slot], button);
 }
 
 void placeAllRight(QWidget* window)
 {
     for (int p = 0; p < 7; ++p)
-        placeOn(window, p, exercise1::Plates[std::size_t(p)].answerSlot);
+        placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
 }
 
 QPoint topLeft(QWidget* w) { return w->pos(); }
@@ -56,9 +56,9 @@ private slots:
         QVERIFY(!window->windowIcon().isNull());
         for (int p = 0; p < 7; ++p) {
             auto* text = qobject_cast<QLabel*>(plate(window, p));
-            QCOMPARE(text->text(), QString::fromUtf8(exercise1::Plates[std::size_t(p)].text.data()));
+            QCOMPARE(text->text(), QString::fromUtf8(instruments::Plates[std::size_t(p)].text.data()));
             QCOMPARE(text->accessibleName(), text->text());
-            QCOMPARE(text->geometry(), QRect(point(exercise1::Plates[std::size_t(p)].home), QSize(110, 18)));
+            QCOMPARE(text->geometry(), QRect(point(instruments::Plates[std::size_t(p)].home), QSize(110, 18)));
         }
         for (int s = 0; s < 7; ++s) {
             QVERIFY(!mark(window, s)->isVisible());
@@ -85,11 +85,11 @@ private slots:
         ExerciseWindow* window = quiz.start(1);
         placeAllRight(window);
         for (int p = 0; p < 7; ++p) {
-            const int slot = exercise1::Plates[std::size_t(p)].answerSlot;
-            QCOMPARE(topLeft(plate(window, p)), point(exercise1::Slots[std::size_t(slot)].landing));
+            const int slot = instruments::Plates[std::size_t(p)].answerSlot;
+            QCOMPARE(topLeft(plate(window, p)), point(instruments::Slots[std::size_t(slot)].landing));
         }
         quiz.setTime(quiz.now + 3 * 60 * 1000 + 25 * 1000);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("7"));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText4"))->text(), QStringLiteral("0"));
@@ -143,7 +143,7 @@ private slots:
         placeOn(window, 3, 3);  // oboe, right
         placeOn(window, 4, 6);  // trumpet on the violin's slot
         placeOn(window, 5, 5);  // violin on the trumpet's slot
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("3"));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText4"))->text(), QStringLiteral("4"));
 
@@ -165,8 +165,8 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         for (int p = 0; p < 7; ++p)
-            placeOn(window, p, (exercise1::Plates[std::size_t(p)].answerSlot + 1) % 7);
-        TReport* report = quiz.accept(window);
+            placeOn(window, p, (instruments::Plates[std::size_t(p)].answerSlot + 1) % 7);
+        ReportWindow* report = quiz.accept(window);
         clickControl(report, "JvXPButton2");
         clickControl(report, "JvXPButton3");
         const QPoint expected[] = {{620, 380}, {235, 380}, {48, 151}, {422, 380}, {235, 151}, {422, 151}, {48, 380}};
@@ -174,7 +174,7 @@ private slots:
             QCOMPARE(topLeft(plate(window, p)), expected[p]);
         for (int s = 0; s < 7; ++s)
             QVERIFY(!mark(window, s)->isVisible());
-        TReport* again = quiz.accept(window);
+        ReportWindow* again = quiz.accept(window);
         QCOMPARE(qobject_cast<QLabel*>(control(again, "StaticText2"))->text(), QStringLiteral("0"));
     }
 
@@ -183,7 +183,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         placeAllRight(window);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         clickControl(report, "JvXPButton2");
         clickControl(window, "JvXPButton2");  // the pupil closes the exercise first
         clickControl(report, "JvXPButton1");
@@ -191,7 +191,7 @@ private slots:
         QVERIFY2(!window->isVisible(), "a hidden window is reset and stays hidden");
         QVERIFY(!report->isVisible());
         for (int p = 0; p < 7; ++p)
-            QCOMPARE(topLeft(plate(window, p)), point(exercise1::RestartHomes[std::size_t(p)]));
+            QCOMPARE(topLeft(plate(window, p)), point(instruments::RestartHomes[std::size_t(p)]));
         for (int s = 0; s < 7; ++s) {
             QVERIFY(!mark(window, s)->isChecked());
             QVERIFY(mark(window, s)->isHidden());
@@ -212,7 +212,7 @@ private slots:
         clickControl(first, "JvXPButton1");
         QVERIFY(question->asked);
         placeAllRight(second);
-        TReport* report = quiz.accept(first);
+        ReportWindow* report = quiz.accept(first);
         QVERIFY(report);
         QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("7"));
         // The report acts on the newest window only.

@@ -3,9 +3,9 @@
 
 #include "Driver.h"
 
-#include "app/Look.h"
-#include "exercises/TestUnit.h"
-#include "exercises/TestUnit2.h"
+#include "widgets/Look.h"
+#include "exercises/plates/Exercise01Instruments.h"
+#include "exercises/links/Exercise02MastersAndArts.h"
 
 #include <QCheckBox>
 #include <QExposeEvent>
@@ -20,11 +20,11 @@
 
 using namespace sonorix;
 using namespace sonorix::test;
-using exercise2::Architecture;
-using exercise2::Cinema;
-using exercise2::Literature;
-using exercise2::Music;
-using exercise2::Painting;
+using masters_and_arts::Architecture;
+using masters_and_arts::Cinema;
+using masters_and_arts::Literature;
+using masters_and_arts::Music;
+using masters_and_arts::Painting;
 
 namespace {
 
@@ -35,7 +35,7 @@ const QColor Background = colour(NamedColour::Window);
 
 const MasterSpec& masterRow(int master)
 {
-    for (const MasterSpec& m : exercise2::Masters)
+    for (const MasterSpec& m : masters_and_arts::Masters)
         if (m.number == master)
             return m;
     qFatal("no master %d", master);
@@ -46,8 +46,8 @@ int wrongKind(int master) { return rightKind(master) % KindCount + 1; }
 
 Line lineOf(int master, int kind)
 {
-    const std::size_t row = std::size_t(&masterRow(master) - exercise2::Masters.data());
-    return exercise2::Lines[row][std::size_t(kind - 1)];
+    const std::size_t row = std::size_t(&masterRow(master) - masters_and_arts::Masters.data());
+    return masters_and_arts::Lines[row][std::size_t(kind - 1)];
 }
 
 QByteArray masterControl(int master) { return "Master" + QByteArray::number(master); }
@@ -127,9 +127,9 @@ void completeExercise1(Quiz& quiz)
     // A point inside each of its slots, in slot order.
     const QPoint insideSlot[] = {{609, 389}, {37, 389}, {224, 389}, {411, 389}, {37, 160}, {224, 160}, {411, 160}};
     ExerciseWindow* window = quiz.start(1);
-    for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-        clickControl(window, exercise1::PlateControls[p]);
-        clickAt(window, insideSlot[exercise1::Plates[p].answerSlot]);
+    for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+        clickControl(window, instruments::PlateControls[p]);
+        clickAt(window, insideSlot[instruments::Plates[p].answerSlot]);
     }
     if (!quiz.accept(window))
         qFatal("exercise 1 was not accepted");
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(control(window, "JvXPButton1")->geometry(), QRect(505, 413, 180, 25));
         QCOMPARE(control(window, "JvXPButton2")->geometry(), QRect(505, 383, 180, 25));
         auto rect = [](Place p) { return QRect(p.left, p.top, p.width, p.height); };
-        for (const MasterSpec& master : exercise2::Masters) {
+        for (const MasterSpec& master : masters_and_arts::Masters) {
             auto* name = qobject_cast<QLabel*>(control(window, master.nameControl));
             QCOMPARE(name->text(), QString::fromUtf8(master.name.data(), qsizetype(master.name.size())));
             QCOMPARE(name->geometry(), rect(master.namePlace));
@@ -168,8 +168,8 @@ private slots:
         QCOMPARE(labelText(window, "StaticText4").at(2), QLatin1Char('H'));  // "А.H. Скрябин", a Latin H
         const NamedColour kindColours[] = {NamedColour::Green, NamedColour::Purple, NamedColour::Red,
                                            NamedColour::Teal, NamedColour::WindowText};
-        for (std::size_t k = 0; k < exercise2::Kinds.size(); ++k) {
-            const exercise2::KindSpec& kind = exercise2::Kinds[k];
+        for (std::size_t k = 0; k < masters_and_arts::Kinds.size(); ++k) {
+            const masters_and_arts::KindSpec& kind = masters_and_arts::Kinds[k];
             auto* text = qobject_cast<QLabel*>(control(window, kind.textControl));
             QCOMPARE(text->geometry(), rect(kind.textPlace));
             QCOMPARE(text->palette().color(QPalette::WindowText), colour(kindColours[k]));
@@ -200,7 +200,7 @@ private slots:
             QVERIFY(!qobject_cast<QCheckBox*>(control(window, kindControl(kind).constData()))->isChecked());
 
         quiz.setTime(quiz.now + 2 * 60 * 1000 + 5 * 1000);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
         QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("10"));
@@ -209,7 +209,7 @@ private slots:
 
         // A linked master cannot be linked again.
         link(window, 4, rightKind(4));
-        TReport* again = quiz.accept(window);
+        ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "StaticText2"), QStringLiteral("10"));
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
     }
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(!quiz.menu->latestReport());
         QVERIFY(window->isVisible());
         clickControl(window, "Vid5");  // master 13 was still waiting
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("13"));
         QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("0"));
@@ -257,7 +257,7 @@ private slots:
         ExerciseWindow* window = quiz.start(2);
         const std::vector<int> wrong{2, 10};
         linkAll(window, wrong);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         clickControl(report, "JvXPButton2");
         QVERIFY(report->errorsShown());
         const std::vector<Line> lines = pupilLines(wrong);
@@ -277,7 +277,7 @@ private slots:
         ExerciseWindow* window = quiz.start(2);
         const std::vector<int> wrong{1, 7, 12};
         linkAll(window, wrong);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         clickControl(report, "JvXPButton2");
         clickControl(report, "JvXPButton3");
         QVERIFY(!report->errorsShown());
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(colourAlong(window, 7, rightKind(7), rightLines()), Red);
         QCOMPARE(colourAlong(window, 8, rightKind(8), rightLines()), Green);
         // The attempt is what it was.
-        TReport* again = quiz.accept(window);
+        ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "StaticText2"), QStringLiteral("10"));
     }
 
@@ -309,7 +309,7 @@ private slots:
         ExerciseWindow* window = quiz.start(2);
         const std::vector<int> wrong{3};
         linkAll(window, wrong);  // master 13 right: the pen ends green
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         clickControl(report, "JvXPButton2");
         completeExercise1(quiz);
         QVERIFY(!quiz.menu->latestReport()->errorsShown());
@@ -330,8 +330,8 @@ private slots:
         ExerciseWindow* window = quiz.start(2);
         const std::vector<int> wrong{5, 13};
         linkAll(window, wrong);  // master 13 wrong: the pen ends red
-        TReport* older = quiz.accept(window);
-        TReport* latest = quiz.accept(window);
+        ReportWindow* older = quiz.accept(window);
+        ReportWindow* latest = quiz.accept(window);
         clickControl(older, "JvXPButton2");
         const std::vector<Line> lines = pupilLines(wrong);
         QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Green);
@@ -349,7 +349,7 @@ private slots:
         Quiz quiz;
         QPointer<ExerciseWindow> old = quiz.start(2);
         linkAll(old, {});
-        TReport* report = quiz.accept(old);
+        ReportWindow* report = quiz.accept(old);
         clickControl(report, "JvXPButton2");
         clickControl(report, "JvXPButton1");
         ExerciseWindow* fresh = quiz.menu->testForm(2);
@@ -389,7 +389,7 @@ private slots:
             link(second, master, rightKind(master));
         link(second, 12, Architecture);
         link(second, 13, Architecture);
-        TReport* report = quiz.accept(second);
+        ReportWindow* report = quiz.accept(second);
         QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("12"));
         // The report acts on the newest window only.
         clickControl(report, "JvXPButton2");
@@ -402,7 +402,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* accepted = quiz.start(2);
         linkAll(accepted, {});
-        TReport* report = quiz.accept(accepted);
+        ReportWindow* report = quiz.accept(accepted);
         ExerciseWindow* fresh = quiz.start(2);
         clickControl(report, "JvXPButton3");
         for (int master : {1, 6, 13})

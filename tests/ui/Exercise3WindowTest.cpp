@@ -15,7 +15,7 @@ constexpr int Number = 3;
 
 QCheckBox* mark(QWidget* window, int slot)
 {
-    return qobject_cast<QCheckBox*>(control(window, exercise3::Marks[std::size_t(slot)].control));
+    return qobject_cast<QCheckBox*>(control(window, composers_and_works::Marks[std::size_t(slot)].control));
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
-        for (const LabelSpec& composer : exercise3::Composers) {
+        for (const LabelSpec& composer : composers_and_works::Composers) {
             QWidget* name = control(window, composer.control);
             QCOMPARE(labelText(window, composer.control), QString::fromUtf8(composer.text));
             QCOMPARE(name->geometry(), QRect(composer.place.left, composer.place.top, composer.place.width,
@@ -38,7 +38,7 @@ private slots:
             QVERIFY(name->font().bold());
             QVERIFY2(textFits(name), composer.text.data());
         }
-        for (const PictureSpec& portrait : exercise3::Portraits) {
+        for (const PictureSpec& portrait : composers_and_works::Portraits) {
             QWidget* picture = control(window, portrait.control);
             QCOMPARE(picture->geometry(),
                      QRect(portrait.place.left, portrait.place.top, portrait.place.width, portrait.place.height));
@@ -47,7 +47,7 @@ private slots:
         for (int s = 0; s < 12; ++s) {
             QVERIFY(mark(window, s)->isHidden());
             QVERIFY(!mark(window, s)->isChecked());
-            QCOMPARE(mark(window, s)->pos(), point(exercise3::Marks[std::size_t(s)].at));
+            QCOMPARE(mark(window, s)->pos(), point(composers_and_works::Marks[std::size_t(s)].at));
         }
         // The captions keep their straight quotation marks.
         QCOMPARE(labelText(window, "StaticText5"), QStringLiteral("Опера \"Борис Годунов\""));
@@ -79,7 +79,7 @@ private slots:
                                      {0, 6}, {10, 7}, {4, 8}, {7, 9}, {5, 10}, {9, 11}};
         for (QPoint placement : placements)
             placeOn(window, Number, placement.x(), placement.y());
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("8"));
         QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("4"));
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(mark(window, 0)->isChecked());
         QVERIFY(mark(window, 2)->isChecked());
         QVERIFY(!mark(window, 3)->isChecked());
-        TReport* again = quiz.accept(window);
+        ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "StaticText2"), QStringLiteral("8"));
     }
 

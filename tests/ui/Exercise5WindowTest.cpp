@@ -25,7 +25,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
-        for (const LabelSpec& scheme : exercise5::Schemes) {
+        for (const LabelSpec& scheme : musical_forms::Schemes) {
             auto* label = qobject_cast<QLabel*>(control(window, scheme.control));
             QCOMPARE(label->text(), QString::fromUtf8(scheme.text));
             QCOMPARE(label->geometry(), QRect(scheme.place.left, scheme.place.top, scheme.place.width,
@@ -70,12 +70,12 @@ private slots:
         clickControl(window, "StaticText3");  // Plate 1, pending from here on
         for (int s = 0; s < 5; ++s)
             clickAt(window, clearOfPlates(Number, s));
-        TReport* first = quiz.accept(window);
+        ReportWindow* first = quiz.accept(window);
         QVERIFY(first);
         QCOMPARE(labelText(first, "StaticText2"), QStringLiteral("1"));
         QCOMPARE(plateAt(window, Number, 1), point(home(Number, 1)));
         placeOn(window, Number, 1, 4);  // "Сонатная" on the sonata scheme
-        TReport* second = quiz.accept(window);
+        ReportWindow* second = quiz.accept(window);
         QVERIFY(second);
         QCOMPARE(labelText(second, "StaticText2"), QStringLiteral("2"));
         QVERIFY2(quiz.menu->results()[Number].starts_with("1 из 5 за "), "the first acceptance stays recorded");

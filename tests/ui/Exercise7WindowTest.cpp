@@ -3,8 +3,8 @@
 
 #include "Driver.h"
 
-#include "app/Look.h"
-#include "exercises/TestUnit7.h"
+#include "widgets/Look.h"
+#include "exercises/boxes/Exercise07MightyHandful.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -219,7 +219,7 @@ private slots:
         tick(window, {3, 6, 7, 9, 10, 2});
         tick(window, {2});
         quiz.setTime(quiz.now + 2 * 60 * 1000 + 5 * 1000);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QVERIFY(report->isVisible());
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 7"));
@@ -236,7 +236,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
         tick(window, {1, 3});
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QCOMPARE(shown(report, "StaticText2"), QStringLiteral("7"));
         QCOMPARE(shown(report, "StaticText4"), QStringLiteral("5"));
         // Right at that acceptance: Mussorgsky ticked, everyone outside the circle but Tchaikovsky unticked.
@@ -266,14 +266,14 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
         quiz.setTime(quiz.now + 30 * 1000);
-        TReport* first = quiz.accept(window);
+        ReportWindow* first = quiz.accept(window);
         QCOMPARE(shown(first, "StaticText2"), QStringLiteral("7"));
         QCOMPARE(shown(first, "StaticText4"), QStringLiteral("5"));
         QCOMPARE(quiz.menu->results()[7], std::string("7 из 12 за 00:00:30"));
 
         clickControl(first, "JvXPButton3");
         quiz.setTime(quiz.now + 60 * 1000);
-        TReport* second = quiz.accept(window);
+        ReportWindow* second = quiz.accept(window);
         QVERIFY(second && second != first);
         QCOMPARE(shown(second, "StaticText2"), QStringLiteral("12"));
         QCOMPARE(shown(second, "StaticText4"), QStringLiteral("0"));
@@ -287,7 +287,7 @@ private slots:
         ExerciseWindow* first = quiz.start(7);
         tick(first, {3});
         // Once it has hidden itself, nothing refers to it and the run releases it.
-        QPointer<TReport> old = quiz.accept(first);
+        QPointer<ReportWindow> old = quiz.accept(first);
         const std::string recorded = quiz.menu->results()[7];
 
         QPointer<ExerciseWindow> second = quiz.start(7);
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(ticksOf(second), only({3, 6, 7, 9, 10}));
         QCOMPARE(ticksOf(first), only({3}));
 
-        TReport* newer = quiz.accept(second);
+        ReportWindow* newer = quiz.accept(second);
         QCOMPARE(shown(newer, "StaticText2"), QStringLiteral("12"));
         clickControl(old, "JvXPButton1");
         QVERIFY(!old || !old->isVisible());

@@ -57,7 +57,7 @@ private slots:
         const struct {
             std::span<const LabelSpec> labels;
             NamedColour colour;
-        } groups[] = {{exercise8::GroupLabels, NamedColour::Background}, {exercise8::RangeLabels, NamedColour::Maroon}};
+        } groups[] = {{singing_voices::GroupLabels, NamedColour::Background}, {singing_voices::RangeLabels, NamedColour::Maroon}};
         for (const auto& group : groups)
             for (const LabelSpec& spec : group.labels) {
                 auto* label = qobject_cast<QLabel*>(control(window, spec.control));
@@ -79,12 +79,12 @@ private slots:
         for (int s = 0; s < 8; ++s)
             clickAt(window, clearOfPlates(Number, s));
         QCOMPARE(plateAt(window, Number, 5), QPoint(310, 352));
-        TReport* first = quiz.accept(window);
+        ReportWindow* first = quiz.accept(window);
         QVERIFY(first);
         QCOMPARE(labelText(first, "StaticText2"), QStringLiteral("1"));
         placeOn(window, Number, 0, 3);
         QCOMPARE(plateAt(window, Number, 0), point(home(Number, 0)));
-        TReport* second = quiz.accept(window);
+        ReportWindow* second = quiz.accept(window);
         QCOMPARE(labelText(second, "StaticText2"), QStringLiteral("1"));
     }
 };

@@ -5,7 +5,7 @@
 
 #include "Driver.h"
 
-#include "exercises/TestUnit.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -111,7 +111,7 @@ private slots:
     void everyWindowKeepsItsLayoutAndItsTextsFit()
     {
         Quiz quiz;
-        TMain* menu = quiz.menu.get();
+        MainMenu* menu = quiz.menu.get();
         const qreal s = scale(menu);
         QCOMPARE(s, qgetenv("QT_SCALE_FACTOR").isEmpty() ? 1.0 : qgetenv("QT_SCALE_FACTOR").toDouble());
         const auto checkWindow = [&](QWidget* window, QSize client) {
@@ -129,18 +129,18 @@ private slots:
 
         ExerciseWindow* window = quiz.start(1);
         checkWindow(window, QSize(792, 518));
-        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-            const Point home = exercise1::Plates[p].home;
-            QCOMPARE(control(window, exercise1::PlateControls[p])->geometry(), QRect(home.x, home.y, 110, 18));
+        for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+            const Point home = instruments::Plates[p].home;
+            QCOMPARE(control(window, instruments::PlateControls[p])->geometry(), QRect(home.x, home.y, 110, 18));
         }
 
-        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-            clickControl(window, exercise1::PlateControls[p]);
+        for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+            clickControl(window, instruments::PlateControls[p]);
             QWidget* slot =
-                control(window, QByteArray("Slot" + QByteArray::number(exercise1::Plates[p].answerSlot + 1)).constData());
+                control(window, QByteArray("Slot" + QByteArray::number(instruments::Plates[p].answerSlot + 1)).constData());
             clickAt(window, slot->geometry().center());
         }
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         checkWindow(report, QSize(292, 243));
 
@@ -183,7 +183,7 @@ private slots:
         ExerciseWindow* window = quiz.start(1);
         const qreal s = scale(window);
         const QImage shot = window->grab().toImage();
-        for (const PictureSpec& picture : exercise1::Pictures) {
+        for (const PictureSpec& picture : instruments::Pictures) {
             const Place p = picture.place;
             const QRect area(qRound(p.left * s), qRound(p.top * s), qRound(p.width * s), qRound(p.height * s));
             const QImage sharp = rendered(picture.resource, area.size());
@@ -203,7 +203,7 @@ private slots:
         ExerciseWindow* window = quiz.start(1);
         const qreal s = scale(window);
         const QImage shot = window->grab().toImage();
-        for (const SlotSpec& slot : exercise1::Slots) {
+        for (const SlotSpec& slot : instruments::Slots) {
             const Outline& o = slot.outline;
             const int midY = qRound((o.top + o.bottom) / 2.0 * s);
             const int midX = qRound((o.left + o.right) / 2.0 * s);

@@ -4,13 +4,13 @@
 
 #include "Driver.h"
 
-#include "app/Look.h"
-#include "exercises/ListRules.h"
-#include "exercises/TestUnit11.h"
-#include "exercises/TestUnit12.h"
-#include "exercises/TestUnit4.h"
-#include "exercises/TestUnit6.h"
-#include "exercises/TestUnit9.h"
+#include "widgets/Look.h"
+#include "rules/ListRules.h"
+#include "exercises/lists/Exercise11MusicalTerms.h"
+#include "exercises/lists/Exercise12RussianComposers.h"
+#include "exercises/lists/Exercise04PaintersAndWorks.h"
+#include "exercises/lists/Exercise06SymphonyOrchestra.h"
+#include "exercises/lists/Exercise09MeansOfExpression.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -26,11 +26,11 @@ namespace {
 const ListExercise& exerciseOf(int number)
 {
     switch (number) {
-    case 4: return exercise4::Exercise;
-    case 6: return exercise6::Exercise;
-    case 9: return exercise9::Exercise;
-    case 11: return exercise11::Exercise;
-    default: return exercise12::Exercise;
+    case 4: return painters_and_works::Exercise;
+    case 6: return symphony_orchestra::Exercise;
+    case 9: return means_of_expression::Exercise;
+    case 11: return musical_terms::Exercise;
+    default: return russian_composers::Exercise;
     }
 }
 
@@ -191,7 +191,7 @@ private slots:
         auto question = answerNextQuestion(QMessageBox::Yes);
         clickControl(window, "JvXPButton1");
         QVERIFY(question->asked);
-        QCOMPARE(question->text, QString::fromUtf8(exerciseRow(number).question.data()));
+        QCOMPARE(question->text, QString::fromUtf8(catalogueEntry(number).question.data()));
         QVERIFY(question->title.isEmpty());
         QCOMPARE(question->icon, QMessageBox::Question);
         QVERIFY(window->isVisible());
@@ -199,7 +199,7 @@ private slots:
 
         pickWithMouse(window, total - 1, keyOf(number, total - 1));
         quiz.setTime(quiz.now + 4 * 60 * 1000 + 9 * 1000);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(number));
         QCOMPARE(labelText(report, "StaticText2"), QString::number(total));
@@ -210,7 +210,7 @@ private slots:
         // A second acceptance reports again but keeps the first result.
         pickWithMouse(window, 0, keyOf(number, total - 1));
         quiz.setTime(quiz.now + 60 * 1000);
-        TReport* again = quiz.accept(window);
+        ReportWindow* again = quiz.accept(window);
         QVERIFY(again && again != report);
         QCOMPARE(labelText(again, "StaticText2"), QString::number(total));
         QCOMPARE(quiz.menu->results()[number], QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(list(window, 0)->currentIndex() != keyOf(number, 0));
         const std::uint8_t answered = window->answeredCount();
         QVERIFY(answered >= total);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("1"));
         QCOMPARE(labelText(report, "StaticText4"), QString::number(total - 1));
@@ -268,7 +268,7 @@ private slots:
         clickControl(report, "JvXPButton2");
         QCOMPARE(fieldColour(window, 0), lime);
         QCOMPARE(fieldColour(window, 1), red);
-        TReport* again = quiz.accept(window);
+        ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "StaticText2"), QStringLiteral("1"));
     }
 
@@ -279,7 +279,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* first = quiz.start(number);
         padWithKeys(first, 0, itemTotal(number));
-        TReport* report = quiz.accept(first);
+        ReportWindow* report = quiz.accept(first);
         QVERIFY(report);
         const int firstShows = list(first, 0)->currentIndex();
         ExerciseWindow* second = quiz.start(number);
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(second->correctCount(), 1);
         // Either window reaches completeness on the picks of both.
         padWithKeys(first, 3, itemTotal(number) - 2);
-        TReport* report = quiz.accept(second);
+        ReportWindow* report = quiz.accept(second);
         QVERIFY(report);
         QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("1"));
     }

@@ -4,12 +4,12 @@
 
 #include "Driver.h"
 
-#include "app/Look.h"
-#include "exercises/TestUnit11.h"
-#include "exercises/TestUnit12.h"
-#include "exercises/TestUnit4.h"
-#include "exercises/TestUnit6.h"
-#include "exercises/TestUnit9.h"
+#include "widgets/Look.h"
+#include "exercises/lists/Exercise11MusicalTerms.h"
+#include "exercises/lists/Exercise12RussianComposers.h"
+#include "exercises/lists/Exercise04PaintersAndWorks.h"
+#include "exercises/lists/Exercise06SymphonyOrchestra.h"
+#include "exercises/lists/Exercise09MeansOfExpression.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -27,11 +27,11 @@ namespace {
 std::span<const ListSpec> listsOf(int number)
 {
     switch (number) {
-    case 4: return exercise4::Lists;
-    case 6: return exercise6::Lists;
-    case 9: return exercise9::Lists;
-    case 11: return exercise11::Lists;
-    default: return exercise12::Lists;
+    case 4: return painters_and_works::Lists;
+    case 6: return symphony_orchestra::Lists;
+    case 9: return means_of_expression::Lists;
+    case 11: return musical_terms::Lists;
+    default: return russian_composers::Lists;
     }
 }
 
@@ -194,7 +194,7 @@ private slots:
         ExerciseWindow* window = quiz.start(4);
         const QImage shot = window->grab().toImage();
         const QColor background = colour(NamedColour::Window);
-        for (const exercise4::PaintingSpec& painting : exercise4::Paintings) {
+        for (const painters_and_works::PaintingSpec& painting : painters_and_works::Paintings) {
             QLabel* title = label(window, painting.titleControl);
             QCOMPARE(title->text(), u(painting.title));
             QCOMPARE(title->geometry(), QRect(painting.titleAt.x, painting.titleAt.y, 200, 20));
@@ -218,7 +218,7 @@ private slots:
         ExerciseWindow* window = quiz.start(6);
         const QImage shot = window->grab().toImage();
         const QColor background = colour(NamedColour::Window);
-        for (const exercise6::FrameSpec& frame : exercise6::Frames) {
+        for (const symphony_orchestra::FrameSpec& frame : symphony_orchestra::Frames) {
             const Place& p = frame.place;
             QCOMPARE(control(window, frame.control)->geometry(), QRect(p.left, p.top, p.width, p.height));
             const int middle = p.top + p.height / 2;
@@ -230,7 +230,7 @@ private slots:
         // The lists stand in front of their frames and take the clicks.
         QCOMPARE(window->childAt(200, 70), list(window, 1));
         const QColor desktop = colour(NamedColour::Background);
-        for (const exercise6::HeadingSpec& heading : exercise6::Headings) {
+        for (const symphony_orchestra::HeadingSpec& heading : symphony_orchestra::Headings) {
             QLabel* text = label(window, heading.label.control);
             QCOMPARE(text->text(), u(heading.label.text));
             QVERIFY(text->font().bold());

@@ -6,8 +6,9 @@
 
 #include "Driver.h"
 
-#include "app/ResultUnit.h"
+#include "shell/ResultsWindow.h"
 
+#include <QLabel>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
@@ -207,9 +208,9 @@ private:
     {
         if (!warnings.isEmpty())
             return QStringLiteral("Qt warned: ") + warnings.join(QLatin1String(" | "));
-        TMain& menu = *quiz_->menu;
+        MainMenu& menu = *quiz_->menu;
 
-        for (TReport* report : visibleWindows<TReport>()) {
+        for (ReportWindow* report : visibleWindows<ReportWindow>()) {
             const std::optional<int> exercise = exerciseOfCaption(report->windowTitle().toStdString());
             if (!exercise)
                 return QStringLiteral("a report titled %1").arg(report->windowTitle());
@@ -251,8 +252,8 @@ private:
         // A hidden window nothing refers to must have been released.
         int alive = 0;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const bool ours = qobject_cast<ExerciseWindow*>(widget) || qobject_cast<TReport*>(widget) ||
-                              qobject_cast<TResultForm*>(widget);
+            const bool ours = qobject_cast<ExerciseWindow*>(widget) || qobject_cast<ReportWindow*>(widget) ||
+                              qobject_cast<ResultsWindow*>(widget);
             if (!ours)
                 continue;
             ++alive;

@@ -4,11 +4,11 @@
 
 #include "Driver.h"
 
-#include "app/Look.h"
-#include "exercises/TestUnit10.h"
-#include "exercises/TestUnit3.h"
-#include "exercises/TestUnit5.h"
-#include "exercises/TestUnit8.h"
+#include "widgets/Look.h"
+#include "exercises/plates/Exercise10KindsOfArt.h"
+#include "exercises/plates/Exercise03ComposersAndWorks.h"
+#include "exercises/plates/Exercise05MusicalForms.h"
+#include "exercises/plates/Exercise08SingingVoices.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -30,14 +30,14 @@ struct PlateExerciseTables {
 inline const PlateExerciseTables& plateTables(int number)
 {
     static const PlateExerciseTables tables[] = {
-        {3, exercise3::Client, exercise3::Heading, exercise3::PlateSize, exercise3::PlateControls,
-         exercise3::Exercise},
-        {5, exercise5::Client, exercise5::Heading, exercise5::PlateSize, exercise5::PlateControls,
-         exercise5::Exercise},
-        {8, exercise8::Client, exercise8::Heading, exercise8::PlateSize, exercise8::PlateControls,
-         exercise8::Exercise},
-        {10, exercise10::Client, exercise10::Heading, exercise10::PlateSize, exercise10::PlateControls,
-         exercise10::Exercise},
+        {3, composers_and_works::Client, composers_and_works::Heading, composers_and_works::PlateSize, composers_and_works::PlateControls,
+         composers_and_works::Exercise},
+        {5, musical_forms::Client, musical_forms::Heading, musical_forms::PlateSize, musical_forms::PlateControls,
+         musical_forms::Exercise},
+        {8, singing_voices::Client, singing_voices::Heading, singing_voices::PlateSize, singing_voices::PlateControls,
+         singing_voices::Exercise},
+        {10, kinds_of_art::Client, kinds_of_art::Heading, kinds_of_art::PlateSize, kinds_of_art::PlateControls,
+         kinds_of_art::Exercise},
     };
     for (const PlateExerciseTables& t : tables)
         if (t.number == number)

@@ -20,7 +20,7 @@ void placeAllRight(QWidget* window, int number)
         placeOn(window, number, p, answerSlot(number, p));
 }
 
-QString reportCount(TReport* report, const char* name) { return labelText(report, name); }
+QString reportCount(ReportWindow* report, const char* name) { return labelText(report, name); }
 
 void addExercises()
 {
@@ -89,7 +89,7 @@ private slots:
         for (int p = 0; p < plateCount(exercise); ++p)
             QCOMPARE(plateAt(window, exercise, p), point(slotSpec(exercise, answerSlot(exercise, p)).landing));
         quiz.setTime(quiz.now + 3 * 60 * 1000 + 25 * 1000);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         const int total = itemTotal(exercise);
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(exercise));
@@ -143,7 +143,7 @@ private slots:
         ExerciseWindow* window = quiz.start(exercise);
         for (QPoint placement : placements)
             placeOn(window, exercise, placement.x(), placement.y());
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         const int right = plateCount(exercise) - int(wrongPlates.size());
         QCOMPARE(reportCount(report, "StaticText2"), QString::number(right));
@@ -165,7 +165,7 @@ private slots:
         // Each plate on the slot after its own: mostly wrong.
         for (int p = 0; p < plateCount(exercise); ++p)
             placeOn(window, exercise, p, (answerSlot(exercise, p) + 1) % slotCount(exercise));
-        TReport* first = quiz.accept(window);
+        ReportWindow* first = quiz.accept(window);
         QVERIFY(first);
         const QString right = reportCount(first, "StaticText2");
 
@@ -175,7 +175,7 @@ private slots:
             QCOMPARE(plateAt(window, exercise, p), point(slotSpec(exercise, answerSlot(exercise, p)).landing));
             QCOMPARE(plateColour(window, exercise, p), colour(NamedColour::InactiveCaption));
         }
-        TReport* again = quiz.accept(window);
+        ReportWindow* again = quiz.accept(window);
         QVERIFY(again);
         QCOMPARE(reportCount(again, "StaticText2"), right);
         QVERIFY(quiz.menu->results()[exercise].starts_with(right.toStdString() + " из "));
@@ -188,7 +188,7 @@ private slots:
         Quiz quiz;
         QPointer<ExerciseWindow> window = quiz.start(exercise);
         placeAllRight(window, exercise);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         const std::string result = quiz.menu->results()[exercise];
 
         clickControl(report, "JvXPButton1");

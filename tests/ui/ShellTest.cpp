@@ -3,8 +3,8 @@
 
 #include "Driver.h"
 
-#include "app/Translation.h"
-#include "exercises/TestUnit.h"
+#include "shell/Translation.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -25,14 +25,16 @@ constexpr int Second = 1000;
 // built elsewhere: it lets the common protocol be driven with any counts.
 class ProbeWindow : public ExerciseWindow {
 public:
-    ProbeWindow(QuizHost& host, int number)
+    ProbeWindow(ExerciseHost& host, int number)
         : ExerciseWindow(host, number, ExerciseLayout{{400, 300}, "ПРОБА", {10, 200, 180, 25}, {10, 240, 180, 25}})
     {
     }
     std::uint8_t answeredCount() const override { return answered; }
-    int correctCount() override { return correct; }
+    int correctCount() const override { return correct; }
     void showErrors() override { ++errorsShown; }
     void showAnswers() override { ++answersShown; }
+    // Stands in for the links exercise where it is exercise 2, whose lines follow the report's mark.
+    bool coloursByReport() const override { return number() == 2; }
 
     std::uint8_t answered = 0;
     int correct = 0;
@@ -40,10 +42,10 @@ public:
     int answersShown = 0;
 };
 
-ExerciseWindow* withProbes(int exercise, QuizHost& host)
+ExerciseWindow* withProbes(int exercise, ExerciseHost& host)
 {
     if (exercise == 1)
-        return exercise1::createWindow(host);
+        return instruments::createWindow(host);
     return new ProbeWindow(host, exercise);
 }
 
@@ -76,7 +78,7 @@ private slots:
     void menuShowsTheTwelveExercises()
     {
         Quiz quiz;
-        TMain& menu = *quiz.menu;
+        MainMenu& menu = *quiz.menu;
         QCOMPARE(menu.windowTitle(), QString());
         QCOMPARE(menu.size(), QSize(572, 408));
         QCOMPARE(labelText(&menu, "Title"), QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ"));
@@ -116,7 +118,7 @@ private slots:
 
     void startWithoutAWindowDoesNothing()
     {
-        Quiz quiz([](int exercise, QuizHost& host) { return exercise == 12 ? nullptr : withProbes(exercise, host); });
+        Quiz quiz([](int exercise, ExerciseHost& host) { return exercise == 12 ? nullptr : withProbes(exercise, host); });
         const int before = QApplication::topLevelWidgets().size();
         quiz.selectExercise(12);
         clickControl(quiz.menu.get(), "JvXPButton1");
@@ -206,7 +208,7 @@ private slots:
         Quiz quiz(withProbes);
         ProbeWindow* window = startComplete(quiz, 2, 10);
         quiz.setTime(quiz.now + 65 * Second + 400);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
         QCOMPARE(report->size(), QSize(292, 243));
@@ -218,7 +220,7 @@ private slots:
         // Accepted again later with other answers: a second report, the first result kept.
         window->correct = 13;
         quiz.setTime(quiz.now + 10 * Second);
-        TReport* second = quiz.accept(window);
+        ReportWindow* second = quiz.accept(window);
         QVERIFY(second && second != report);
         QVERIFY(report->isVisible());
         QCOMPARE(labelText(second, "StaticText2"), QStringLiteral("13"));
@@ -231,7 +233,7 @@ private slots:
     {
         Quiz quiz(withProbes);
         ProbeWindow* accepted = startComplete(quiz, 5, 2);
-        TReport* report = quiz.accept(accepted);
+        ReportWindow* report = quiz.accept(accepted);
         ProbeWindow* newer = probe(quiz.start(5));
         clickControl(report, "JvXPButton2");
         clickControl(report, "JvXPButton3");
@@ -245,8 +247,8 @@ private slots:
     {
         Quiz quiz(withProbes);
         QPointer<ProbeWindow> window = startComplete(quiz, 6, 0);
-        QPointer<TReport> firstReport = quiz.accept(window);
-        TReport* secondReport = quiz.accept(window);
+        QPointer<ReportWindow> firstReport = quiz.accept(window);
+        ReportWindow* secondReport = quiz.accept(window);
         const int startedAt = quiz.now;
         quiz.setTime(quiz.now + 30 * Second);
 
@@ -273,7 +275,7 @@ private slots:
     {
         Quiz quiz(withProbes);
         ProbeWindow* links = startComplete(quiz, 2, 5);
-        TReport* report = quiz.accept(links);
+        ReportWindow* report = quiz.accept(links);
         QVERIFY(!quiz.menu->latestReportShowsErrors());
         clickControl(report, "JvXPButton2");
         QVERIFY(report->errorsShown());
@@ -283,7 +285,7 @@ private slots:
         clickControl(report, "JvXPButton2");
 
         // Another exercise's report becomes the latest, with its flag false.
-        TReport* other = quiz.accept(startComplete(quiz, 9, 1));
+        ReportWindow* other = quiz.accept(startComplete(quiz, 9, 1));
         QVERIFY(!quiz.menu->latestReportShowsErrors());
         clickControl(other, "JvXPButton2");
         QVERIFY2(!other->errorsShown(), "only the links exercise raises the flag");
@@ -365,7 +367,7 @@ private slots:
 
         // The newest report is kept even when hidden; an older hidden one goes.
         ProbeWindow* window = startComplete(quiz, 4, 3);
-        QPointer<TReport> older = quiz.accept(window);
+        QPointer<ReportWindow> older = quiz.accept(window);
         older->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(older);

@@ -4,7 +4,7 @@
 
 #include "Driver.h"
 
-#include "exercises/TestUnit.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -52,18 +52,18 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-            tapControl(window, exercise1::PlateControls[p]);
-            const int slot = exercise1::Plates[p].answerSlot;
+        for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+            tapControl(window, instruments::PlateControls[p]);
+            const int slot = instruments::Plates[p].answerSlot;
             tap(window, slotMiddle(window, slot));
-            const Point landing = exercise1::Slots[std::size_t(slot)].landing;
-            QCOMPARE(control(window, exercise1::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
+            const Point landing = instruments::Slots[std::size_t(slot)].landing;
+            QCOMPARE(control(window, instruments::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
         }
         QCOMPARE(window->answeredCount(), 7);
 
-        TReport* before = quiz.menu->latestReport();
+        ReportWindow* before = quiz.menu->latestReport();
         tapControl(window, "JvXPButton1");
-        TReport* report = quiz.menu->latestReport();
+        ReportWindow* report = quiz.menu->latestReport();
         QVERIFY(report && report != before);
         QVERIFY(QTest::qWaitForWindowExposed(report));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("7"));
