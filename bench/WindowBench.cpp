@@ -182,7 +182,7 @@ std::unique_ptr<MainMenu> openMenu()
 
 void selectExercise(MainMenu& menu, int n)
 {
-    auto* item = menu.findChild<QRadioButton*>(QStringLiteral("RadioItem%1").arg(n));
+    auto* item = menu.findChild<QRadioButton*>(QStringLiteral("ExerciseItem%1").arg(n));
     clickAt(&menu, item->mapTo(&menu, QPoint(8, item->height() / 2)));
     if (!item->isChecked())
         fail("could not select an exercise");
@@ -208,7 +208,7 @@ double timeStart(MainMenu& menu, int n, TimedClick timed = clickToFrame)
         auto* window = qobject_cast<ExerciseWindow*>(top);
         return window && window != before;
     });
-    return timed(&menu, centreOf(&menu, named(&menu, "JvXPButton1")));
+    return timed(&menu, centreOf(&menu, named(&menu, "StartButton")));
 }
 
 ExerciseWindow* start(MainMenu& menu, int n)
@@ -567,7 +567,7 @@ int programMemory(int argc, char* argv[], int rounds)
         showAndWait(reports.back().get());
     }
     app().watch([](QWidget* top) { return qobject_cast<ResultsWindow*>(top) != nullptr; });
-    clickAt(menu.get(), centreOf(menu.get(), named(menu.get(), "JvXPButton3")));
+    clickAt(menu.get(), centreOf(menu.get(), named(menu.get(), "ResultsButton")));
     waitForFrame();
     settle();
     std::printf("exercises with a window: %zu of %d\n", exercises.size(), ExerciseCount);
@@ -583,12 +583,12 @@ int programMemory(int argc, char* argv[], int rounds)
         }
         if (ExerciseWindow* first = menu->testForm(1)) {
             placeAllRight(first);
-            clickAt(first, centreOf(first, named(first, "JvXPButton1")));
+            clickAt(first, centreOf(first, named(first, "AcceptButton")));
             settle();
             if (ReportWindow* report = menu->latestReport())
-                clickAt(report, centreOf(report, named(report, "JvXPButton1")));
+                clickAt(report, centreOf(report, named(report, "RestartButton")));
         }
-        clickAt(menu.get(), centreOf(menu.get(), named(menu.get(), "JvXPButton3")));
+        clickAt(menu.get(), centreOf(menu.get(), named(menu.get(), "ResultsButton")));
         settle();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (qobject_cast<ResultsWindow*>(top) && top->isVisible())

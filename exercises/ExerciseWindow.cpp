@@ -10,7 +10,7 @@ namespace sonorix {
 ExerciseWindow::ExerciseWindow(ExerciseHost& host, int number, const ExerciseLayout& layout)
     : QWidget(nullptr), host_(host), number_(number), buttonOrder_(layout.buttonOrder)
 {
-    setObjectName(QStringLiteral("TestForm%1").arg(number));
+    setObjectName(QStringLiteral("Exercise%1").arg(number));
     makeFixedWindow(this, layout.client.width, layout.client.height);
     setBackground(this, NamedColour::Window);
     setFont(uiFont(11));
@@ -20,9 +20,9 @@ ExerciseWindow::ExerciseWindow(ExerciseHost& host, int number, const ExerciseLay
                            .bold = true,
                            .frame = Frame::Single,
                            .alignment = Qt::AlignHCenter | Qt::AlignVCenter});
-    backButton_ = new PushButton(this, "JvXPButton2", QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ"), layout.backButton, 13, false,
+    backButton_ = new PushButton(this, "BackButton", QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ"), layout.backButton, 13, false,
                                  NamedColour::Maroon);
-    acceptButton_ = new PushButton(this, "JvXPButton1", QStringLiteral("ПРИНЯТЬ"), layout.acceptButton, 13, false,
+    acceptButton_ = new PushButton(this, "AcceptButton", QStringLiteral("ПРИНЯТЬ"), layout.acceptButton, 13, false,
                                    NamedColour::Maroon);
     connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(acceptButton_, &QPushButton::clicked, this, [this] { host_.acceptAnswers(*this); });

@@ -33,7 +33,7 @@ struct MarkSpec {
 constexpr Size ListSize{200, 24};
 
 struct ListSpec {
-    const char* control;  // "ComboBox1" ...
+    const char* control;  // "List1" ...
     Point at;
     std::span<const std::string_view> entries;  // in index order
 };

@@ -20,14 +20,14 @@ AboutWindow::AboutWindow() : QDialog(nullptr)
     setFont(uiFont(11));
 
     auto* group = new QGroupBox(QStringLiteral("Контрольная работа по музыке для 8 класса"), this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setObjectName(QStringLiteral("AboutGroup"));
     group->setFont(uiFont(13));
     group->setAccessibleName(group->title());
     group->setGeometry(2, 0, 305, 125);
     // The caption was laid out for a narrower face than a Linux desktop has.
     group->setFont(narrowedToFit(group->font(), group->title(), group->width() - 16));
 
-    new Picture(group, "Image4", QStringLiteral(":/assets/icons/sonorix.svg"), QStringLiteral("Значок Sonorix"),
+    new Picture(group, "Icon", QStringLiteral(":/assets/icons/sonorix.svg"), QStringLiteral("Значок Sonorix"),
                 Place{9, 21, 36, 38});
     const TextLook label{.pixelSize = 13};
     const struct {
@@ -35,13 +35,13 @@ AboutWindow::AboutWindow() : QDialog(nullptr)
         const char* text;
         Point at;
     } labels[] = {
-        {"Label1", "Проект:", {60, 25}},
-        {"Label2", "Автор", {60, 50}},
-        {"Label3", "Организация:", {60, 75}},
-        {"Label4", "Sonorix", {165, 25}},
-        {"Label5", "Команда Sonorix", {165, 50}},
-        {"Label6", "Общеобразовательная школа", {165, 75}},
-        {"Label7", "Россия, 2026", {100, 100}},
+        {"ProjectLabel", "Проект:", {60, 25}},
+        {"AuthorLabel", "Автор", {60, 50}},
+        {"OrganisationLabel", "Организация:", {60, 75}},
+        {"Project", "Sonorix", {165, 25}},
+        {"Author", "Команда Sonorix", {165, 50}},
+        {"Organisation", "Общеобразовательная школа", {165, 75}},
+        {"Country", "Россия, 2026", {100, 100}},
     };
     for (const auto& l : labels) {
         auto* text = new TextLabel(group, l.name, QString::fromUtf8(l.text), l.at, label);
@@ -52,7 +52,7 @@ AboutWindow::AboutWindow() : QDialog(nullptr)
         }
     }
 
-    auto* ok = new PushButton(this, "JvXPButton1", QStringLiteral("OK"), Place{81, 129, 143, 25}, 11, false,
+    auto* ok = new PushButton(this, "OkButton", QStringLiteral("OK"), Place{81, 129, 143, 25}, 11, false,
                             NamedColour::Maroon);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -47,10 +47,10 @@ MainMenu::MainMenu(Factory factory, Clock clock)
                    heading);
     TextLook grade = heading;
     grade.text = NamedColour::Maroon;
-    new TextLabel(this, "StaticText1", QStringLiteral("8 КЛАСС"), Place{0, 28, 572, 28}, grade);
+    new TextLabel(this, "Grade", QStringLiteral("8 КЛАСС"), Place{0, 28, 572, 28}, grade);
 
     auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
+    group->setObjectName(QStringLiteral("ExerciseChoice"));
     group->setAccessibleName(QStringLiteral("Упражнения"));
     group->setGeometry(35, 66, 503, 278);
     group->setFont(uiFont(13));
@@ -60,7 +60,7 @@ MainMenu::MainMenu(Factory factory, Clock clock)
     exercises_ = new QButtonGroup(this);
     for (int i = 0; i < ExerciseCount; ++i) {
         auto* item = new QRadioButton(toQString(Catalogue[std::size_t(i)].menuText), group);
-        item->setObjectName(QStringLiteral("RadioItem%1").arg(i + 1));
+        item->setObjectName(QStringLiteral("ExerciseItem%1").arg(i + 1));
         item->setAccessibleName(item->text());
         exercises_->addButton(item, i);
         column->addWidget(item);
@@ -73,10 +73,10 @@ MainMenu::MainMenu(Factory factory, Clock clock)
         int left;
         void (MainMenu::*handler)();
     } buttons[] = {
-        {"JvXPButton1", "СТАРТ", 35, &MainMenu::start},
-        {"JvXPButton2", "ВЫХОД", 163, nullptr},
-        {"JvXPButton3", "РЕЗУЛЬТАТЫ", 291, &MainMenu::showResults},
-        {"JvXPButton4", "О ПРОГРАММЕ", 419, &MainMenu::showAbout},
+        {"StartButton", "СТАРТ", 35, &MainMenu::start},
+        {"ExitButton", "ВЫХОД", 163, nullptr},
+        {"ResultsButton", "РЕЗУЛЬТАТЫ", 291, &MainMenu::showResults},
+        {"AboutButton", "О ПРОГРАММЕ", 419, &MainMenu::showAbout},
     };
     for (const auto& b : buttons) {
         auto* button = new PushButton(this, b.name, QString::fromUtf8(b.text), Place{b.left, 355, 120, 42}, 13, true,
@@ -87,7 +87,7 @@ MainMenu::MainMenu(Factory factory, Clock clock)
             connect(button, &QPushButton::clicked, this, &QWidget::close);
     }
 
-    timer_.setObjectName(QStringLiteral("Timer1"));
+    timer_.setObjectName(QStringLiteral("Timer"));
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &MainMenu::tick);
 }

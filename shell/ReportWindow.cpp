@@ -26,24 +26,24 @@ ReportWindow::ReportWindow() : QWidget(nullptr)
     setFont(uiFont(11));
 
     auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setObjectName(QStringLiteral("CountsFrame"));
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(42, 19, 200, 70);
 
-    new TextLabel(this, "StaticText1", QStringLiteral("ВЕРНЫХ ОТВЕТОВ"), Place{59, 30, 153, 20},
+    new TextLabel(this, "CorrectHeading", QStringLiteral("ВЕРНЫХ ОТВЕТОВ"), Place{59, 30, 153, 20},
                    countLook(NamedColour::Lime));
-    correct_ = new TextLabel(this, "StaticText2", QStringLiteral("7"), Place{212, 30, 14, 20},
+    correct_ = new TextLabel(this, "CorrectCount", QStringLiteral("7"), Place{212, 30, 14, 20},
                               countLook(NamedColour::Lime));
-    new TextLabel(this, "StaticText3", QStringLiteral("НЕВЕРНЫХ ОТВЕТОВ"), Place{60, 57, 153, 20},
+    new TextLabel(this, "WrongHeading", QStringLiteral("НЕВЕРНЫХ ОТВЕТОВ"), Place{60, 57, 153, 20},
                    countLook(NamedColour::Red));
-    wrong_ = new TextLabel(this, "StaticText4", QStringLiteral("7"), Place{212, 57, 14, 20},
+    wrong_ = new TextLabel(this, "WrongCount", QStringLiteral("7"), Place{212, 57, 14, 20},
                             countLook(NamedColour::Red));
 
-    auto* restart = new PushButton(this, "JvXPButton1", QStringLiteral("Начать сначала"), Place{42, 121, 200, 30}, 13,
+    auto* restart = new PushButton(this, "RestartButton", QStringLiteral("Начать сначала"), Place{42, 121, 200, 30}, 13,
                                  true, NamedColour::Navy);
-    auto* errors = new PushButton(this, "JvXPButton2", QStringLiteral("Показать ошибки"), Place{42, 158, 200, 30}, 13,
+    auto* errors = new PushButton(this, "ShowErrorsButton", QStringLiteral("Показать ошибки"), Place{42, 158, 200, 30}, 13,
                                 true, NamedColour::Navy);
-    auto* answers = new PushButton(this, "JvXPButton3", QStringLiteral("Показать ответы"), Place{42, 200, 200, 30},
+    auto* answers = new PushButton(this, "ShowAnswersButton", QStringLiteral("Показать ответы"), Place{42, 200, 200, 30},
                                  13, true, NamedColour::Navy);
 
     connect(restart, &QPushButton::clicked, this, [this] {

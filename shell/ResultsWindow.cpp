@@ -16,14 +16,14 @@ constexpr int Rows = 13;
 
 ResultsWindow::ResultsWindow(const Results& results) : QWidget(nullptr)
 {
-    setObjectName(QStringLiteral("ResultForm"));
+    setObjectName(QStringLiteral("Results"));
     setWindowTitle(QStringLiteral("Результаты"));
     makeFixedWindow(this, 259, 356);
     setBackground(this, NamedColour::InactiveCaption);
     setFont(uiFont(11));
 
     auto* grid = new QTableWidget(Rows, 2, this);
-    grid->setObjectName(QStringLiteral("StringGrid1"));
+    grid->setObjectName(QStringLiteral("ResultsGrid"));
     grid->setAccessibleName(windowTitle());
     grid->setGeometry(16, 15, 230, 329);
     grid->horizontalHeader()->hide();

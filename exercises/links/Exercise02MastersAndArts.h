@@ -26,19 +26,19 @@ constexpr int Literature = 1, Music = 2, Cinema = 3, Painting = 4, Architecture 
 // Masters from top to bottom; the last column is the key. "А.H. Скрябин" has
 // a Latin capital H as its second initial, as it always had.
 inline constexpr std::array<MasterSpec, 13> Masters{{
-    {12, "Б.К. Растрелли", "StaticText17", {215, 42, 10, 26}, {60, 45, 115, 20}, Architecture},
-    {1, "Д.С. Бортнянский", "StaticText1", {215, 72, 10, 26}, {60, 75, 132, 20}, Music},
-    {2, "А.С. Пушкин", "StaticText2", {215, 102, 10, 26}, {60, 105, 92, 20}, Literature},
-    {3, "К. Паустовский", "StaticText3", {215, 132, 10, 26}, {60, 135, 118, 20}, Literature},
-    {4, "А.H. Скрябин", "StaticText4", {215, 163, 10, 26}, {59, 165, 99, 20}, Music},
-    {5, "Л.Н. Толстой", "StaticText5", {215, 192, 10, 26}, {60, 195, 99, 20}, Literature},
-    {6, "В. Верещагин", "StaticText6", {215, 223, 9, 26}, {60, 225, 103, 20}, Painting},
-    {7, "В.Л. Боровиковский", "StaticText7", {215, 252, 10, 26}, {60, 255, 151, 20}, Painting},
-    {8, "И. Левитан", "StaticText8", {215, 282, 10, 26}, {61, 285, 86, 20}, Painting},
-    {9, "С.В. Рахманинов", "StaticText9", {215, 312, 10, 26}, {60, 315, 126, 20}, Music},
-    {10, "И. Репин", "StaticText10", {215, 343, 9, 26}, {60, 345, 69, 20}, Painting},
-    {11, "С. Бондарчук", "StaticText11", {215, 372, 9, 26}, {60, 375, 103, 20}, Cinema},
-    {13, "В.И. Баженов", "StaticText18", {215, 402, 9, 26}, {60, 405, 102, 20}, Architecture},
+    {12, "Б.К. Растрелли", "MasterName17", {215, 42, 10, 26}, {60, 45, 115, 20}, Architecture},
+    {1, "Д.С. Бортнянский", "MasterName1", {215, 72, 10, 26}, {60, 75, 132, 20}, Music},
+    {2, "А.С. Пушкин", "MasterName2", {215, 102, 10, 26}, {60, 105, 92, 20}, Literature},
+    {3, "К. Паустовский", "MasterName3", {215, 132, 10, 26}, {60, 135, 118, 20}, Literature},
+    {4, "А.H. Скрябин", "MasterName4", {215, 163, 10, 26}, {59, 165, 99, 20}, Music},
+    {5, "Л.Н. Толстой", "MasterName5", {215, 192, 10, 26}, {60, 195, 99, 20}, Literature},
+    {6, "В. Верещагин", "MasterName6", {215, 223, 9, 26}, {60, 225, 103, 20}, Painting},
+    {7, "В.Л. Боровиковский", "MasterName7", {215, 252, 10, 26}, {60, 255, 151, 20}, Painting},
+    {8, "И. Левитан", "MasterName8", {215, 282, 10, 26}, {61, 285, 86, 20}, Painting},
+    {9, "С.В. Рахманинов", "MasterName9", {215, 312, 10, 26}, {60, 315, 126, 20}, Music},
+    {10, "И. Репин", "MasterName10", {215, 343, 9, 26}, {60, 345, 69, 20}, Painting},
+    {11, "С. Бондарчук", "MasterName11", {215, 372, 9, 26}, {60, 375, 103, 20}, Cinema},
+    {13, "В.И. Баженов", "MasterName18", {215, 402, 9, 26}, {60, 405, 102, 20}, Architecture},
 }};
 
 // A line leaves a master just right of its end point and meets the kind's
@@ -74,11 +74,11 @@ struct KindSpec {
 
 // Kinds 1 .. 5 from top to bottom.
 inline constexpr std::array<KindSpec, KindCount> Kinds{{
-    {"Vid1", {480, 102, 9, 26}, "StaticText12", "ЛИТЕРАТУРА", {500, 105, 107, 20}, NamedColour::Green},
-    {"Vid2", {480, 163, 9, 26}, "StaticText13", "МУЗЫКА", {500, 166, 67, 20}, NamedColour::Purple},
-    {"Vid3", {480, 223, 9, 26}, "StaticText14", "КИНЕМАТОГРАФ", {500, 226, 130, 20}, NamedColour::Red},
-    {"Vid4", {480, 282, 9, 26}, "StaticText15", "ЖИВОПИСЬ", {500, 286, 92, 20}, NamedColour::Teal},
-    {"Vid5", {480, 343, 9, 26}, "StaticText16", "АРХИТЕКТУРА", {500, 346, 115, 20}, NamedColour::WindowText},
+    {"Kind1", {480, 102, 9, 26}, "MasterName12", "ЛИТЕРАТУРА", {500, 105, 107, 20}, NamedColour::Green},
+    {"Kind2", {480, 163, 9, 26}, "MasterName13", "МУЗЫКА", {500, 166, 67, 20}, NamedColour::Purple},
+    {"Kind3", {480, 223, 9, 26}, "MasterName14", "КИНЕМАТОГРАФ", {500, 226, 130, 20}, NamedColour::Red},
+    {"Kind4", {480, 282, 9, 26}, "MasterName15", "ЖИВОПИСЬ", {500, 286, 92, 20}, NamedColour::Teal},
+    {"Kind5", {480, 343, 9, 26}, "MasterName16", "АРХИТЕКТУРА", {500, 346, 115, 20}, NamedColour::WindowText},
 }};
 
 inline constexpr LinkExercise Exercise{Masters, Lines};

@@ -34,29 +34,29 @@ struct PaintingSpec {
 
 // In list order: painting k is named in list k.
 inline constexpr std::array<PaintingSpec, 7> Paintings{{
-    {"StaticText1", "Золотая осень", {18, 87}, "Image1", ":/assets/paintings/golden_autumn.svg", {19, 110, 197, 136}},
-    {"StaticText2", "Последний день Помпеи", {306, 36}, "Image3", ":/assets/paintings/last_day_of_pompeii.svg",
+    {"Title1", "Золотая осень", {18, 87}, "Picture1", ":/assets/paintings/golden_autumn.svg", {19, 110, 197, 136}},
+    {"Title2", "Последний день Помпеи", {306, 36}, "Picture3", ":/assets/paintings/last_day_of_pompeii.svg",
      {307, 60, 197, 136}},
-    {"StaticText3", "Три богатыря", {574, 87}, "Image6", ":/assets/paintings/three_bogatyrs.svg",
+    {"Title3", "Три богатыря", {574, 87}, "Picture6", ":/assets/paintings/three_bogatyrs.svg",
      {579, 110, 192, 136}},
-    {"StaticText4", "Сикстинская Мадонна", {63, 324}, "Image5", ":/assets/paintings/sistine_madonna.svg",
+    {"Title4", "Сикстинская Мадонна", {63, 324}, "Picture5", ":/assets/paintings/sistine_madonna.svg",
      {116, 346, 96, 137}},
-    {"StaticText5", "Троица", {306, 260}, "Image7", ":/assets/paintings/trinity.svg", {346, 284, 119, 175}},
-    {"StaticText6", "Портрет Мусоргского", {549, 324}, "Image2", ":/assets/paintings/portrait_mussorgsky.svg",
+    {"Title5", "Троица", {306, 260}, "Picture7", ":/assets/paintings/trinity.svg", {346, 284, 119, 175}},
+    {"Title6", "Портрет Мусоргского", {549, 324}, "Picture2", ":/assets/paintings/portrait_mussorgsky.svg",
      {601, 358, 89, 116}},
-    {"StaticText7", "Свобода, ведущая народ", {306, 518}, "Image4", ":/assets/paintings/liberty_leading.svg",
+    {"Title7", "Свобода, ведущая народ", {306, 518}, "Picture4", ":/assets/paintings/liberty_leading.svg",
      {329, 540, 154, 198}},
 }};
 constexpr Size TitleSize{200, 20};
 
 inline constexpr std::array<ListSpec, 7> Lists{{
-    {"ComboBox1", {18, 249}, Entries},
-    {"ComboBox2", {306, 199}, Entries},
-    {"ComboBox3", {576, 249}, Entries},
-    {"ComboBox4", {63, 486}, Entries},
-    {"ComboBox5", {306, 460}, Entries},
-    {"ComboBox6", {549, 486}, Entries},
-    {"ComboBox7", {306, 742}, Entries},
+    {"List1", {18, 249}, Entries},
+    {"List2", {306, 199}, Entries},
+    {"List3", {576, 249}, Entries},
+    {"List4", {63, 486}, Entries},
+    {"List5", {306, 460}, Entries},
+    {"List6", {549, 486}, Entries},
+    {"List7", {306, 742}, Entries},
 }};
 
 // The painter of each painting, as an entry index, in list order.

@@ -32,14 +32,14 @@ struct HeadingSpec {
     int pixelSize;
 };
 inline constexpr std::array<HeadingSpec, 8> Headings{{
-    {{"Label5", "Струнная", {27, 81, 81, 20}}, 16},
-    {{"Label1", "группа", {41, 101, 57, 20}}, 16},
-    {{"Label2", "Ударная", {32, 259, 74, 20}}, 16},
-    {{"Label3", "группа", {41, 277, 57, 20}}, 16},
-    {{"Label4", "Духовая", {351, 151, 70, 20}}, 16},
-    {{"Label6", "группа", {359, 170, 57, 20}}, 16},
-    {{"Label7", "деревянно-духовые инструменты", {414, 38, 250, 16}}, 13},
-    {{"Label8", "медно-духовые инструменты", {431, 181, 216, 16}}, 13},
+    {{"Heading5", "Струнная", {27, 81, 81, 20}}, 16},
+    {{"Heading1", "группа", {41, 101, 57, 20}}, 16},
+    {{"Heading2", "Ударная", {32, 259, 74, 20}}, 16},
+    {{"Heading3", "группа", {41, 277, 57, 20}}, 16},
+    {{"Heading4", "Духовая", {351, 151, 70, 20}}, 16},
+    {{"Heading6", "группа", {359, 170, 57, 20}}, 16},
+    {{"Heading7", "деревянно-духовые инструменты", {414, 38, 250, 16}}, 13},
+    {{"Heading8", "медно-духовые инструменты", {431, 181, 216, 16}}, 13},
 }};
 
 // The raised frames around the four sections, in section order.
@@ -48,21 +48,21 @@ struct FrameSpec {
     Place place;
 };
 inline constexpr std::array<FrameSpec, 4> Frames{{
-    {"JvBevel1", {110, 55, 205, 101}},
-    {"JvBevel2", {110, 198, 205, 173}},
-    {"JvBevel3", {438, 55, 205, 101}},
-    {"JvBevel4", {438, 198, 205, 101}},
+    {"Frame1", {110, 55, 205, 101}},
+    {"Frame2", {110, 198, 205, 173}},
+    {"Frame3", {438, 55, 205, 101}},
+    {"Frame4", {438, 198, 205, 101}},
 }};
 
 // Stacked without gaps inside their frames.
 inline constexpr std::array<ListSpec, 19> Lists{{
-    {"ComboBox1", {113, 58}, Entries},   {"ComboBox2", {113, 82}, Entries},   {"ComboBox3", {113, 106}, Entries},
-    {"ComboBox4", {113, 130}, Entries},  {"ComboBox5", {113, 201}, Entries},  {"ComboBox6", {113, 225}, Entries},
-    {"ComboBox7", {113, 249}, Entries},  {"ComboBox8", {113, 273}, Entries},  {"ComboBox9", {113, 297}, Entries},
-    {"ComboBox10", {113, 321}, Entries}, {"ComboBox11", {113, 345}, Entries}, {"ComboBox12", {440, 58}, Entries},
-    {"ComboBox13", {440, 82}, Entries},  {"ComboBox14", {440, 106}, Entries}, {"ComboBox15", {440, 130}, Entries},
-    {"ComboBox16", {440, 201}, Entries}, {"ComboBox17", {440, 225}, Entries}, {"ComboBox18", {439, 249}, Entries},
-    {"ComboBox19", {440, 273}, Entries},
+    {"List1", {113, 58}, Entries},   {"List2", {113, 82}, Entries},   {"List3", {113, 106}, Entries},
+    {"List4", {113, 130}, Entries},  {"List5", {113, 201}, Entries},  {"List6", {113, 225}, Entries},
+    {"List7", {113, 249}, Entries},  {"List8", {113, 273}, Entries},  {"List9", {113, 297}, Entries},
+    {"List10", {113, 321}, Entries}, {"List11", {113, 345}, Entries}, {"List12", {440, 58}, Entries},
+    {"List13", {440, 82}, Entries},  {"List14", {440, 106}, Entries}, {"List15", {440, 130}, Entries},
+    {"List16", {440, 201}, Entries}, {"List17", {440, 225}, Entries}, {"List18", {439, 249}, Entries},
+    {"List19", {440, 273}, Entries},
 }};
 
 // The key: each section's instruments, in index order.

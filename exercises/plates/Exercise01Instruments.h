@@ -22,18 +22,18 @@ constexpr Place AcceptButton{593, 467, 180, 38};
 constexpr Size PlateSize{110, 18};
 
 inline constexpr std::array<PictureSpec, 7> Pictures{{
-    {"Image1", ":/assets/exercise1/flute.svg", "Первый инструмент", {20, 39, 172, 99}},
-    {"Image2", ":/assets/exercise1/trumpet.svg", "Второй инструмент", {218, 40, 152, 99}},
-    {"Image4", ":/assets/exercise1/violin.svg", "Третий инструмент", {396, 43, 167, 89}},
-    {"Image3", ":/assets/exercise1/cello.svg", "Четвёртый инструмент", {42, 218, 128, 149}},
-    {"Image5", ":/assets/exercise1/grand_piano.svg", "Пятый инструмент", {229, 220, 130, 147}},
-    {"Image6", ":/assets/exercise1/oboe.svg", "Шестой инструмент", {393, 226, 174, 141}},
-    {"Image7", ":/assets/exercise1/organ.svg", "Седьмой инструмент", {587, 30, 185, 341}},
+    {"Picture1", ":/assets/exercise1/flute.svg", "Первый инструмент", {20, 39, 172, 99}},
+    {"Picture2", ":/assets/exercise1/trumpet.svg", "Второй инструмент", {218, 40, 152, 99}},
+    {"Picture4", ":/assets/exercise1/violin.svg", "Третий инструмент", {396, 43, 167, 89}},
+    {"Picture3", ":/assets/exercise1/cello.svg", "Четвёртый инструмент", {42, 218, 128, 149}},
+    {"Picture5", ":/assets/exercise1/grand_piano.svg", "Пятый инструмент", {229, 220, 130, 147}},
+    {"Picture6", ":/assets/exercise1/oboe.svg", "Шестой инструмент", {393, 226, 174, 141}},
+    {"Picture7", ":/assets/exercise1/organ.svg", "Седьмой инструмент", {587, 30, 185, 341}},
 }};
 
 // Plates in the order a press tests them: StaticText1 .. StaticText7.
 inline constexpr std::array<const char*, 7> PlateControls{
-    "StaticText1", "StaticText2", "StaticText3", "StaticText4", "StaticText5", "StaticText6", "StaticText7"};
+    "Plate1", "Plate2", "Plate3", "Plate4", "Plate5", "Plate6", "Plate7"};
 
 inline constexpr std::array<PlateSpec, 7> Plates{{
     {"Орган", {237, 485}, 0},
@@ -61,18 +61,18 @@ inline constexpr std::array<SlotSpec, 7> Slots{{
 }};
 
 // The picture above each slot, in slot order.
-inline constexpr std::array<const char*, 7> SlotPictures{"Image7", "Image3", "Image5", "Image6",
-                                                         "Image1", "Image2", "Image4"};
+inline constexpr std::array<const char*, 7> SlotPictures{"Picture7", "Picture3", "Picture5", "Picture6",
+                                                         "Picture1", "Picture2", "Picture4"};
 
 // The right-answer mark at each slot's right end, in slot order.
 inline constexpr std::array<MarkSpec, 7> Marks{{
-    {"JvgCheckBox7", {740, 376}},
-    {"JvgCheckBox2", {166, 376}},
-    {"JvgCheckBox4", {354, 376}},
-    {"JvgCheckBox6", {540, 376}},
-    {"JvgCheckBox1", {166, 147}},
-    {"JvgCheckBox3", {353, 147}},
-    {"JvgCheckBox5", {540, 147}},
+    {"Mark7", {740, 376}},
+    {"Mark2", {166, 376}},
+    {"Mark4", {354, 376}},
+    {"Mark6", {540, 376}},
+    {"Mark1", {166, 147}},
+    {"Mark3", {353, 147}},
+    {"Mark5", {540, 147}},
 }};
 constexpr Size MarkSize{10, 26};
 

@@ -25,28 +25,28 @@ constexpr Size PlateSize{235, 20};
 
 // The composers' rows, top to bottom: portrait, then name.
 inline constexpr std::array<PictureSpec, 6> Portraits{{
-    {"Image3", ":/assets/portraits/tchaikovsky.svg", "Портрет Чайковского", {115, 31, 78, 116}},
-    {"Image1", ":/assets/portraits/schubert.svg", "Портрет Шуберта", {115, 154, 76, 83}},
-    {"Image2", ":/assets/portraits/beethoven.svg", "Портрет Бетховена", {119, 244, 67, 87}},
-    {"Image4", ":/assets/portraits/mozart.svg", "Портрет Моцарта", {119, 339, 68, 88}},
-    {"Image5", ":/assets/portraits/mussorgsky.svg", "Портрет Мусоргского", {110, 433, 88, 116}},
-    {"Image6", ":/assets/portraits/glinka.svg", "Портрет Глинки", {120, 556, 67, 68}},
+    {"Portrait3", ":/assets/portraits/tchaikovsky.svg", "Портрет Чайковского", {115, 31, 78, 116}},
+    {"Portrait1", ":/assets/portraits/schubert.svg", "Портрет Шуберта", {115, 154, 76, 83}},
+    {"Portrait2", ":/assets/portraits/beethoven.svg", "Портрет Бетховена", {119, 244, 67, 87}},
+    {"Portrait4", ":/assets/portraits/mozart.svg", "Портрет Моцарта", {119, 339, 68, 88}},
+    {"Portrait5", ":/assets/portraits/mussorgsky.svg", "Портрет Мусоргского", {110, 433, 88, 116}},
+    {"Portrait6", ":/assets/portraits/glinka.svg", "Портрет Глинки", {120, 556, 67, 68}},
 }};
 
 inline constexpr std::array<LabelSpec, 6> Composers{{
-    {"StaticText13", "ЧАЙКОВСКИЙ", {20, 78, 89, 17}, 11},
-    {"StaticText14", "ШУБЕРТ", {20, 184, 55, 17}, 11},
-    {"StaticText15", "БЕТХОВЕН", {20, 282, 70, 17}, 11},
-    {"StaticText16", "МОЦАРТ", {20, 373, 56, 17}, 11},
-    {"StaticText17", "МУСОРГСКИЙ", {20, 481, 89, 17}, 11},
-    {"StaticText18", "ГЛИНКА", {20, 583, 54, 17}, 11},
+    {"Composer13", "ЧАЙКОВСКИЙ", {20, 78, 89, 17}, 11},
+    {"Composer14", "ШУБЕРТ", {20, 184, 55, 17}, 11},
+    {"Composer15", "БЕТХОВЕН", {20, 282, 70, 17}, 11},
+    {"Composer16", "МОЦАРТ", {20, 373, 56, 17}, 11},
+    {"Composer17", "МУСОРГСКИЙ", {20, 481, 89, 17}, 11},
+    {"Composer18", "ГЛИНКА", {20, 583, 54, 17}, 11},
 }};
 
 // Plates by number, the home column from top to bottom. The first two
 // numbers are StaticText2 and StaticText1, the rest StaticText3 .. StaticText12.
 inline constexpr std::array<const char*, 12> PlateControls{
-    "StaticText2", "StaticText1", "StaticText3", "StaticText4", "StaticText5",  "StaticText6",
-    "StaticText7", "StaticText8", "StaticText9", "StaticText10", "StaticText11", "StaticText12"};
+    "Plate2", "Plate1", "Plate3", "Plate4", "Plate5",  "Plate6",
+    "Plate7", "Plate8", "Plate9", "Plate10", "Plate11", "Plate12"};
 
 // Home left 490, top 35 + 25 × number; the last column is the slot
 // "Показать ответы" puts the plate on.
@@ -83,10 +83,10 @@ inline constexpr std::array<SlotSpec, 12> Slots{{
 
 // The right-answer mark right of each slot, in slot order.
 inline constexpr std::array<MarkSpec, 12> Marks{{
-    {"JvgCheckBox1", {465, 63}},   {"JvgCheckBox2", {465, 97}},   {"JvgCheckBox3", {465, 165}},
-    {"JvgCheckBox4", {465, 200}},  {"JvgCheckBox5", {465, 256}},  {"JvgCheckBox6", {465, 291}},
-    {"JvgCheckBox7", {465, 353}},  {"JvgCheckBox8", {465, 388}},  {"JvgCheckBox9", {465, 458}},
-    {"JvgCheckBox10", {465, 493}}, {"JvgCheckBox11", {465, 560}}, {"JvgCheckBox12", {465, 595}},
+    {"Mark1", {465, 63}},   {"Mark2", {465, 97}},   {"Mark3", {465, 165}},
+    {"Mark4", {465, 200}},  {"Mark5", {465, 256}},  {"Mark6", {465, 291}},
+    {"Mark7", {465, 353}},  {"Mark8", {465, 388}},  {"Mark9", {465, 458}},
+    {"Mark10", {465, 493}}, {"Mark11", {465, 560}}, {"Mark12", {465, 595}},
 }};
 constexpr Size MarkSize{10, 26};
 

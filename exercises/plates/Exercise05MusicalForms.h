@@ -25,16 +25,16 @@ constexpr Size PlateSize{200, 20};
 // The schemes, each above its slot. The sonata scheme has two spaces before
 // "Разработка" and before "Реприза".
 inline constexpr std::array<LabelSpec, 5> Schemes{{
-    {"Label1", "AB", {280, 50, 39, 32}, 27},
-    {"Label2", "TT1T2T3T4", {224, 135, 156, 32}, 27},
-    {"Label3", "ABA", {274, 220, 58, 32}, 27},
-    {"Label4", "ABACADA", {234, 305, 136, 32}, 27},
-    {"Label5", "Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)", {20, 390, 568, 26}, 23},
+    {"Scheme1", "AB", {280, 50, 39, 32}, 27},
+    {"Scheme2", "TT1T2T3T4", {224, 135, 156, 32}, 27},
+    {"Scheme3", "ABA", {274, 220, 58, 32}, 27},
+    {"Scheme4", "ABACADA", {234, 305, 136, 32}, 27},
+    {"Scheme5", "Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)", {20, 390, 568, 26}, 23},
 }};
 
 // Plates by number, the home column from top to bottom.
 inline constexpr std::array<const char*, 5> PlateControls{
-    "StaticText3", "StaticText1", "StaticText2", "StaticText4", "StaticText5"};
+    "Plate3", "Plate1", "Plate2", "Plate4", "Plate5"};
 
 inline constexpr std::array<PlateSpec, 5> Plates{{
     {"Двухчастная", {600, 90}, 0},

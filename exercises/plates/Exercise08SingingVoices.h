@@ -25,30 +25,30 @@ constexpr Size PlateSize{140, 20};
 
 // The names of the three groups, inside their boxes.
 inline constexpr std::array<LabelSpec, 6> GroupLabels{{
-    {"Label4", "МУЖСКИЕ", {31, 104, 87, 20}, 16},
-    {"Label5", "ГОЛОСА", {35, 121, 74, 20}, 16},
-    {"Label6", "ЖЕНСКИЕ", {31, 225, 87, 20}, 16},
-    {"Label7", "ГОЛОСА", {35, 242, 74, 20}, 16},
-    {"Label13", "ДЕТСКИЕ", {31, 326, 83, 20}, 16},
-    {"Label14", "ГОЛОСА", {35, 343, 74, 20}, 16},
+    {"Caption4", "МУЖСКИЕ", {31, 104, 87, 20}, 16},
+    {"Caption5", "ГОЛОСА", {35, 121, 74, 20}, 16},
+    {"Caption6", "ЖЕНСКИЕ", {31, 225, 87, 20}, 16},
+    {"Caption7", "ГОЛОСА", {35, 242, 74, 20}, 16},
+    {"Caption13", "ДЕТСКИЕ", {31, 326, 83, 20}, 16},
+    {"Caption14", "ГОЛОСА", {35, 343, 74, 20}, 16},
 }};
 
 // The ranges, each inside its range box, in slot order.
 inline constexpr std::array<LabelSpec, 8> RangeLabels{{
-    {"Label1", "высокий", {205, 72, 63, 16}, 13},
-    {"Label2", "средний", {205, 112, 63, 16}, 13},
-    {"Label3", "низкий", {205, 152, 54, 16}, 13},
-    {"Label8", "высокий", {205, 192, 63, 16}, 13},
-    {"Label9", "средний", {205, 232, 63, 16}, 13},
-    {"Label10", "низкий", {205, 272, 54, 16}, 13},
-    {"Label11", "высокий", {205, 312, 63, 16}, 13},
-    {"Label12", "низкий", {205, 352, 54, 16}, 13},
+    {"Caption1", "высокий", {205, 72, 63, 16}, 13},
+    {"Caption2", "средний", {205, 112, 63, 16}, 13},
+    {"Caption3", "низкий", {205, 152, 54, 16}, 13},
+    {"Caption8", "высокий", {205, 192, 63, 16}, 13},
+    {"Caption9", "средний", {205, 232, 63, 16}, 13},
+    {"Caption10", "низкий", {205, 272, 54, 16}, 13},
+    {"Caption11", "высокий", {205, 312, 63, 16}, 13},
+    {"Caption12", "низкий", {205, 352, 54, 16}, 13},
 }};
 
 // Plate p is TextLabel p, at home left 495, top 15 + 25 × p.
 inline constexpr std::array<const char*, 8> PlateControls{
-    "StaticText1", "StaticText2", "StaticText3", "StaticText4",
-    "StaticText5", "StaticText6", "StaticText7", "StaticText8"};
+    "Plate1", "Plate2", "Plate3", "Plate4",
+    "Plate5", "Plate6", "Plate7", "Plate8"};
 
 inline constexpr std::array<PlateSpec, 8> Plates{{
     {"сопрано", {495, 40}, 3},

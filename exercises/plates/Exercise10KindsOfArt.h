@@ -25,16 +25,16 @@ constexpr Size PlateSize{125, 20};
 
 // The works in slot order, left to right. Their names tell nothing of their kind.
 inline constexpr std::array<PictureSpec, 5> Pictures{{
-    {"Image6", ":/assets/art_kinds/architecture.svg", "Первое произведение", {20, 60, 135, 166}},
-    {"Image1", ":/assets/art_kinds/graphics.svg", "Второе произведение", {180, 60, 135, 164}},
-    {"Image2", ":/assets/art_kinds/painting.svg", "Третье произведение", {340, 60, 135, 166}},
-    {"Image3", ":/assets/art_kinds/relief.svg", "Четвёртое произведение", {500, 60, 134, 166}},
-    {"Image4", ":/assets/art_kinds/sculpture.svg", "Пятое произведение", {660, 60, 135, 165}},
+    {"Picture6", ":/assets/art_kinds/architecture.svg", "Первое произведение", {20, 60, 135, 166}},
+    {"Picture1", ":/assets/art_kinds/graphics.svg", "Второе произведение", {180, 60, 135, 164}},
+    {"Picture2", ":/assets/art_kinds/painting.svg", "Третье произведение", {340, 60, 135, 166}},
+    {"Picture3", ":/assets/art_kinds/relief.svg", "Четвёртое произведение", {500, 60, 134, 166}},
+    {"Picture4", ":/assets/art_kinds/sculpture.svg", "Пятое произведение", {660, 60, 135, 165}},
 }};
 
 // Plate p is TextLabel p.
 inline constexpr std::array<const char*, 5> PlateControls{
-    "StaticText1", "StaticText2", "StaticText3", "StaticText4", "StaticText5"};
+    "Plate1", "Plate2", "Plate3", "Plate4", "Plate5"};
 
 // The home row: plate p at left 160 × (p − 1) + 25, straight under slot p.
 inline constexpr std::array<PlateSpec, 5> Plates{{

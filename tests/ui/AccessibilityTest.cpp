@@ -297,11 +297,11 @@ private slots:
             placeOn(window, p, std::size_t(instruments::Plates[p].answerSlot));
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        clickControl(report, "JvXPButton2");  // the marks are shown
+        clickControl(report, "ShowErrorsButton");  // the marks are shown
         checkNames(window, 1 + 7 + 7 + 7 + 7 + 2);  // heading, pictures, marks, slots, plates, buttons
         checkNames(report, 7);
 
-        clickControl(quiz.menu.get(), "JvXPButton3");
+        clickControl(quiz.menu.get(), "ResultsButton");
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(results.size(), 1);
         checkNames(results[0], 1 + 26);
@@ -312,7 +312,7 @@ private slots:
             aboutChecked = true;
             about->accept();
         });
-        clickControl(quiz.menu.get(), "JvXPButton4");
+        clickControl(quiz.menu.get(), "AboutButton");
         QVERIFY(aboutChecked);
     }
 
@@ -337,8 +337,8 @@ private slots:
         const auto read = [&](const char* name) {
             return QAccessible::queryAccessibleInterface(control(report, name))->text(QAccessible::Name);
         };
-        QCOMPARE(read("StaticText2"), QStringLiteral("1"));
-        QCOMPARE(read("StaticText4"), QStringLiteral("6"));
+        QCOMPARE(read("CorrectCount"), QStringLiteral("1"));
+        QCOMPARE(read("WrongCount"), QStringLiteral("6"));
     }
 
     void marksSayRightOrWrongOnceErrorsAreShown()
@@ -354,7 +354,7 @@ private slots:
         for (std::size_t s = 0; s < 7; ++s)
             QCOMPARE(description(mark(window, s)), QString());
 
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         const bool right[] = {true, false, false, false, true, false, false};
         for (std::size_t s = 0; s < 7; ++s) {
             QCOMPARE(mark(window, s)->isChecked(), right[s]);
@@ -362,17 +362,17 @@ private slots:
         }
 
         // The pupil toggles a shown mark: it says what it shows now.
-        clickControl(window, "JvgCheckBox7");
+        clickControl(window, "Mark7");
         QCOMPARE(description(mark(window, 0)), QString::fromUtf8(WrongVerdict));
 
         // The answers shown, the marks are hidden and say nothing.
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowAnswersButton");
         for (std::size_t s = 0; s < 7; ++s)
             QCOMPARE(description(mark(window, s)), QString());
 
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QCOMPARE(description(mark(window, 4)), QString::fromUtf8(RightVerdict));
-        clickControl(report, "JvXPButton1");  // a fresh attempt in the same window
+        clickControl(report, "RestartButton");  // a fresh attempt in the same window
         for (std::size_t s = 0; s < 7; ++s)
             QCOMPARE(description(mark(window, s)), QString());
     }
@@ -396,7 +396,7 @@ private slots:
         QStringList faults = mismatches(window, things);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
-        clickControl(report, "JvXPButton2");  // "Показать ошибки"
+        clickControl(report, "ShowErrorsButton");  // "Показать ошибки"
         checkNames(window, 3);
         faults = mismatches(window, things);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -416,7 +416,7 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         }
 
-        clickControl(report, "JvXPButton3");  // "Показать ответы": the marking goes, and its words with it
+        clickControl(report, "ShowAnswersButton");  // "Показать ответы": the marking goes, and its words with it
         faults = mismatches(window, things);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         for (const QString& name : things.names)
@@ -442,14 +442,14 @@ private slots:
         const int wrongMaster = masters_and_arts::Masters.front().number;
         const int rightMaster = masters_and_arts::Masters.back().number;
 
-        clickControl(older, "JvXPButton2");
+        clickControl(older, "ShowErrorsButton");
         QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
         QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
         uncover();
         QCOMPARE(told(wrongMaster), QString());
         QCOMPARE(told(rightMaster), QString());
 
-        clickControl(latest, "JvXPButton2");
+        clickControl(latest, "ShowErrorsButton");
         uncover();
         QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
         QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
@@ -470,9 +470,9 @@ private slots:
         QAccessibleInterface* slot = QAccessible::queryAccessibleInterface(control(window, "Slot5"));
         QCOMPARE(slot->role(), QAccessible::Button);
         QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("Поле для таблички: Первый инструмент"));
-        press("StaticText3");  // "Флейта"
+        press("Plate3");  // "Флейта"
         press("Slot5");
-        QTRY_COMPARE(control(window, "StaticText3")->pos(), QPoint(48, 151));
+        QTRY_COMPARE(control(window, "Plate3")->pos(), QPoint(48, 151));
         QCOMPARE(window->correctCount(), 1);
         QAccessibleActionInterface* heading =
             QAccessible::queryAccessibleInterface(control(window, "Title"))->actionInterface();

@@ -132,7 +132,7 @@ Quiz::~Quiz()
 
 void Quiz::selectExercise(int exercise)
 {
-    const QString name = QStringLiteral("RadioItem%1").arg(exercise);
+    const QString name = QStringLiteral("ExerciseItem%1").arg(exercise);
     auto* item = menu->findChild<QRadioButton*>(name);
     clickAt(menu.get(), item->mapTo(menu.get(), QPoint(8, item->height() / 2)));
     if (!item->isChecked())
@@ -142,7 +142,7 @@ void Quiz::selectExercise(int exercise)
 ExerciseWindow* Quiz::start(int exercise)
 {
     selectExercise(exercise);
-    clickControl(menu.get(), "JvXPButton1");
+    clickControl(menu.get(), "StartButton");
     ExerciseWindow* window = menu->testForm(exercise);
     if (window && !QTest::qWaitForWindowExposed(window))
         qFatal("exercise %d was never shown", exercise);
@@ -152,7 +152,7 @@ ExerciseWindow* Quiz::start(int exercise)
 ReportWindow* Quiz::accept(ExerciseWindow* window)
 {
     ReportWindow* before = menu->latestReport();
-    clickControl(window, "JvXPButton1");
+    clickControl(window, "AcceptButton");
     ReportWindow* report = menu->latestReport();
     if (report == before)
         return nullptr;

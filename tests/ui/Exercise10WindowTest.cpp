@@ -42,8 +42,8 @@ private slots:
                 QVERIFY2(!picture->accessibleName().contains(kind, Qt::CaseInsensitive), qPrintable(kind));
         }
         // A press on a picture is no slot press.
-        clickControl(window, "StaticText5");
-        clickControl(window, "Image6");
+        clickControl(window, "Plate5");
+        clickControl(window, "Picture6");
         QCOMPARE(plateAt(window, Number, 4), point(home(Number, 4)));
         QCOMPARE(window->answeredCount(), std::uint8_t(0));
     }

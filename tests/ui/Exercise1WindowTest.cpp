@@ -64,7 +64,7 @@ private slots:
             QVERIFY(!mark(window, s)->isVisible());
             QVERIFY(!mark(window, s)->isChecked());
         }
-        QCOMPARE(control(window, "Image7")->geometry(), QRect(587, 30, 185, 341));
+        QCOMPARE(control(window, "Picture7")->geometry(), QRect(587, 30, 185, 341));
     }
 
     void slotOutlinesArePainted()
@@ -91,8 +91,8 @@ private slots:
         quiz.setTime(quiz.now + 3 * 60 * 1000 + 25 * 1000);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("7"));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText4"))->text(), QStringLiteral("0"));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[1], std::string("7 из 7 за 00:03:25"));
     }
 
@@ -100,7 +100,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        clickControl(window, "StaticText1");
+        clickControl(window, "Plate1");
         for (QPoint miss : {QPoint(604, 390), QPoint(680, 404), QPoint(200, 390), QPoint(300, 300)})
             clickAt(window, miss);
         QCOMPARE(topLeft(plate(window, 0)), QPoint(237, 485));
@@ -115,8 +115,8 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        clickControl(window, "StaticText3");
-        clickControl(window, "Image1");  // the flute picture, above its slot
+        clickControl(window, "Plate3");
+        clickControl(window, "Picture1");  // the flute picture, above its slot
         QCOMPARE(topLeft(plate(window, 2)), QPoint(171, 450));
     }
 
@@ -127,7 +127,7 @@ private slots:
         placeAllRight(window);
         placeOn(window, 0, 0);
         auto question = answerNextQuestion(QMessageBox::Yes);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QVERIFY(!quiz.menu->latestReport());
     }
@@ -144,18 +144,18 @@ private slots:
         placeOn(window, 4, 6);  // trumpet on the violin's slot
         placeOn(window, 5, 5);  // violin on the trumpet's slot
         ReportWindow* report = quiz.accept(window);
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("3"));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText4"))->text(), QStringLiteral("4"));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("3"));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("4"));
 
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         const bool ticked[] = {true, false, false, true, true, false, false};
         for (int s = 0; s < 7; ++s) {
             QVERIFY(mark(window, s)->isVisible());
             QCOMPARE(mark(window, s)->isChecked(), ticked[s]);
         }
         // A shown mark takes the press: it toggles and places no plate.
-        clickControl(window, "StaticText2");
-        clickControl(window, "JvgCheckBox7");
+        clickControl(window, "Plate2");
+        clickControl(window, "Mark7");
         QVERIFY(!mark(window, 0)->isChecked());
         QCOMPARE(topLeft(plate(window, 1)), QPoint(48, 380));
     }
@@ -167,15 +167,15 @@ private slots:
         for (int p = 0; p < 7; ++p)
             placeOn(window, p, (instruments::Plates[std::size_t(p)].answerSlot + 1) % 7);
         ReportWindow* report = quiz.accept(window);
-        clickControl(report, "JvXPButton2");
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowErrorsButton");
+        clickControl(report, "ShowAnswersButton");
         const QPoint expected[] = {{620, 380}, {235, 380}, {48, 151}, {422, 380}, {235, 151}, {422, 151}, {48, 380}};
         for (int p = 0; p < 7; ++p)
             QCOMPARE(topLeft(plate(window, p)), expected[p]);
         for (int s = 0; s < 7; ++s)
             QVERIFY(!mark(window, s)->isVisible());
         ReportWindow* again = quiz.accept(window);
-        QCOMPARE(qobject_cast<QLabel*>(control(again, "StaticText2"))->text(), QStringLiteral("0"));
+        QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("0"));
     }
 
     void restartResetsTheSameWindowInPlace()
@@ -184,9 +184,9 @@ private slots:
         ExerciseWindow* window = quiz.start(1);
         placeAllRight(window);
         ReportWindow* report = quiz.accept(window);
-        clickControl(report, "JvXPButton2");
-        clickControl(window, "JvXPButton2");  // the pupil closes the exercise first
-        clickControl(report, "JvXPButton1");
+        clickControl(report, "ShowErrorsButton");
+        clickControl(window, "BackButton");  // the pupil closes the exercise first
+        clickControl(report, "RestartButton");
         QCOMPARE(quiz.menu->testForm(1), window);
         QVERIFY2(!window->isVisible(), "a hidden window is reset and stays hidden");
         QVERIFY(!report->isVisible());
@@ -209,14 +209,14 @@ private slots:
         ExerciseWindow* second = quiz.start(1);
         // The new window reset the shared counters: the first is incomplete now.
         auto question = answerNextQuestion(QMessageBox::Yes);
-        clickControl(first, "JvXPButton1");
+        clickControl(first, "AcceptButton");
         QVERIFY(question->asked);
         placeAllRight(second);
         ReportWindow* report = quiz.accept(first);
         QVERIFY(report);
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("7"));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
         // The report acts on the newest window only.
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QVERIFY(mark(second, 0)->isVisible());
         QVERIFY(!mark(first, 0)->isVisible());
     }

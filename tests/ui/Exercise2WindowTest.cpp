@@ -51,7 +51,7 @@ Line lineOf(int master, int kind)
 }
 
 QByteArray masterControl(int master) { return "Master" + QByteArray::number(master); }
-QByteArray kindControl(int kind) { return "Vid" + QByteArray::number(kind); }
+QByteArray kindControl(int kind) { return "Kind" + QByteArray::number(kind); }
 
 void link(QWidget* window, int master, int kind)
 {
@@ -150,8 +150,8 @@ private slots:
         QCOMPARE(window->size(), QSize(693, 450));
         QCOMPARE(labelText(window, "Title"),
                  QStringLiteral("ОПРЕДЕЛИТЕ, В КАКОМ ВИДЕ ИСКУССТВА ТВОРИЛИ СЛЕДУЮЩИЕ МАСТЕРА:"));
-        QCOMPARE(control(window, "JvXPButton1")->geometry(), QRect(505, 413, 180, 25));
-        QCOMPARE(control(window, "JvXPButton2")->geometry(), QRect(505, 383, 180, 25));
+        QCOMPARE(control(window, "AcceptButton")->geometry(), QRect(505, 413, 180, 25));
+        QCOMPARE(control(window, "BackButton")->geometry(), QRect(505, 383, 180, 25));
         auto rect = [](Place p) { return QRect(p.left, p.top, p.width, p.height); };
         for (const MasterSpec& master : masters_and_arts::Masters) {
             auto* name = qobject_cast<QLabel*>(control(window, master.nameControl));
@@ -165,7 +165,7 @@ private slots:
             QCOMPARE(endPoint->accessibleName(), name->text());
             QVERIFY(endPoint->text().isEmpty());
         }
-        QCOMPARE(labelText(window, "StaticText4").at(2), QLatin1Char('H'));  // "А.H. Скрябин", a Latin H
+        QCOMPARE(labelText(window, "MasterName4").at(2), QLatin1Char('H'));  // "А.H. Скрябин", a Latin H
         const NamedColour kindColours[] = {NamedColour::Green, NamedColour::Purple, NamedColour::Red,
                                            NamedColour::Teal, NamedColour::WindowText};
         for (std::size_t k = 0; k < masters_and_arts::Kinds.size(); ++k) {
@@ -203,14 +203,14 @@ private slots:
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
-        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("10"));
-        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("3"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
 
         // A linked master cannot be linked again.
         link(window, 4, rightKind(4));
         ReportWindow* again = quiz.accept(window);
-        QCOMPARE(labelText(again, "StaticText2"), QStringLiteral("10"));
+        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("10"));
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
     }
 
@@ -218,12 +218,12 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
-        clickControl(window, "Vid2");  // nothing pending: nothing drawn
+        clickControl(window, "Kind2");  // nothing pending: nothing drawn
         QCOMPARE(colourAlong(window, 3, Music, {}), Background);
         clickControl(window, "Master3");
         clickControl(window, "Master5");
         QCOMPARE(colourAlong(window, 3, Literature, {}), Background);
-        clickControl(window, "Vid1");
+        clickControl(window, "Kind1");
         QCOMPARE(window->answeredCount(), 2);
         const std::vector<Line> both{lineOf(3, Literature), lineOf(5, Literature)};
         QCOMPARE(colourAlong(window, 3, Literature, both), Black);
@@ -239,16 +239,16 @@ private slots:
             link(window, master, rightKind(master));
         clickControl(window, "Master13");
         auto question = answerNextQuestion(QMessageBox::Yes);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QStringLiteral("Вы установили не все связи! Хотите вернуться и расставить их?"));
         QVERIFY(!quiz.menu->latestReport());
         QVERIFY(window->isVisible());
-        clickControl(window, "Vid5");  // master 13 was still waiting
+        clickControl(window, "Kind5");  // master 13 was still waiting
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("13"));
-        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("13"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
     }
 
     void showErrorsColoursRightLinesGreenAndWrongOnesRed()
@@ -258,7 +258,7 @@ private slots:
         const std::vector<int> wrong{2, 10};
         linkAll(window, wrong);
         ReportWindow* report = quiz.accept(window);
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QVERIFY(report->errorsShown());
         const std::vector<Line> lines = pupilLines(wrong);
         QCOMPARE(colourAlong(window, 2, wrongKind(2), lines), Red);
@@ -278,8 +278,8 @@ private slots:
         const std::vector<int> wrong{1, 7, 12};
         linkAll(window, wrong);
         ReportWindow* report = quiz.accept(window);
-        clickControl(report, "JvXPButton2");
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowErrorsButton");
+        clickControl(report, "ShowAnswersButton");
         QVERIFY(!report->errorsShown());
         std::vector<Line> everything = pupilLines(wrong);
         for (const Line& line : rightLines())
@@ -295,12 +295,12 @@ private slots:
             QCOMPARE(colourAlong(window, master, wrongKind(master), everything), Background);
         }
         // Errors shown now colour the right lines by the pupil's own answers.
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QCOMPARE(colourAlong(window, 7, rightKind(7), rightLines()), Red);
         QCOMPARE(colourAlong(window, 8, rightKind(8), rightLines()), Green);
         // The attempt is what it was.
         ReportWindow* again = quiz.accept(window);
-        QCOMPARE(labelText(again, "StaticText2"), QStringLiteral("10"));
+        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("10"));
     }
 
     void anotherReportEndsTheColouringAtTheNextRepaint()
@@ -310,7 +310,7 @@ private slots:
         const std::vector<int> wrong{3};
         linkAll(window, wrong);  // master 13 right: the pen ends green
         ReportWindow* report = quiz.accept(window);
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         completeExercise1(quiz);
         QVERIFY(!quiz.menu->latestReport()->errorsShown());
         const std::vector<Line> lines = pupilLines(wrong);
@@ -332,14 +332,14 @@ private slots:
         linkAll(window, wrong);  // master 13 wrong: the pen ends red
         ReportWindow* older = quiz.accept(window);
         ReportWindow* latest = quiz.accept(window);
-        clickControl(older, "JvXPButton2");
+        clickControl(older, "ShowErrorsButton");
         const std::vector<Line> lines = pupilLines(wrong);
         QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Green);
         QCOMPARE(colourAlong(window, 5, wrongKind(5), lines), Red);
         expose(window);  // repaints follow the latest report, whose errors are not shown
         QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Red);
         QCOMPARE(colourAlong(window, 5, wrongKind(5), lines), Red);
-        clickControl(latest, "JvXPButton2");
+        clickControl(latest, "ShowErrorsButton");
         expose(window);
         QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Green);
     }
@@ -350,8 +350,8 @@ private slots:
         QPointer<ExerciseWindow> old = quiz.start(2);
         linkAll(old, {});
         ReportWindow* report = quiz.accept(old);
-        clickControl(report, "JvXPButton2");
-        clickControl(report, "JvXPButton1");
+        clickControl(report, "ShowErrorsButton");
+        clickControl(report, "RestartButton");
         ExerciseWindow* fresh = quiz.menu->testForm(2);
         QVERIFY(fresh != old.data());
         QVERIFY(QTest::qWaitForWindowExposed(fresh));
@@ -390,9 +390,9 @@ private slots:
         link(second, 12, Architecture);
         link(second, 13, Architecture);
         ReportWindow* report = quiz.accept(second);
-        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("12"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("12"));
         // The report acts on the newest window only.
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QCOMPARE(colourAlong(second, 11, Painting, rightLines()), Red);
         QCOMPARE(colourAlong(first, 11, Cinema, {}), Black);
     }
@@ -404,7 +404,7 @@ private slots:
         linkAll(accepted, {});
         ReportWindow* report = quiz.accept(accepted);
         ExerciseWindow* fresh = quiz.start(2);
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowAnswersButton");
         for (int master : {1, 6, 13})
             QCOMPARE(colourAlong(fresh, master, rightKind(master), rightLines()), Black);
         // Stored, but no master is linked, so a repaint draws none of them.

@@ -50,17 +50,17 @@ private slots:
             QCOMPARE(mark(window, s)->pos(), point(composers_and_works::Marks[std::size_t(s)].at));
         }
         // The captions keep their straight quotation marks.
-        QCOMPARE(labelText(window, "StaticText5"), QStringLiteral("Опера \"Борис Годунов\""));
-        QCOMPARE(labelText(window, "StaticText2"), QStringLiteral("\"Маленькая ночная серенада\""));
+        QCOMPARE(labelText(window, "Plate5"), QStringLiteral("Опера \"Борис Годунов\""));
+        QCOMPARE(labelText(window, "Plate2"), QStringLiteral("\"Маленькая ночная серенада\""));
     }
 
     void pressesOnNamesAndPortraitsPlaceNothing()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
-        clickControl(window, "StaticText4");  // Plate 4, "Ромео и Джульетта"
-        clickControl(window, "StaticText13");
-        clickControl(window, "Image3");
+        clickControl(window, "Plate4");  // Plate 4, "Ромео и Джульетта"
+        clickControl(window, "Composer13");
+        clickControl(window, "Portrait3");
         QCOMPARE(plateAt(window, Number, 3), point(home(Number, 3)));
         QCOMPARE(window->answeredCount(), std::uint8_t(0));
         // Still pending: the right button places it like the left.
@@ -81,10 +81,10 @@ private slots:
             placeOn(window, Number, placement.x(), placement.y());
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("8"));
-        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("4"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("8"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("4"));
 
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         const bool right[12] = {true, true, false, false, false, false, true, true, true, true, true, true};
         for (int s = 0; s < 12; ++s) {
             QVERIFY(mark(window, s)->isVisible());
@@ -92,22 +92,22 @@ private slots:
         }
 
         // The pupil toggles two shown marks; "Показать ответы" hides them all.
-        clickControl(window, "JvgCheckBox1");
-        clickControl(window, "JvgCheckBox3");
+        clickControl(window, "Mark1");
+        clickControl(window, "Mark3");
         QVERIFY(!mark(window, 0)->isChecked());
         QVERIFY(mark(window, 2)->isChecked());
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowAnswersButton");
         for (int s = 0; s < 12; ++s)
             QVERIFY(mark(window, s)->isHidden());
 
         // Shown again over the right answers, the marks tick the pupil's own
         // right slots and never lose a tick.
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QVERIFY(mark(window, 0)->isChecked());
         QVERIFY(mark(window, 2)->isChecked());
         QVERIFY(!mark(window, 3)->isChecked());
         ReportWindow* again = quiz.accept(window);
-        QCOMPARE(labelText(again, "StaticText2"), QStringLiteral("8"));
+        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("8"));
     }
 
     void aTakenSlotKeepsThePendingPlateForAFreeOne()

@@ -34,14 +34,14 @@ private slots:
             QVERIFY2(textFits(label), scheme.text.data());
             QCOMPARE(label->palette().color(QPalette::WindowText), colour(NamedColour::Background));
         }
-        QCOMPARE(labelText(window, "Label5"), QStringLiteral("Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)"));
+        QCOMPARE(labelText(window, "Scheme5"), QStringLiteral("Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)"));
     }
 
     void aDoubleClickCountsTwice()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
-        clickControl(window, "StaticText3");  // Plate 1
+        clickControl(window, "Plate3");  // Plate 1
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, clearOfPlates(Number, 1));
         QCOMPARE(window->answeredCount(), std::uint8_t(2));
         QCOMPARE(plateAt(window, Number, 0), QPoint(200, 175));
@@ -67,17 +67,17 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
-        clickControl(window, "StaticText3");  // Plate 1, pending from here on
+        clickControl(window, "Plate3");  // Plate 1, pending from here on
         for (int s = 0; s < 5; ++s)
             clickAt(window, clearOfPlates(Number, s));
         ReportWindow* first = quiz.accept(window);
         QVERIFY(first);
-        QCOMPARE(labelText(first, "StaticText2"), QStringLiteral("1"));
+        QCOMPARE(labelText(first, "CorrectCount"), QStringLiteral("1"));
         QCOMPARE(plateAt(window, Number, 1), point(home(Number, 1)));
         placeOn(window, Number, 1, 4);  // "Сонатная" on the sonata scheme
         ReportWindow* second = quiz.accept(window);
         QVERIFY(second);
-        QCOMPARE(labelText(second, "StaticText2"), QStringLiteral("2"));
+        QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("2"));
         QVERIFY2(quiz.menu->results()[Number].starts_with("1 из 5 за "), "the first acceptance stays recorded");
     }
 };

@@ -22,13 +22,13 @@ constexpr std::array<int, 5> Circle{3, 6, 7, 9, 10};
 
 QCheckBox* box(QWidget* window, int number)
 {
-    return qobject_cast<QCheckBox*>(control(window, qPrintable(QStringLiteral("CheckBox%1").arg(number))));
+    return qobject_cast<QCheckBox*>(control(window, qPrintable(QStringLiteral("Box%1").arg(number))));
 }
 
 void tick(QWidget* window, std::initializer_list<int> numbers)
 {
     for (int number : numbers)
-        clickControl(window, qPrintable(QStringLiteral("CheckBox%1").arg(number)));
+        clickControl(window, qPrintable(QStringLiteral("Box%1").arg(number)));
 }
 
 std::array<bool, 12> ticksOf(QWidget* window)
@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 7"));
         QCOMPARE(qobject_cast<QLabel*>(control(window, "Title"))->text(),
                  QStringLiteral("ОПРЕДЕЛИТЕ КОМПОЗИТОРОВ КРУЖКА \"МОГУЧАЯ КУЧКА\":"));
-        QCOMPARE(control(window, "JvXPButton2")->geometry(), QRect(519, 536, 180, 30));
-        QCOMPARE(control(window, "JvXPButton1")->geometry(), QRect(710, 535, 180, 30));
+        QCOMPARE(control(window, "BackButton")->geometry(), QRect(519, 536, 180, 30));
+        QCOMPARE(control(window, "AcceptButton")->geometry(), QRect(710, 535, 180, 30));
 
         const struct {
             const char* caption;
@@ -102,18 +102,18 @@ private slots:
             const char* portrait;
             QRect portraitPlace;
         } expected[] = {
-            {"П.И. Чайковский", {125, 83, 150, 20}, "Image3", {37, 35, 78, 116}},
-            {"Г.В. Свиридов", {125, 204, 150, 20}, "Image1", {36, 155, 83, 127}},
-            {"М.П. Мусоргский", {125, 332, 150, 20}, "Image5", {33, 287, 88, 116}},
-            {"М.И. Глинка", {125, 454, 150, 20}, "Image2", {34, 406, 83, 116}},
-            {"А. Даргомыжский", {412, 83, 195, 20}, "Image10", {315, 35, 87, 119}},
-            {"М.А. Балакирев", {412, 204, 195, 20}, "Image6", {316, 158, 85, 117}},
-            {"Н.А. Римский-Корсаков", {412, 333, 195, 20}, "Image7", {312, 278, 92, 145}},
-            {"Л.В. Бетховен", {412, 454, 195, 20}, "Image8", {322, 427, 67, 87}},
-            {"А.П. Бородин", {739, 83, 150, 20}, "Image9", {642, 23, 81, 112}},
-            {"Ц.Кюи", {739, 204, 150, 20}, "Image4", {638, 140, 89, 124}},
-            {"Ф. Шопен", {739, 332, 150, 20}, "Image11", {639, 267, 90, 127}},
-            {"Э. Григ", {739, 454, 150, 20}, "Image12", {640, 397, 90, 126}},
+            {"П.И. Чайковский", {125, 83, 150, 20}, "Portrait3", {37, 35, 78, 116}},
+            {"Г.В. Свиридов", {125, 204, 150, 20}, "Portrait1", {36, 155, 83, 127}},
+            {"М.П. Мусоргский", {125, 332, 150, 20}, "Portrait5", {33, 287, 88, 116}},
+            {"М.И. Глинка", {125, 454, 150, 20}, "Portrait2", {34, 406, 83, 116}},
+            {"А. Даргомыжский", {412, 83, 195, 20}, "Portrait10", {315, 35, 87, 119}},
+            {"М.А. Балакирев", {412, 204, 195, 20}, "Portrait6", {316, 158, 85, 117}},
+            {"Н.А. Римский-Корсаков", {412, 333, 195, 20}, "Portrait7", {312, 278, 92, 145}},
+            {"Л.В. Бетховен", {412, 454, 195, 20}, "Portrait8", {322, 427, 67, 87}},
+            {"А.П. Бородин", {739, 83, 150, 20}, "Portrait9", {642, 23, 81, 112}},
+            {"Ц.Кюи", {739, 204, 150, 20}, "Portrait4", {638, 140, 89, 124}},
+            {"Ф. Шопен", {739, 332, 150, 20}, "Portrait11", {639, 267, 90, 127}},
+            {"Э. Григ", {739, 454, 150, 20}, "Portrait12", {640, 397, 90, 126}},
         };
         const QImage shot = window->grab().toImage();
         for (int i = 1; i <= 12; ++i) {
@@ -206,8 +206,8 @@ private slots:
         }
         QStringList expected;
         for (int i = 2; i <= 12; ++i)
-            expected << QStringLiteral("CheckBox%1").arg(i);
-        expected << QStringLiteral("JvXPButton2") << QStringLiteral("JvXPButton1") << QStringLiteral("CheckBox1");
+            expected << QStringLiteral("Box%1").arg(i);
+        expected << QStringLiteral("BackButton") << QStringLiteral("AcceptButton") << QStringLiteral("Box1");
         QCOMPARE(visited, expected);
         QCOMPARE(ticksOf(window), only({1}));
     }
@@ -223,8 +223,8 @@ private slots:
         QVERIFY(report);
         QVERIFY(report->isVisible());
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 7"));
-        QCOMPARE(shown(report, "StaticText2"), QStringLiteral("12"));
-        QCOMPARE(shown(report, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(shown(report, "CorrectCount"), QStringLiteral("12"));
+        QCOMPARE(shown(report, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[7], std::string("12 из 12 за 00:02:05"));
         QVERIFY(!quiz.menu->timer().isActive());
         QVERIFY(window->isVisible());
@@ -237,27 +237,27 @@ private slots:
         ExerciseWindow* window = quiz.start(7);
         tick(window, {1, 3});
         ReportWindow* report = quiz.accept(window);
-        QCOMPARE(shown(report, "StaticText2"), QStringLiteral("7"));
-        QCOMPARE(shown(report, "StaticText4"), QStringLiteral("5"));
+        QCOMPARE(shown(report, "CorrectCount"), QStringLiteral("7"));
+        QCOMPARE(shown(report, "WrongCount"), QStringLiteral("5"));
         // Right at that acceptance: Mussorgsky ticked, everyone outside the circle but Tchaikovsky unticked.
         const auto flags = limeWhere(only({2, 3, 4, 5, 8, 11, 12}));
 
         tick(window, {1, 3, 6, 2});
         const auto ticksNow = only({2, 6});
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QCOMPARE(bandColours(window), flags);
         QCOMPARE(ticksOf(window), ticksNow);
 
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QCOMPARE(bandColours(window), flags);
         tick(window, {7});
         QCOMPARE(bandColours(window), flags);
 
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowAnswersButton");
         QCOMPARE(bandColours(window), allPlain());
         QCOMPARE(ticksOf(window), only({3, 6, 7, 9, 10}));
         // The key now shows, but the flags are still those of the acceptance.
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QCOMPARE(bandColours(window), flags);
     }
 
@@ -267,16 +267,16 @@ private slots:
         ExerciseWindow* window = quiz.start(7);
         quiz.setTime(quiz.now + 30 * 1000);
         ReportWindow* first = quiz.accept(window);
-        QCOMPARE(shown(first, "StaticText2"), QStringLiteral("7"));
-        QCOMPARE(shown(first, "StaticText4"), QStringLiteral("5"));
+        QCOMPARE(shown(first, "CorrectCount"), QStringLiteral("7"));
+        QCOMPARE(shown(first, "WrongCount"), QStringLiteral("5"));
         QCOMPARE(quiz.menu->results()[7], std::string("7 из 12 за 00:00:30"));
 
-        clickControl(first, "JvXPButton3");
+        clickControl(first, "ShowAnswersButton");
         quiz.setTime(quiz.now + 60 * 1000);
         ReportWindow* second = quiz.accept(window);
         QVERIFY(second && second != first);
-        QCOMPARE(shown(second, "StaticText2"), QStringLiteral("12"));
-        QCOMPARE(shown(second, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(shown(second, "CorrectCount"), QStringLiteral("12"));
+        QCOMPARE(shown(second, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[7], std::string("7 из 12 за 00:00:30"));
         QVERIFY(first->isVisible());
     }
@@ -293,18 +293,18 @@ private slots:
         QPointer<ExerciseWindow> second = quiz.start(7);
         QVERIFY(second != first);
         tick(second, {1});
-        clickControl(old, "JvXPButton2");
+        clickControl(old, "ShowErrorsButton");
         QCOMPARE(bandColours(second), limeWhere(only({})));
         QCOMPARE(bandColours(first), allPlain());
 
-        clickControl(old, "JvXPButton3");
+        clickControl(old, "ShowAnswersButton");
         QCOMPARE(bandColours(second), allPlain());
         QCOMPARE(ticksOf(second), only({3, 6, 7, 9, 10}));
         QCOMPARE(ticksOf(first), only({3}));
 
         ReportWindow* newer = quiz.accept(second);
-        QCOMPARE(shown(newer, "StaticText2"), QStringLiteral("12"));
-        clickControl(old, "JvXPButton1");
+        QCOMPARE(shown(newer, "CorrectCount"), QStringLiteral("12"));
+        clickControl(old, "RestartButton");
         QVERIFY(!old || !old->isVisible());
         ExerciseWindow* third = quiz.menu->testForm(7);
         QVERIFY(third != first && third != second);
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(ticksOf(third), only({}));
         QCOMPARE(bandColours(third), allPlain());
         // The newer report's "Показать ошибки" finds the fresh window: no flag is set there yet.
-        clickControl(newer, "JvXPButton2");
+        clickControl(newer, "ShowErrorsButton");
         QCOMPARE(bandColours(third), limeWhere(only({})));
         QVERIFY(!quiz.menu->timer().isActive());
         QCOMPARE(quiz.menu->results()[7], recorded);

@@ -68,24 +68,24 @@ private slots:
                 QVERIFY2(textFits(label), spec.text.data());
                 QCOMPARE(label->palette().color(QPalette::WindowText), colour(group.colour));
             }
-        QCOMPARE(labelText(window, "StaticText7"), QStringLiteral("мецо-сопрано"));
+        QCOMPARE(labelText(window, "Plate7"), QStringLiteral("мецо-сопрано"));
     }
 
     void afterAcceptanceNoSlotTakesAPlate()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
-        clickControl(window, "StaticText6");  // "тенор", pending from here on
+        clickControl(window, "Plate6");  // "тенор", pending from here on
         for (int s = 0; s < 8; ++s)
             clickAt(window, clearOfPlates(Number, s));
         QCOMPARE(plateAt(window, Number, 5), QPoint(310, 352));
         ReportWindow* first = quiz.accept(window);
         QVERIFY(first);
-        QCOMPARE(labelText(first, "StaticText2"), QStringLiteral("1"));
+        QCOMPARE(labelText(first, "CorrectCount"), QStringLiteral("1"));
         placeOn(window, Number, 0, 3);
         QCOMPARE(plateAt(window, Number, 0), point(home(Number, 0)));
         ReportWindow* second = quiz.accept(window);
-        QCOMPARE(labelText(second, "StaticText2"), QStringLiteral("1"));
+        QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("1"));
     }
 };
 

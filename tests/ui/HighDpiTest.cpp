@@ -122,9 +122,9 @@ private slots:
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
         };
         checkWindow(menu, QSize(572, 408));
-        QCOMPARE(control(menu, "JvXPButton4")->geometry(), QRect(419, 355, 120, 42));
-        QCOMPARE(control(menu, "RadioGroup1")->geometry(), QRect(35, 66, 503, 278));
-        const QRect lastItem = control(menu, "RadioItem12")->geometry();
+        QCOMPARE(control(menu, "AboutButton")->geometry(), QRect(419, 355, 120, 42));
+        QCOMPARE(control(menu, "ExerciseChoice")->geometry(), QRect(35, 66, 503, 278));
+        const QRect lastItem = control(menu, "ExerciseItem12")->geometry();
         QVERIFY2(QRect(QPoint(), QSize(503, 278)).contains(lastItem), "all twelve exercises stay inside the group");
 
         ExerciseWindow* window = quiz.start(1);
@@ -144,11 +144,11 @@ private slots:
         QVERIFY(report);
         checkWindow(report, QSize(292, 243));
 
-        clickControl(menu, "JvXPButton3");
+        clickControl(menu, "ResultsButton");
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(results.size(), 1);
         checkWindow(results[0], QSize(259, 356));
-        auto* grid = results[0]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        auto* grid = results[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
         const QFontMetricsF cellMetrics(grid->font(), grid);
         QVERIFY2(cellMetrics.horizontalAdvance(grid->item(1, 1)->text()) < grid->columnWidth(1),
                  "a result fits its cell");
@@ -159,7 +159,7 @@ private slots:
             aboutChecked = true;
             about->accept();
         });
-        clickControl(menu, "JvXPButton4");
+        clickControl(menu, "AboutButton");
         QVERIFY(aboutChecked);
     }
 
@@ -225,7 +225,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        QWidget* organ = control(window, "StaticText1");
+        QWidget* organ = control(window, "Plate1");
         clickAt(window, QPoint(238, 486));  // the plate's top left corner, inside its frame
         for (QPoint miss : {QPoint(604, 390), QPoint(603, 390), QPoint(680, 404), QPoint(680, 405)})
             clickAt(window, miss);  // on and beyond the organ slot's outline

@@ -43,7 +43,7 @@ int keyOf(int number, int k)
 
 QComboBox* list(QWidget* window, int k)
 {
-    return qobject_cast<QComboBox*>(control(window, qPrintable(QStringLiteral("ComboBox%1").arg(k + 1))));
+    return qobject_cast<QComboBox*>(control(window, qPrintable(QStringLiteral("List%1").arg(k + 1))));
 }
 
 // Opens list k with a click and clicks the entry in the open list.
@@ -189,7 +189,7 @@ private slots:
 
         // One list short: the exercise's question, and Yes goes back to it.
         auto question = answerNextQuestion(QMessageBox::Yes);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QString::fromUtf8(catalogueEntry(number).question.data()));
         QVERIFY(question->title.isEmpty());
@@ -202,8 +202,8 @@ private slots:
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(number));
-        QCOMPARE(labelText(report, "StaticText2"), QString::number(total));
-        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(labelText(report, "CorrectCount"), QString::number(total));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[number], QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
         QVERIFY2(window->isVisible(), "acceptance leaves the window open");
 
@@ -212,7 +212,7 @@ private slots:
         quiz.setTime(quiz.now + 60 * 1000);
         ReportWindow* again = quiz.accept(window);
         QVERIFY(again && again != report);
-        QCOMPARE(labelText(again, "StaticText2"), QString::number(total));
+        QCOMPARE(labelText(again, "CorrectCount"), QString::number(total));
         QCOMPARE(quiz.menu->results()[number], QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
     }
 
@@ -222,7 +222,7 @@ private slots:
         ExerciseWindow* window = quiz.start(4);
         padWithKeys(window, 0, 6);
         answerNextQuestion(QMessageBox::No);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         QVERIFY(QTest::qWaitFor([window] { return !window->isVisible(); }));
         QVERIFY(!quiz.menu->timer().isActive());
         QCOMPARE(quiz.menu->results()[4], std::string("-"));
@@ -246,18 +246,18 @@ private slots:
         QVERIFY(answered >= total);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("1"));
-        QCOMPARE(labelText(report, "StaticText4"), QString::number(total - 1));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("1"));
+        QCOMPARE(labelText(report, "WrongCount"), QString::number(total - 1));
 
         const QColor lime = colour(NamedColour::Lime), red = colour(NamedColour::Red);
         for (int press = 0; press < 2; ++press) {
-            clickControl(report, "JvXPButton2");
+            clickControl(report, "ShowErrorsButton");
             QCOMPARE(fieldColour(window, 0), lime);  // its mark, not the wrong entry it shows
             for (int k = 1; k < total; ++k)
                 QCOMPARE(fieldColour(window, k), red);
         }
 
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowAnswersButton");
         for (int k = 0; k < total; ++k) {
             QCOMPARE(list(window, k)->currentIndex(), keyOf(number, k));
             QCOMPARE(fieldColour(window, k), colour(NamedColour::InactiveCaption));
@@ -265,11 +265,11 @@ private slots:
         QCOMPARE(window->answeredCount(), answered);
 
         // The key shown is not the pupil's: the marks and the count stay theirs.
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QCOMPARE(fieldColour(window, 0), lime);
         QCOMPARE(fieldColour(window, 1), red);
         ReportWindow* again = quiz.accept(window);
-        QCOMPARE(labelText(again, "StaticText2"), QStringLiteral("1"));
+        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("1"));
     }
 
     void anOldReportActsOnTheNewestWindow_data() { addExercises(); }
@@ -285,17 +285,17 @@ private slots:
         ExerciseWindow* second = quiz.start(number);
         QVERIFY(second != first);
 
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowAnswersButton");
         for (int k = 0; k < itemTotal(number); ++k) {
             QCOMPARE(list(second, k)->currentIndex(), keyOf(number, k));
             QCOMPARE(list(first, k)->currentIndex(), k == 0 ? firstShows : -1);
         }
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QCOMPARE(fieldColour(second, 0), colour(NamedColour::Red));
         QCOMPARE(fieldColour(first, 0), colour(NamedColour::InactiveCaption));
 
         const QPointer<ExerciseWindow> replaced = second;
-        clickControl(report, "JvXPButton1");
+        clickControl(report, "RestartButton");
         ExerciseWindow* third = quiz.menu->testForm(number);
         QVERIFY(third != second);
         QVERIFY(QTest::qWaitForWindowExposed(third));
@@ -328,7 +328,7 @@ private slots:
         padWithKeys(first, 3, itemTotal(number) - 2);
         ReportWindow* report = quiz.accept(second);
         QVERIFY(report);
-        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("1"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("1"));
     }
 };
 

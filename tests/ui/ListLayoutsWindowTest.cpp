@@ -37,7 +37,7 @@ std::span<const ListSpec> listsOf(int number)
 
 QComboBox* list(QWidget* window, int k)
 {
-    return qobject_cast<QComboBox*>(control(window, qPrintable(QStringLiteral("ComboBox%1").arg(k))));
+    return qobject_cast<QComboBox*>(control(window, qPrintable(QStringLiteral("List%1").arg(k))));
 }
 QLabel* label(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name)); }
 QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -95,9 +95,9 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(12);
-        auto* box = qobject_cast<QComboBox*>(control(window, "ComboBox24"));
+        auto* box = qobject_cast<QComboBox*>(control(window, "List24"));
         QCOMPARE(box->font().pixelSize(), 13);
-        clickControl(window, "ComboBox24");
+        clickControl(window, "List24");
         QWidget* popup = QApplication::activePopupWidget();
         QVERIFY(popup);
         QCOMPARE(box->view()->font().pixelSize(), 13);
@@ -130,18 +130,18 @@ private slots:
         Quiz quiz;
         ExerciseWindow* eleven = quiz.start(11);
         // Rows 7 and 8 have their labels numbered the other way round.
-        QCOMPARE(label(eleven, "Label8")->text(), QStringLiteral("- мужской певческий голос"));
-        QCOMPARE(label(eleven, "Label8")->geometry(), QRect(215, 225, 176, 16));
-        QCOMPARE(label(eleven, "Label7")->geometry(), QRect(215, 254, 427, 16));
+        QCOMPARE(label(eleven, "Definition8")->text(), QStringLiteral("- мужской певческий голос"));
+        QCOMPARE(label(eleven, "Definition8")->geometry(), QRect(215, 225, 176, 16));
+        QCOMPARE(label(eleven, "Definition7")->geometry(), QRect(215, 254, 427, 16));
         QCOMPARE(list(eleven, 7)->y(), 220);
         QCOMPARE(list(eleven, 7)->accessibleName(), QStringLiteral("- мужской певческий голос"));
-        for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label6", "Label9", "Label10"})
+        for (const char* name : {"Definition2", "Definition3", "Definition4", "Definition5", "Definition6", "Definition9", "Definition10"})
             QVERIFY2(label(eleven, name)->text().endsWith(QLatin1Char(' ')), name);
-        QVERIFY(!label(eleven, "Label1")->text().endsWith(QLatin1Char(' ')));
+        QVERIFY(!label(eleven, "Definition1")->text().endsWith(QLatin1Char(' ')));
 
         ExerciseWindow* nine = quiz.start(9);
-        QCOMPARE(label(nine, "Label1")->geometry(), QRect(227, 70, 365, 16));
-        QCOMPARE(label(nine, "Label1")->text(), QStringLiteral("- интонационно осмысленное музыкальное построение"));
+        QCOMPARE(label(nine, "Definition1")->geometry(), QRect(227, 70, 365, 16));
+        QCOMPARE(label(nine, "Definition1")->text(), QStringLiteral("- интонационно осмысленное музыкальное построение"));
     }
 
     void noTextIsCutOff_data() { addExercises(); }
@@ -176,10 +176,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QStringList expected;
         for (int k = 1; k <= itemTotal(number); ++k)
-            expected << QStringLiteral("ComboBox%1").arg(k);
-        expected << (acceptBeforeBack ? QStringLiteral("JvXPButton1") : QStringLiteral("JvXPButton2"));
-        expected << (acceptBeforeBack ? QStringLiteral("JvXPButton2") : QStringLiteral("JvXPButton1"));
-        expected << QStringLiteral("ComboBox1");
+            expected << QStringLiteral("List%1").arg(k);
+        expected << (acceptBeforeBack ? QStringLiteral("AcceptButton") : QStringLiteral("BackButton"));
+        expected << (acceptBeforeBack ? QStringLiteral("BackButton") : QStringLiteral("AcceptButton"));
+        expected << QStringLiteral("List1");
         QStringList walked{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -208,8 +208,8 @@ private slots:
                     painted += shot.pixelColor(x, y) != background;
             QVERIFY2(painted > 100, painting.pictureControl);
         }
-        QCOMPARE(label(window, "StaticText2")->text(), QStringLiteral("Последний день Помпеи"));
-        QCOMPARE(control(window, "Image3")->geometry(), QRect(307, 60, 197, 136));
+        QCOMPARE(label(window, "Title2")->text(), QStringLiteral("Последний день Помпеи"));
+        QCOMPARE(control(window, "Picture3")->geometry(), QRect(307, 60, 197, 136));
     }
 
     void theOrchestraHasFramedSectionsAndHeadings()
@@ -240,8 +240,8 @@ private slots:
                     inked = shot.pixelColor(x, y) == desktop;
             QVERIFY2(inked, heading.label.control);
         }
-        QCOMPARE(label(window, "Label5")->text(), QStringLiteral("Струнная"));
-        QCOMPARE(label(window, "Label5")->geometry(), QRect(27, 81, 81, 20));
+        QCOMPARE(label(window, "Heading5")->text(), QStringLiteral("Струнная"));
+        QCOMPARE(label(window, "Heading5")->geometry(), QRect(27, 81, 81, 20));
     }
 };
 

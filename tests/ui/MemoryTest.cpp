@@ -66,7 +66,7 @@ private slots:
 
         auto startAndClose = [&](int i) {
             ExerciseWindow* window = quiz.start(exercises[i % exercises.size()]);
-            clickControl(window, "JvXPButton2");
+            clickControl(window, "BackButton");
             settle();
         };
         auto acceptAndRestart = [&](int i) {
@@ -78,8 +78,8 @@ private slots:
                 answerWithKey(window, n);
             ReportWindow* report = quiz.accept(window);
             QVERIFY2(report, qPrintable(QStringLiteral("no report for exercise %1").arg(n)));
-            clickControl(report, "JvXPButton1");
-            clickControl(quiz.menu->testForm(n), "JvXPButton2");  // back to the menu
+            clickControl(report, "RestartButton");
+            clickControl(quiz.menu->testForm(n), "BackButton");  // back to the menu
             settle();
         };
 

@@ -93,8 +93,8 @@ private slots:
         QVERIFY(report);
         const int total = itemTotal(exercise);
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(exercise));
-        QCOMPARE(reportCount(report, "StaticText2"), QString::number(total));
-        QCOMPARE(reportCount(report, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(reportCount(report, "CorrectCount"), QString::number(total));
+        QCOMPARE(reportCount(report, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[exercise], std::to_string(total) + " из " + std::to_string(total) + " за 00:03:25");
         QVERIFY(!quiz.menu->timer().isActive());
     }
@@ -108,7 +108,7 @@ private slots:
         for (int p = 0; p + 1 < plateCount(exercise); ++p)
             placeOn(window, exercise, p, answerSlot(exercise, p));
         auto question = answerNextQuestion(QMessageBox::Yes);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
         QVERIFY(!quiz.menu->latestReport());
@@ -146,9 +146,9 @@ private slots:
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         const int right = plateCount(exercise) - int(wrongPlates.size());
-        QCOMPARE(reportCount(report, "StaticText2"), QString::number(right));
+        QCOMPARE(reportCount(report, "CorrectCount"), QString::number(right));
 
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         for (int p = 0; p < plateCount(exercise); ++p)
             QCOMPARE(plateColour(window, exercise, p),
                      colour(wrongPlates.contains(p) ? NamedColour::Red : NamedColour::Lime));
@@ -167,17 +167,17 @@ private slots:
             placeOn(window, exercise, p, (answerSlot(exercise, p) + 1) % slotCount(exercise));
         ReportWindow* first = quiz.accept(window);
         QVERIFY(first);
-        const QString right = reportCount(first, "StaticText2");
+        const QString right = reportCount(first, "CorrectCount");
 
-        clickControl(first, "JvXPButton2");
-        clickControl(first, "JvXPButton3");
+        clickControl(first, "ShowErrorsButton");
+        clickControl(first, "ShowAnswersButton");
         for (int p = 0; p < plateCount(exercise); ++p) {
             QCOMPARE(plateAt(window, exercise, p), point(slotSpec(exercise, answerSlot(exercise, p)).landing));
             QCOMPARE(plateColour(window, exercise, p), colour(NamedColour::InactiveCaption));
         }
         ReportWindow* again = quiz.accept(window);
         QVERIFY(again);
-        QCOMPARE(reportCount(again, "StaticText2"), right);
+        QCOMPARE(reportCount(again, "CorrectCount"), right);
         QVERIFY(quiz.menu->results()[exercise].starts_with(right.toStdString() + " из "));
     }
 
@@ -191,7 +191,7 @@ private slots:
         ReportWindow* report = quiz.accept(window);
         const std::string result = quiz.menu->results()[exercise];
 
-        clickControl(report, "JvXPButton1");
+        clickControl(report, "RestartButton");
         ExerciseWindow* fresh = quiz.menu->testForm(exercise);
         QVERIFY(fresh && fresh != window);
         QVERIFY(!window || !window->isVisible());

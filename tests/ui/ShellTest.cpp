@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(menu.windowTitle(), QString());
         QCOMPARE(menu.size(), QSize(572, 408));
         QCOMPARE(labelText(&menu, "Title"), QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ"));
-        QCOMPARE(labelText(&menu, "StaticText1"), QStringLiteral("8 КЛАСС"));
-        const auto items = menu.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>();
+        QCOMPARE(labelText(&menu, "Grade"), QStringLiteral("8 КЛАСС"));
+        const auto items = menu.findChild<QGroupBox*>(QStringLiteral("ExerciseChoice"))->findChildren<QRadioButton*>();
         QCOMPARE(items.size(), 12);
         QCOMPARE(items[0]->text(), QStringLiteral("Упражнение 1.   Музыкальные инструменты."));
         QCOMPARE(items[6]->text(), QStringLiteral("Упражнение 7.   Кружок \"Могучая кучка\"."));
@@ -92,8 +92,8 @@ private slots:
         QVERIFY(items[0]->isChecked());
         for (QRadioButton* item : items)
             QCOMPARE(item->accessibleName(), item->text());
-        const char* buttons[][2] = {{"JvXPButton1", "СТАРТ"}, {"JvXPButton2", "ВЫХОД"},
-                                    {"JvXPButton3", "РЕЗУЛЬТАТЫ"}, {"JvXPButton4", "О ПРОГРАММЕ"}};
+        const char* buttons[][2] = {{"StartButton", "СТАРТ"}, {"ExitButton", "ВЫХОД"},
+                                    {"ResultsButton", "РЕЗУЛЬТАТЫ"}, {"AboutButton", "О ПРОГРАММЕ"}};
         for (auto& [name, text] : buttons) {
             auto* button = qobject_cast<QAbstractButton*>(control(&menu, name));
             QCOMPARE(button->text(), QString::fromUtf8(text));
@@ -121,7 +121,7 @@ private slots:
         Quiz quiz([](int exercise, ExerciseHost& host) { return exercise == 12 ? nullptr : withProbes(exercise, host); });
         const int before = QApplication::topLevelWidgets().size();
         quiz.selectExercise(12);
-        clickControl(quiz.menu.get(), "JvXPButton1");
+        clickControl(quiz.menu.get(), "StartButton");
         QCOMPARE(QApplication::topLevelWidgets().size(), before);
         QVERIFY(!quiz.menu->timer().isActive());
     }
@@ -151,7 +151,7 @@ private slots:
 
         // Back to exercise 1, even hidden, and the time since the last start runs on.
         quiz.selectExercise(1);
-        clickControl(first, "JvXPButton2");
+        clickControl(first, "BackButton");
         QVERIFY(!first->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:27"),
                                   3000);
@@ -163,7 +163,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         auto question = answerNextQuestion(QMessageBox::Yes);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
         QCOMPARE(question->title, QString());
@@ -180,7 +180,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         answerNextQuestion(QMessageBox::No);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         QVERIFY(!window->isVisible());
         QVERIFY(!quiz.menu->timer().isActive());
         QVERIFY(!quiz.menu->latestReport());
@@ -197,7 +197,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             answerNextQuestion(QMessageBox::No);
         });
-        clickControl(older, "JvXPButton1");
+        clickControl(older, "AcceptButton");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!older);
         QVERIFY(quiz.menu->timer().isActive());
@@ -212,8 +212,8 @@ private slots:
         QVERIFY(report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
         QCOMPARE(report->size(), QSize(292, 243));
-        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("10"));
-        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("3"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
         QVERIFY(!quiz.menu->timer().isActive());
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
 
@@ -223,8 +223,8 @@ private slots:
         ReportWindow* second = quiz.accept(window);
         QVERIFY(second && second != report);
         QVERIFY(report->isVisible());
-        QCOMPARE(labelText(second, "StaticText2"), QStringLiteral("13"));
-        QCOMPARE(labelText(second, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("13"));
+        QCOMPARE(labelText(second, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
         QCOMPARE(quiz.menu->latestReport(), second);
     }
@@ -235,8 +235,8 @@ private slots:
         ProbeWindow* accepted = startComplete(quiz, 5, 2);
         ReportWindow* report = quiz.accept(accepted);
         ProbeWindow* newer = probe(quiz.start(5));
-        clickControl(report, "JvXPButton2");
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowErrorsButton");
+        clickControl(report, "ShowAnswersButton");
         QCOMPARE(newer->errorsShown, 1);
         QCOMPARE(newer->answersShown, 1);
         QCOMPARE(accepted->errorsShown, 0);
@@ -252,7 +252,7 @@ private slots:
         const int startedAt = quiz.now;
         quiz.setTime(quiz.now + 30 * Second);
 
-        clickControl(firstReport, "JvXPButton1");
+        clickControl(firstReport, "RestartButton");
         QVERIFY(!firstReport || !firstReport->isVisible());
         QPointer<ExerciseWindow> replacement = quiz.menu->testForm(6);
         QVERIFY(replacement != window);
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(replacement->windowTitle(), QStringLiteral("Упражнение 6"));
         QVERIFY2(!quiz.menu->timer().isActive(), "a restart does not start the clock");
 
-        clickControl(secondReport, "JvXPButton1");
+        clickControl(secondReport, "RestartButton");
         QVERIFY(quiz.menu->testForm(6) != replacement);
         QVERIFY(!replacement || !replacement->isVisible());
         QCOMPARE(quiz.menu->results()[6], std::string("0 из 19 за 00:00:00"));
@@ -277,17 +277,17 @@ private slots:
         ProbeWindow* links = startComplete(quiz, 2, 5);
         ReportWindow* report = quiz.accept(links);
         QVERIFY(!quiz.menu->latestReportShowsErrors());
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QVERIFY(report->errorsShown());
         QVERIFY(quiz.menu->latestReportShowsErrors());
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowAnswersButton");
         QVERIFY(!report->errorsShown());
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
 
         // Another exercise's report becomes the latest, with its flag false.
         ReportWindow* other = quiz.accept(startComplete(quiz, 9, 1));
         QVERIFY(!quiz.menu->latestReportShowsErrors());
-        clickControl(other, "JvXPButton2");
+        clickControl(other, "ShowErrorsButton");
         QVERIFY2(!other->errorsShown(), "only the links exercise raises the flag");
         QVERIFY(report->errorsShown());
     }
@@ -295,10 +295,10 @@ private slots:
     void resultsWindowIsFilledWhenOpened()
     {
         Quiz quiz(withProbes);
-        clickControl(quiz.menu.get(), "JvXPButton3");
+        clickControl(quiz.menu.get(), "ResultsButton");
         QList<QWidget*> opened = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(opened.size(), 1);
-        auto* early = opened[0]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        auto* early = opened[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
         QCOMPARE(early->rowCount(), 13);
         QCOMPARE(early->item(0, 0)->text(), QStringLiteral("№"));
         QCOMPARE(early->item(0, 1)->text(), QStringLiteral("Правильных ответов"));
@@ -314,11 +314,11 @@ private slots:
         quiz.accept(window);
         window->correct = 12;
         quiz.accept(window);
-        clickControl(quiz.menu.get(), "JvXPButton3");
+        clickControl(quiz.menu.get(), "ResultsButton");
         opened = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(opened.size(), 2);
         opened.removeOne(early->window());
-        auto* later = opened[0]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        auto* later = opened[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
         QCOMPARE(later->item(3, 1)->text(), QStringLiteral("11 из 12 за 00:00:42"));
         QCOMPARE(early->item(3, 1)->text(), QStringLiteral("-"));  // an open table is not refreshed
     }
@@ -333,20 +333,20 @@ private slots:
             QVERIFY(about);
             QCOMPARE(about->windowTitle(), QStringLiteral("О программе Sonorix"));
             QCOMPARE(about->size(), QSize(309, 158));
-            QCOMPARE(labelText(about, "Label5"), QStringLiteral("Команда Sonorix"));
-            QCOMPARE(labelText(about, "Label6"), QStringLiteral("Общеобразовательная школа"));
-            QCOMPARE(labelText(about, "Label7"), QStringLiteral("Россия, 2026"));
+            QCOMPARE(labelText(about, "Author"), QStringLiteral("Команда Sonorix"));
+            QCOMPARE(labelText(about, "Organisation"), QStringLiteral("Общеобразовательная школа"));
+            QCOMPARE(labelText(about, "Country"), QStringLiteral("Россия, 2026"));
             // Clicks on the menu are blocked while it is open.
             quiz.selectExercise(1);
-            clickAt(quiz.menu.get(), control(quiz.menu.get(), "JvXPButton1")->geometry().center());
+            clickAt(quiz.menu.get(), control(quiz.menu.get(), "StartButton")->geometry().center());
             QCOMPARE(quiz.menu->testForm(1), window);
             quiz.setTime(quiz.now + 5 * Second);
             QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(),
                                       QStringLiteral("Упражнение 1. Время выполнения 00:00:05"), 3000);
-            clickControl(about, "JvXPButton1");
+            clickControl(about, "OkButton");
             checked = true;
         });
-        clickControl(quiz.menu.get(), "JvXPButton4");
+        clickControl(quiz.menu.get(), "AboutButton");
         QVERIFY(checked);
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -355,13 +355,13 @@ private slots:
     {
         Quiz quiz(withProbes);
         QPointer<ExerciseWindow> closed = quiz.start(4);
-        clickControl(closed, "JvXPButton2");
+        clickControl(closed, "BackButton");
         QPointer<ExerciseWindow> open = quiz.start(4);
         quiz.start(4);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!closed);
         QVERIFY2(open, "an open window stays usable");
-        clickControl(open, "JvXPButton2");
+        clickControl(open, "BackButton");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!open);
 

@@ -62,25 +62,25 @@ private slots:
         QCOMPARE(window->answeredCount(), 7);
 
         ReportWindow* before = quiz.menu->latestReport();
-        tapControl(window, "JvXPButton1");
+        tapControl(window, "AcceptButton");
         ReportWindow* report = quiz.menu->latestReport();
         QVERIFY(report && report != before);
         QVERIFY(QTest::qWaitForWindowExposed(report));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("7"));
-        tapControl(report, "JvXPButton2");
-        QVERIFY(qobject_cast<QCheckBox*>(control(window, "JvgCheckBox7"))->isVisible());
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
+        tapControl(report, "ShowErrorsButton");
+        QVERIFY(qobject_cast<QCheckBox*>(control(window, "Mark7"))->isVisible());
     }
 
     void tapsThatMissASlotLeaveThePlatePending()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        tapControl(window, "StaticText2");  // "Рояль"
+        tapControl(window, "Plate2");  // "Рояль"
         for (QPoint miss : {QPoint(219, 390), QPoint(300, 300), QPoint(100, 80)})
             tap(window, miss);  // an outline, the bare window, a picture
-        QCOMPARE(control(window, "StaticText2")->pos(), QPoint(46, 450));
+        QCOMPARE(control(window, "Plate2")->pos(), QPoint(46, 450));
         tap(window, slotMiddle(window, 2));
-        QCOMPARE(control(window, "StaticText2")->pos(), QPoint(235, 380));
+        QCOMPARE(control(window, "Plate2")->pos(), QPoint(235, 380));
         QCOMPARE(window->correctCount(), 1);
     }
 };
