@@ -1,7 +1,7 @@
 // Exercise 3 beyond the flows it shares with the other plate exercises: its
 // composers' rows, and the marks "Показать ошибки" shows beside the slots.
 
-#include "PlateExercises.h"
+#include "PlateTables.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -20,7 +20,7 @@ QCheckBox* mark(QWidget* window, int slot)
 
 }  // namespace
 
-class Exercise3WindowTest : public QObject {
+class Exercise03ComposersAndWorksTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -127,5 +127,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Exercise3WindowTest)
-#include "Exercise3WindowTest.moc"
+QTEST_MAIN(Exercise03ComposersAndWorksTest)
+#include "Exercise03ComposersAndWorksTest.moc"

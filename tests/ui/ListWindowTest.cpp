@@ -105,7 +105,7 @@ void addExercises()
 
 }  // namespace
 
-class ListExercisesWindowTest : public QObject {
+class ListWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -332,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ListExercisesWindowTest)
-#include "ListExercisesWindowTest.moc"
+QTEST_MAIN(ListWindowTest)
+#include "ListWindowTest.moc"

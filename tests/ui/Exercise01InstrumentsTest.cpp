@@ -40,7 +40,7 @@ QPoint point(Point p) { return {p.x, p.y}; }
 
 }  // namespace
 
-class Exercise1WindowTest : public QObject {
+class Exercise01InstrumentsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -222,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Exercise1WindowTest)
-#include "Exercise1WindowTest.moc"
+QTEST_MAIN(Exercise01InstrumentsTest)
+#include "Exercise01InstrumentsTest.moc"

@@ -1,7 +1,7 @@
 // Exercise 8 beyond the flows it shares with the other plate exercises: the
 // table of voices it draws and labels.
 
-#include "PlateExercises.h"
+#include "PlateTables.h"
 
 #include <QTest>
 
@@ -14,7 +14,7 @@ constexpr int Number = 8;
 
 }  // namespace
 
-class Exercise8WindowTest : public QObject {
+class Exercise08SingingVoicesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -89,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Exercise8WindowTest)
-#include "Exercise8WindowTest.moc"
+QTEST_MAIN(Exercise08SingingVoicesTest)
+#include "Exercise08SingingVoicesTest.moc"

@@ -61,7 +61,7 @@ void addExercises()
 
 }  // namespace
 
-class ListLayoutsWindowTest : public QObject {
+class ListLayoutsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ListLayoutsWindowTest)
-#include "ListLayoutsWindowTest.moc"
+QTEST_MAIN(ListLayoutsTest)
+#include "ListLayoutsTest.moc"

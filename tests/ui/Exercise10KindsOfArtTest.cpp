@@ -1,7 +1,7 @@
 // Exercise 10 beyond the flows it shares with the other plate exercises: its
 // home row and its pictures.
 
-#include "PlateExercises.h"
+#include "PlateTables.h"
 
 #include <QTest>
 
@@ -14,7 +14,7 @@ constexpr int Number = 10;
 
 }  // namespace
 
-class Exercise10WindowTest : public QObject {
+class Exercise10KindsOfArtTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,5 +49,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Exercise10WindowTest)
-#include "Exercise10WindowTest.moc"
+QTEST_MAIN(Exercise10KindsOfArtTest)
+#include "Exercise10KindsOfArtTest.moc"

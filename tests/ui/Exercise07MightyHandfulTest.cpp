@@ -79,7 +79,7 @@ std::array<QColor, 12> allPlain()
 
 }  // namespace
 
-class Exercise7WindowTest : public QObject {
+class Exercise07MightyHandfulTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -322,5 +322,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Exercise7WindowTest)
-#include "Exercise7WindowTest.moc"
+QTEST_MAIN(Exercise07MightyHandfulTest)
+#include "Exercise07MightyHandfulTest.moc"

@@ -1,7 +1,7 @@
 // Exercise 5 beyond the flows it shares with the other plate exercises: its
 // schemes, and presses that count without moving anything.
 
-#include "PlateExercises.h"
+#include "PlateTables.h"
 
 #include <QTest>
 #include <QWindow>
@@ -15,7 +15,7 @@ constexpr int Number = 5;
 
 }  // namespace
 
-class Exercise5WindowTest : public QObject {
+class Exercise05MusicalFormsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -82,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Exercise5WindowTest)
-#include "Exercise5WindowTest.moc"
+QTEST_MAIN(Exercise05MusicalFormsTest)
+#include "Exercise05MusicalFormsTest.moc"

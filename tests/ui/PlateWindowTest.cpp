@@ -1,7 +1,7 @@
 // Exercises 3, 5, 8 and 10 as a pupil uses them, through real clicks on the
 // real windows: each flow as one table over the four exercises.
 
-#include "PlateExercises.h"
+#include "PlateTables.h"
 
 #include <QPointer>
 #include <QTest>
@@ -31,7 +31,7 @@ void addExercises()
 
 }  // namespace
 
-class PlateExercisesWindowTest : public QObject {
+class PlateWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -250,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlateExercisesWindowTest)
-#include "PlateExercisesWindowTest.moc"
+QTEST_MAIN(PlateWindowTest)
+#include "PlateWindowTest.moc"

@@ -137,7 +137,7 @@ void completeExercise1(Quiz& quiz)
 
 }  // namespace
 
-class Exercise2WindowTest : public QObject {
+class Exercise02MastersAndArtsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -415,5 +415,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Exercise2WindowTest)
-#include "Exercise2WindowTest.moc"
+QTEST_MAIN(Exercise02MastersAndArtsTest)
+#include "Exercise02MastersAndArtsTest.moc"
