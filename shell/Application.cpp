@@ -3,6 +3,7 @@
 #include "shell/Translation.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QStyleFactory>
 
@@ -19,6 +20,15 @@ void configureApplication(QApplication& application)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/sonorix.svg")));
     installRussianTranslation(application);
+}
+
+LaunchOptions launchOptions(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption kiosk(QStringLiteral("kiosk"));
+    parser.addOption(kiosk);
+    parser.parse(arguments);  // an unknown option is no reason not to start the quiz
+    return LaunchOptions{.kiosk = parser.isSet(kiosk)};
 }
 
 }  // namespace sonorix

@@ -2,6 +2,8 @@
 // How the program sets up the toolkit around the main menu. Kept apart from
 // main() so the benchmarks start the program exactly as a pupil does.
 
+#include <QStringList>
+
 class QApplication;
 
 namespace sonorix {
@@ -11,5 +13,11 @@ void nameApplication();
 
 // Once it exists: the style, the window icon and the toolkit's Russian texts.
 void configureApplication(QApplication& application);
+
+// What the command line asks for. Options it does not know are left alone.
+struct LaunchOptions {
+    bool kiosk = false;  // --kiosk: the exam-day menu, see MainMenu::enterKiosk
+};
+LaunchOptions launchOptions(const QStringList& arguments);
 
 }  // namespace sonorix

@@ -37,6 +37,8 @@ int main(int argc, char* argv[])
     sonorix::configureApplication(app);
 
     sonorix::MainMenu menu;
+    if (sonorix::launchOptions(QApplication::arguments()).kiosk)
+        menu.enterKiosk();
     menu.show();
     return app.exec();
 }
