@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool x11-utils
     dpkg-dev appstream desktop-file-utils
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin strace
+    poppler-utils  # pdftotext, pdfinfo, pdffonts: the printed results read back
 )
 for option in "$@"; do
     case "$option" in

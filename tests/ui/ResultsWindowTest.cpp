@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,6 +246,9 @@ private slots:
 
     void printingWritesTheSheetOnAnA4Page()
     {
+        for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP("poppler-utils are not installed (scripts/install-deps.sh installs them)");
         AcceptedRun run;
         ResultsWindow* results = openResults(run.quiz);
         tabTo(results, QStringLiteral("PupilName"));
