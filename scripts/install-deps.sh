@@ -12,6 +12,7 @@ packages=(
     dpkg-dev appstream desktop-file-utils
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin strace
     poppler-utils  # pdftotext, pdfinfo, pdffonts: the printed results read back
+    openbox  # a real window manager for the kiosk test's stacking and full screen
 )
 for option in "$@"; do
     case "$option" in

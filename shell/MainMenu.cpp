@@ -18,8 +18,10 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTime>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -239,6 +241,9 @@ void MainMenu::enterKiosk()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Under the exercise windows: a click on the menu's empty space cannot hide them.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    // The whole screen even where no window manager makes a window full screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
 }
 
@@ -262,7 +267,7 @@ bool MainMenu::confirmEnd()
 {
     QMessageBox question(QMessageBox::Question, QString(),
                          QStringLiteral("Завершить работу? Результаты не сохраняются."),
-                         QMessageBox::Yes | QMessageBox::No);
+                         QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;
 }
@@ -285,6 +290,14 @@ void MainMenu::track(QWidget* window)
                    windows_.end());
     windows_.emplace_back(window);
     window->installEventFilter(this);
+    if (kiosk_) {
+        // Tied to the menu, a window stays above it even while the full-screen
+        // menu has the focus, where window managers lift it over all others.
+        // X tells a window manager the tie only for dialog windows.
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        window->winId();
+        window->windowHandle()->setTransientParent(windowHandle());
+    }
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)

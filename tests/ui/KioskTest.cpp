@@ -105,6 +105,8 @@ private slots:
         QCOMPARE(results.size(), 1);
         for (QWidget* window : {static_cast<QWidget*>(exercise), results[0]}) {
             QVERIFY(!window->windowHandle()->flags().testFlag(Qt::WindowStaysOnBottomHint));
+            // Window managers keep a window above the one it is tied to, even a focused full-screen one.
+            QCOMPARE(window->windowHandle()->transientParent(), menu.windowHandle());
             QVERIFY(!window->isFullScreen());
         }
         // A click on the menu leaves the exercise where it was, open and usable.
