@@ -273,9 +273,11 @@ private slots:
         const QString info = output(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        // The program's face, as PDF names it: "DejaVu Sans" is DejaVuSans, "PT Sans Narrow" PTSans-Narrow.
         QString face = uiFont(11).family();
         face.remove(QLatin1Char(' '));
-        const QString fonts = output(QStringLiteral("pdffonts"), {pdf});
+        QString fonts = output(QStringLiteral("pdffonts"), {pdf});
+        fonts.remove(QLatin1Char('-'));
         QVERIFY2(fonts.contains(face, Qt::CaseInsensitive), qPrintable(fonts));
 
         const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
