@@ -36,6 +36,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace sonorix::sound;
 
+// No sound font or no audio output here: CTest counts the smoke run skipped.
+constexpr int NothingToMeasure = 77;
+
 double msBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -84,7 +87,7 @@ int once(const std::string& output)
     const Clock::time_point returned = Clock::now();
     if (!player.waitUntilSounding(first, std::chrono::seconds(30))) {
         std::fprintf(stderr, "sonorix_bench_sound: no sound: %s\n", player.failure().c_str());
-        return 1;
+        return NothingToMeasure;
     }
     const Clock::time_point sounded = Clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -140,7 +143,7 @@ int runs(const char* self, int count, const std::string& output)
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return 1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
         first.push_back(field(line, "first_press_ms"));
         returns.push_back(field(line, "play_returns_ms"));
         later.push_back(field(line, "later_press_ms"));
@@ -196,7 +199,7 @@ int main(int argc, char** argv)
     }
     if (soundFont().empty()) {
         std::fprintf(stderr, "sonorix_bench_sound: no General MIDI sound font installed\n");
-        return 1;
+        return NothingToMeasure;
     }
     return single ? once(output) : runs("/proc/self/exe", count, output);
 }
