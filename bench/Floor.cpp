@@ -1,6 +1,6 @@
 #include "bench/Floor.h"
 
-#include "app/MenuItems.h"
+#include "rules/Catalogue.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -156,8 +156,8 @@ FloorWindow floorMenu()
     floor.controls << control(Kind::Label, QRect(0, 0, 572, 28), "ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ")
                    << control(Kind::Label, QRect(0, 28, 572, 28), "8 КЛАСС")
                    << control(Kind::GroupBox, QRect(35, 66, 503, 278), "");
-    for (int i = 0; i < int(MenuItems.size()); ++i)
-        floor.controls << control(Kind::RadioButton, QRect(43, 70 + 22 * i, 487, 22), MenuItems[std::size_t(i)]);  // the menu's own texts: the same glyphs to lay out
+    for (int i = 0; i < int(Catalogue.size()); ++i)
+        floor.controls << control(Kind::RadioButton, QRect(43, 70 + 22 * i, 487, 22), Catalogue[std::size_t(i)].menuText.data());  // the menu's own texts: the same glyphs to lay out
     const std::array<const char*, 4> buttons{"СТАРТ", "ВЫХОД", "РЕЗУЛЬТАТЫ", "О ПРОГРАММЕ"};
     for (int i = 0; i < int(buttons.size()); ++i)
         floor.controls << control(Kind::PushButton, QRect(35 + 128 * i, 355, 120, 42), buttons[std::size_t(i)]);

@@ -1,10 +1,10 @@
 // The rules on their own, without a window: what a pupil's press costs
 // before any drawing, and what "ПРИНЯТЬ" costs before any window opens.
 
-#include "app/Acceptance.h"
-#include "app/ElapsedTime.h"
-#include "exercises/PlateRules.h"
-#include "exercises/TestUnit.h"
+#include "rules/Acceptance.h"
+#include "rules/ElapsedTime.h"
+#include "rules/PlateRules.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +20,9 @@ Point insideSlot(const SlotSpec& slot) { return {slot.outline.left + 5, slot.out
 void placement(benchmark::State& state)
 {
     PlateUnitState unit;
-    PlateRules rules(exercise1::Exercise, unit);
-    const Point first = insideSlot(exercise1::Slots.front());
-    const Point last = insideSlot(exercise1::Slots.back());
+    PlateRules rules(instruments::Exercise, unit);
+    const Point first = insideSlot(instruments::Slots.front());
+    const Point last = insideSlot(instruments::Slots.back());
     bool toLast = false;
     for (auto _ : state) {
         rules.choosePlate(0);
@@ -36,7 +36,7 @@ BENCHMARK(placement);
 void pressOutsideSlots(benchmark::State& state)
 {
     PlateUnitState unit;
-    PlateRules rules(exercise1::Exercise, unit);
+    PlateRules rules(instruments::Exercise, unit);
     rules.choosePlate(0);
     for (auto _ : state)
         benchmark::DoNotOptimize(rules.press(Point{5, 5}));

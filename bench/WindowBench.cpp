@@ -10,15 +10,15 @@
 //   sonorix_bench_windows --memory program|floor [--rounds N]
 //   sonorix_bench_windows --instructions open-cold|open|floor-open|placement [N]   for callgrind (N: the exercise opened, 1 unless given)
 
-#include "app/Acceptance.h"
-#include "app/Application.h"
-#include "app/MainUnit.h"
-#include "app/ReportUnit.h"
-#include "app/ResultUnit.h"
+#include "rules/Acceptance.h"
+#include "shell/Application.h"
+#include "shell/MainMenu.h"
+#include "shell/ReportWindow.h"
+#include "shell/ResultsWindow.h"
 #include "bench/Floor.h"
 #include "exercises/ExerciseWindow.h"
 #include "exercises/Exercises.h"
-#include "exercises/TestUnit.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,11 +153,11 @@ QWidget* named(QWidget* window, const char* name)
 
 bool exerciseHasWindow(int n)
 {
-    struct NoHost : QuizHost {
+    struct NoHost : ExerciseHost {
         void acceptAnswers(ExerciseWindow&) override {}
         bool latestReportShowsErrors() const override { return false; }
-        UnitStates& unitStates() override { return states; }
-        UnitStates states;
+        SharedStates& sharedStates() override { return states; }
+        SharedStates states;
     } host;
     const std::unique_ptr<ExerciseWindow> window(createExerciseWindow(n, host));
     return window != nullptr;
@@ -173,16 +173,16 @@ std::vector<int> exercisesWithWindows()
 }
 
 // A run of the quiz with its menu on the screen, as the program opens it.
-std::unique_ptr<TMain> openMenu()
+std::unique_ptr<MainMenu> openMenu()
 {
-    auto menu = std::make_unique<TMain>();
+    auto menu = std::make_unique<MainMenu>();
     showAndWait(menu.get());
     return menu;
 }
 
-void selectExercise(TMain& menu, int n)
+void selectExercise(MainMenu& menu, int n)
 {
-    auto* item = menu.findChild<QRadioButton*>(QStringLiteral("RadioItem%1").arg(n));
+    auto* item = menu.findChild<QRadioButton*>(QStringLiteral("ExerciseItem%1").arg(n));
     clickAt(&menu, item->mapTo(&menu, QPoint(8, item->height() / 2)));
     if (!item->isChecked())
         fail("could not select an exercise");
@@ -199,7 +199,7 @@ double clickToFrame(QWidget* window, QPoint at)
 }
 
 // "СТАРТ" on exercise n, timed from the press to the window's first frame.
-double timeStart(TMain& menu, int n, TimedClick timed = clickToFrame)
+double timeStart(MainMenu& menu, int n, TimedClick timed = clickToFrame)
 {
     selectExercise(menu, n);
     settle();
@@ -208,10 +208,10 @@ double timeStart(TMain& menu, int n, TimedClick timed = clickToFrame)
         auto* window = qobject_cast<ExerciseWindow*>(top);
         return window && window != before;
     });
-    return timed(&menu, centreOf(&menu, named(&menu, "JvXPButton1")));
+    return timed(&menu, centreOf(&menu, named(&menu, "StartButton")));
 }
 
-ExerciseWindow* start(TMain& menu, int n)
+ExerciseWindow* start(MainMenu& menu, int n)
 {
     timeStart(menu, n);
     settle();
@@ -244,7 +244,7 @@ double timeFloorStart(const FloorWindow& exercise, TimedClick timed = clickToFra
 
 FloorWindow floorOfExercise(int n)
 {
-    const std::unique_ptr<TMain> menu = openMenu();
+    const std::unique_ptr<MainMenu> menu = openMenu();
     ExerciseWindow* window = start(*menu, n);
     return floorOf(*window);
 }
@@ -285,7 +285,7 @@ struct Placing {
 
 void choosePlate(Placing& placing)
 {
-    QWidget* plate = named(placing.window, exercise1::PlateControls[0]);
+    QWidget* plate = named(placing.window, instruments::PlateControls[0]);
     clickAt(placing.window, centreOf(placing.window, plate));
     settle();
 }
@@ -293,7 +293,7 @@ void choosePlate(Placing& placing)
 double timePlacement(Placing& placing, TimedClick timed = clickToFrame)
 {
     // Alternate between the first and the last slot so the plate always moves.
-    const SlotSpec& slot = placing.round++ % 2 ? exercise1::Slots.front() : exercise1::Slots.back();
+    const SlotSpec& slot = placing.round++ % 2 ? instruments::Slots.front() : instruments::Slots.back();
     app().watchWindow(placing.window);
     return timed(placing.window, insideSlot(slot));
 }
@@ -329,7 +329,7 @@ int windowFigures(int iterations)
 {
     const std::vector<int> exercises = exercisesWithWindows();
     {
-        const std::unique_ptr<TMain> menu = openMenu();
+        const std::unique_ptr<MainMenu> menu = openMenu();
         const qsizetype programControls = floorOf(*menu).controls.size();
         const qsizetype floorControls = floorMenu().controls.size();
         std::printf("main menu: %lld controls, its floor: %lld\n", (long long)programControls,
@@ -347,7 +347,7 @@ int windowFigures(int iterations)
         Samples bare;
         for (int i = 0; i < iterations; ++i) {
             // A fresh run each time: "СТАРТ" in a menu with no window of n yet.
-            const std::unique_ptr<TMain> menu = openMenu();
+            const std::unique_ptr<MainMenu> menu = openMenu();
             program.ms.push_back(timeStart(*menu, n));
             settle();
             // Read only after the first opening, so that one renders the pictures cold.
@@ -359,9 +359,9 @@ int windowFigures(int iterations)
     }
 
     for (int n : exercises) {
-        const std::unique_ptr<TMain> menu = openMenu();
+        const std::unique_ptr<MainMenu> menu = openMenu();
         ExerciseWindow* window = start(*menu, n);
-        if (n == exercise1::Number) {
+        if (n == instruments::Number) {
             Placing placing{window};
             Samples placements;
             for (int i = 0; i < iterations; ++i) {
@@ -425,7 +425,7 @@ int startUp(int argc, char* argv[], bool program)
     if (program)
         configureApplication(application);
     const double configuredMs = sinceLaunch();
-    std::unique_ptr<QWidget> menu(program ? new TMain : buildFloor(floorMenu()));
+    std::unique_ptr<QWidget> menu(program ? new MainMenu : buildFloor(floorMenu()));
     const double menuMs = sinceLaunch();
     application.watchWindow(menu.get());
     application.onFrame = [&] {
@@ -489,9 +489,9 @@ RunFloors readRunFloors(int argc, char* argv[])
             RunFloors floors;
             for (int n : exercisesWithWindows())
                 floors.exercises << floorOfExercise(n);
-            TReport report;
+            ReportWindow report;
             floors.report = floorOf(report);
-            TResultForm results{Results()};
+            ResultsWindow results{Results()};
             floors.results = floorOf(results);
             QDataStream out(&bytes, QIODevice::WriteOnly);
             out << floors.exercises << floors.report << floors.results;
@@ -542,9 +542,9 @@ int floorMemory(int argc, char* argv[])
 
 void placeAllRight(ExerciseWindow* window)
 {
-    for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-        clickAt(window, centreOf(window, named(window, exercise1::PlateControls[p])));
-        clickAt(window, insideSlot(exercise1::Slots[std::size_t(exercise1::Plates[p].answerSlot)]));
+    for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+        clickAt(window, centreOf(window, named(window, instruments::PlateControls[p])));
+        clickAt(window, insideSlot(instruments::Slots[std::size_t(instruments::Plates[p].answerSlot)]));
     }
 }
 
@@ -553,21 +553,21 @@ int programMemory(int argc, char* argv[], int rounds)
     nameApplication();
     BenchApplication application(argc, argv);
     configureApplication(application);
-    const std::unique_ptr<TMain> menu = openMenu();
+    const std::unique_ptr<MainMenu> menu = openMenu();
     const std::vector<int> exercises = exercisesWithWindows();
     for (int n : exercises)
         start(*menu, n);
     // A report through acceptance needs a complete attempt, which only the
     // exercises' own tables know; the twelve reports are opened directly.
-    std::vector<std::unique_ptr<TReport>> reports;
+    std::vector<std::unique_ptr<ReportWindow>> reports;
     for (int n = 1; n <= ExerciseCount; ++n) {
-        reports.push_back(std::make_unique<TReport>());
+        reports.push_back(std::make_unique<ReportWindow>());
         reports.back()->setCounts(itemTotal(n) - 1, 1);
         reports.back()->setWindowTitle(QString::fromStdString(reportCaption(n)));
         showAndWait(reports.back().get());
     }
-    app().watch([](QWidget* top) { return qobject_cast<TResultForm*>(top) != nullptr; });
-    clickAt(menu.get(), centreOf(menu.get(), named(menu.get(), "JvXPButton3")));
+    app().watch([](QWidget* top) { return qobject_cast<ResultsWindow*>(top) != nullptr; });
+    clickAt(menu.get(), centreOf(menu.get(), named(menu.get(), "ResultsButton")));
     waitForFrame();
     settle();
     std::printf("exercises with a window: %zu of %d\n", exercises.size(), ExerciseCount);
@@ -583,15 +583,15 @@ int programMemory(int argc, char* argv[], int rounds)
         }
         if (ExerciseWindow* first = menu->testForm(1)) {
             placeAllRight(first);
-            clickAt(first, centreOf(first, named(first, "JvXPButton1")));
+            clickAt(first, centreOf(first, named(first, "AcceptButton")));
             settle();
-            if (TReport* report = menu->latestReport())
-                clickAt(report, centreOf(report, named(report, "JvXPButton1")));
+            if (ReportWindow* report = menu->latestReport())
+                clickAt(report, centreOf(report, named(report, "RestartButton")));
         }
-        clickAt(menu.get(), centreOf(menu.get(), named(menu.get(), "JvXPButton3")));
+        clickAt(menu.get(), centreOf(menu.get(), named(menu.get(), "ResultsButton")));
         settle();
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<TResultForm*>(top) && top->isVisible())
+            if (qobject_cast<ResultsWindow*>(top) && top->isVisible())
                 top->close();
         settle();
         if (round == 1 || round % 25 == 0 || round == rounds)
@@ -629,14 +629,14 @@ int instructions(int argc, char* argv[], const std::string& figure, int exercise
     const auto timedFor = [](int i) { return i < Warm ? clickToFrame : measuredClick; };
     if (figure == "open-cold") {
         // The first opening in the run: every picture rendered from its SVG.
-        const std::unique_ptr<TMain> menu = openMenu();
+        const std::unique_ptr<MainMenu> menu = openMenu();
         timeStart(*menu, exercise, measuredClick);
         std::printf("measured clicks: 1\n");
         return 0;
     }
     if (figure == "open") {
         for (int i = 0; i < Warm + Measured; ++i) {
-            const std::unique_ptr<TMain> menu = openMenu();
+            const std::unique_ptr<MainMenu> menu = openMenu();
             timeStart(*menu, exercise, timedFor(i));
             settle();
         }
@@ -645,8 +645,8 @@ int instructions(int argc, char* argv[], const std::string& figure, int exercise
         for (int i = 0; i < Warm + Measured; ++i)
             timeFloorStart(floor, timedFor(i));
     } else if (figure == "placement") {
-        const std::unique_ptr<TMain> menu = openMenu();
-        Placing placing{start(*menu, exercise1::Number)};
+        const std::unique_ptr<MainMenu> menu = openMenu();
+        Placing placing{start(*menu, instruments::Number)};
         for (int i = 0; i < Warm + Measured; ++i) {
             choosePlate(placing);
             timePlacement(placing, timedFor(i));

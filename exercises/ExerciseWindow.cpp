@@ -1,28 +1,29 @@
 #include "exercises/ExerciseWindow.h"
 
-#include "app/Look.h"
+#include "widgets/Look.h"
+#include "widgets/TextLabel.h"
 
 #include <QMouseEvent>
 
 namespace sonorix {
 
-ExerciseWindow::ExerciseWindow(QuizHost& host, int number, const ExerciseLayout& layout)
-    : QWidget(nullptr), host_(host), number_(number)
+ExerciseWindow::ExerciseWindow(ExerciseHost& host, int number, const ExerciseLayout& layout)
+    : QWidget(nullptr), host_(host), number_(number), buttonOrder_(layout.buttonOrder)
 {
-    setObjectName(QStringLiteral("TestForm%1").arg(number));
+    setObjectName(QStringLiteral("Exercise%1").arg(number));
     makeFixedWindow(this, layout.client.width, layout.client.height);
     setBackground(this, NamedColour::Window);
     setFont(uiFont(11));
 
-    new StaticText(this, "Title", QString::fromUtf8(layout.heading), Place{0, 0, layout.client.width, 20},
-                   TextLook{.pixelSize = 13,
-                            .bold = true,
-                            .frame = Frame::Single,
-                            .alignment = Qt::AlignHCenter | Qt::AlignVCenter});
-    backButton_ = new XPButton(this, "JvXPButton2", QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ"), layout.backButton, 13, false,
-                               NamedColour::Maroon);
-    acceptButton_ = new XPButton(this, "JvXPButton1", QStringLiteral("ПРИНЯТЬ"), layout.acceptButton, 13, false,
+    new TextLabel(this, "Title", QString::fromUtf8(layout.heading), Place{0, 0, layout.client.width, 20},
+                  TextLook{.pixelSize = 13,
+                           .bold = true,
+                           .frame = Frame::Single,
+                           .alignment = Qt::AlignHCenter | Qt::AlignVCenter});
+    backButton_ = new PushButton(this, "BackButton", QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ"), layout.backButton, 13, false,
                                  NamedColour::Maroon);
+    acceptButton_ = new PushButton(this, "AcceptButton", QStringLiteral("ПРИНЯТЬ"), layout.acceptButton, 13, false,
+                                   NamedColour::Maroon);
     connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(acceptButton_, &QPushButton::clicked, this, [this] { host_.acceptAnswers(*this); });
 }
@@ -37,29 +38,16 @@ SlotKey* ExerciseWindow::addSlotKey(int number, const QString& accessibleName, O
 void ExerciseWindow::showEvent(QShowEvent* event)
 {
     // The buttons are made before the exercise's own controls, yet the
-    // keyboard meets them last: the answers first, then the two buttons in
-    // the order the exercise gave them ("ВЕРНУТЬСЯ В МЕНЮ" first unless it
-    // said otherwise).
-    if (!buttonsPutLast_) {
-        buttonsPutLast_ = true;
-        const auto takesTab = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; };
-        const auto nextTabStop = [&](QWidget* from) {
-            QWidget* w = from->nextInFocusChain();
-            while (w != from && !takesTab(w))
-                w = w->nextInFocusChain();
-            return w;
-        };
-        QWidget* firstButton = nextTabStop(acceptButton_) == backButton_ ? static_cast<QWidget*>(acceptButton_)
-                                                                           : backButton_;
-        QWidget* secondButton = firstButton == acceptButton_ ? static_cast<QWidget*>(backButton_) : acceptButton_;
-        QWidget* last = nullptr;
-        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-            if (w != backButton_ && w != acceptButton_ && takesTab(w))
-                last = w;
-        if (last) {
-            setTabOrder(last, firstButton);
-            setTabOrder(firstButton, secondButton);
-        }
+    // keyboard meets them last.
+    if (!tabChainSet_) {
+        tabChainSet_ = true;
+        std::vector<QWidget*> chain = tabStops_;
+        if (buttonOrder_ == ButtonOrder::BackFirst)
+            chain.insert(chain.end(), {backButton_, acceptButton_});
+        else
+            chain.insert(chain.end(), {acceptButton_, backButton_});
+        for (std::size_t i = 1; i < chain.size(); ++i)
+            setTabOrder(chain[i - 1], chain[i]);
     }
     QWidget::showEvent(event);
 }

@@ -1,18 +1,18 @@
 #include "exercises/Exercises.h"
 
-#include "app/Acceptance.h"
-#include "exercises/TestUnit.h"
-#include "exercises/TestUnit10.h"
-#include "exercises/TestUnit11.h"
-#include "exercises/TestUnit12.h"
-#include "exercises/TestUnit2.h"
-#include "exercises/TestUnit3.h"
-#include "exercises/TestUnit4.h"
-#include "exercises/TestUnit5.h"
-#include "exercises/TestUnit6.h"
-#include "exercises/TestUnit7.h"
-#include "exercises/TestUnit8.h"
-#include "exercises/TestUnit9.h"
+#include "rules/Acceptance.h"
+#include "exercises/plates/Exercise01Instruments.h"
+#include "exercises/plates/Exercise10KindsOfArt.h"
+#include "exercises/lists/Exercise11MusicalTerms.h"
+#include "exercises/lists/Exercise12RussianComposers.h"
+#include "exercises/links/Exercise02MastersAndArts.h"
+#include "exercises/plates/Exercise03ComposersAndWorks.h"
+#include "exercises/lists/Exercise04PaintersAndWorks.h"
+#include "exercises/plates/Exercise05MusicalForms.h"
+#include "exercises/lists/Exercise06SymphonyOrchestra.h"
+#include "exercises/boxes/Exercise07MightyHandful.h"
+#include "exercises/plates/Exercise08SingingVoices.h"
+#include "exercises/lists/Exercise09MeansOfExpression.h"
 
 #include <array>
 
@@ -22,23 +22,23 @@ namespace {
 
 // Indexed by ExerciseNumber − 1.
 constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
-    exercise1::createWindow,   // 1
-    exercise2::createWindow,   // 2
-    exercise3::createWindow,   // 3
-    exercise4::createWindow,   // 4
-    exercise5::createWindow,   // 5
-    exercise6::createWindow,   // 6
-    exercise7::createWindow,   // 7
-    exercise8::createWindow,   // 8
-    exercise9::createWindow,   // 9
-    exercise10::createWindow,  // 10
-    exercise11::createWindow,  // 11
-    exercise12::createWindow,  // 12
+    instruments::createWindow,   // 1
+    masters_and_arts::createWindow,   // 2
+    composers_and_works::createWindow,   // 3
+    painters_and_works::createWindow,   // 4
+    musical_forms::createWindow,   // 5
+    symphony_orchestra::createWindow,   // 6
+    mighty_handful::createWindow,   // 7
+    singing_voices::createWindow,   // 8
+    means_of_expression::createWindow,   // 9
+    kinds_of_art::createWindow,  // 10
+    musical_terms::createWindow,  // 11
+    russian_composers::createWindow,  // 12
 };
 
 }  // namespace
 
-ExerciseWindow* createExerciseWindow(int exercise, QuizHost& host)
+ExerciseWindow* createExerciseWindow(int exercise, ExerciseHost& host)
 {
     if (!isValidExercise(exercise))
         return nullptr;

@@ -4,11 +4,11 @@
 namespace sonorix {
 
 class ExerciseWindow;
-class QuizHost;
+class ExerciseHost;
 
-using ExerciseFactory = ExerciseWindow* (*)(QuizHost&);
+using ExerciseFactory = ExerciseWindow* (*)(ExerciseHost&);
 
 // A new window of exercise n (1..12), or null while that exercise has none yet.
-ExerciseWindow* createExerciseWindow(int exercise, QuizHost& host);
+ExerciseWindow* createExerciseWindow(int exercise, ExerciseHost& host);
 
 }  // namespace sonorix

@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
             continue;
         Quiz quiz;
         std::printf("exercise %d\n", n);
-        auto* item = quiz.menu->findChild<QRadioButton*>(QStringLiteral("RadioItem%1").arg(n));
+        auto* item = quiz.menu->findChild<QRadioButton*>(QStringLiteral("ExerciseItem%1").arg(n));
         const QPoint at = item->mapTo(quiz.menu.get(), QPoint(8, item->height() / 2));
         std::printf("menu %d %d\n", at.x(), at.y());
         ExerciseWindow* window = quiz.start(n);
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
                 std::printf("key %s\n", qPrintable(QKeySequence(step.key).toString()));
         });
         answerWithKey(window, n);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         recordInput({});
     }
     return 0;

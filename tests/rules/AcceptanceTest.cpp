@@ -1,4 +1,4 @@
-#include "app/Acceptance.h"
+#include "rules/Acceptance.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +48,16 @@ TEST(ExerciseTable, ItemTotalsAndQuestions)
     for (int n = 1; n <= ExerciseCount; ++n)
         EXPECT_EQ(itemTotal(n), totals[n - 1]) << "exercise " << n;
     for (int n : {1, 3, 5, 8, 10})
-        EXPECT_EQ(exerciseRow(n).question, "Вы расставили не все таблички! Хотите вернуться и расставить их?");
-    EXPECT_EQ(exerciseRow(2).question, "Вы установили не все связи! Хотите вернуться и расставить их?");
-    EXPECT_EQ(exerciseRow(4).question, "Вы указали не всех художников! Хотите вернуться и выбрать их?");
-    EXPECT_EQ(exerciseRow(6).question,
+        EXPECT_EQ(catalogueEntry(n).question, "Вы расставили не все таблички! Хотите вернуться и расставить их?");
+    EXPECT_EQ(catalogueEntry(2).question, "Вы установили не все связи! Хотите вернуться и расставить их?");
+    EXPECT_EQ(catalogueEntry(4).question, "Вы указали не всех художников! Хотите вернуться и выбрать их?");
+    EXPECT_EQ(catalogueEntry(6).question,
               "Вы указали не все инструменты или указали один и тот же инструмент несколько раз! Хотите "
               "вернуться и указать их?");
-    EXPECT_EQ(exerciseRow(9).question,
+    EXPECT_EQ(catalogueEntry(9).question,
               "Вы указали не все средства музыкальной выразительности! Хотите вернуться и выбрать их?");
-    EXPECT_EQ(exerciseRow(11).question, "Вы сопоставили не все термины! Хотите вернуться и указать их?");
-    EXPECT_EQ(exerciseRow(12).question, "Вы указали не всех композиторов! Хотите вернуться и указать их?");
+    EXPECT_EQ(catalogueEntry(11).question, "Вы сопоставили не все термины! Хотите вернуться и указать их?");
+    EXPECT_EQ(catalogueEntry(12).question, "Вы указали не всех композиторов! Хотите вернуться и указать их?");
 }
 
 TEST(Texts, ResultStringAndTitles)

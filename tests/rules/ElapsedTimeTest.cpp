@@ -1,4 +1,4 @@
-#include "app/ElapsedTime.h"
+#include "rules/ElapsedTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/Acceptance.h"
-#include "exercises/ListRules.h"
-#include "exercises/TestUnit11.h"
-#include "exercises/TestUnit12.h"
-#include "exercises/TestUnit4.h"
-#include "exercises/TestUnit6.h"
-#include "exercises/TestUnit9.h"
+#include "rules/Acceptance.h"
+#include "rules/ListRules.h"
+#include "exercises/lists/Exercise11MusicalTerms.h"
+#include "exercises/lists/Exercise12RussianComposers.h"
+#include "exercises/lists/Exercise04PaintersAndWorks.h"
+#include "exercises/lists/Exercise06SymphonyOrchestra.h"
+#include "exercises/lists/Exercise09MeansOfExpression.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@ struct ListCase {
 };
 
 const ListCase FiveExercises[] = {
-    {4, &exercise4::Exercise, exercise4::Lists, {0, 2, 3, 6, 4, 5, 1}, false},
-    {6, &exercise6::Exercise, exercise6::Lists, {4, 10, 15, 18, 2, 6, 7, 8, 12, 13, 17, 0, 3, 11, 14, 1, 5, 9, 16}, true},
-    {9, &exercise9::Exercise, exercise9::Lists, {5, 2, 0, 6, 1, 3, 4}, true},
-    {11, &exercise11::Exercise, exercise11::Lists, {1, 3, 5, 0, 2, 4, 8, 12, 9, 6, 7, 10, 15, 11, 13, 14}, true},
-    {12, &exercise12::Exercise, exercise12::Lists,
+    {4, &painters_and_works::Exercise, painters_and_works::Lists, {0, 2, 3, 6, 4, 5, 1}, false},
+    {6, &symphony_orchestra::Exercise, symphony_orchestra::Lists, {4, 10, 15, 18, 2, 6, 7, 8, 12, 13, 17, 0, 3, 11, 14, 1, 5, 9, 16}, true},
+    {9, &means_of_expression::Exercise, means_of_expression::Lists, {5, 2, 0, 6, 1, 3, 4}, true},
+    {11, &musical_terms::Exercise, musical_terms::Lists, {1, 3, 5, 0, 2, 4, 8, 12, 9, 6, 7, 10, 15, 11, 13, 14}, true},
+    {12, &russian_composers::Exercise, russian_composers::Lists,
      {0, 4, 6, 8, 10, 15, 17, 19, 23, 1, 2, 5, 13, 14, 18, 20, 21, 22, 3, 7, 9, 11, 12, 16}, true},
 };
 
@@ -201,7 +201,7 @@ TEST_P(GroupedLists, ANewWindowFreesEveryEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, GroupedLists,
-                         ::testing::Values(GroupCase{6, &exercise6::Exercise}, GroupCase{12, &exercise12::Exercise}),
+                         ::testing::Values(GroupCase{6, &symphony_orchestra::Exercise}, GroupCase{12, &russian_composers::Exercise}),
                          [](const auto& info) { return "Exercise" + std::to_string(info.param.number); });
 
 // An entry picked in a list of another group: not credited, and still free for its own group.
@@ -214,12 +214,12 @@ struct ForeignPick {
 };
 
 const ForeignPick ForeignPicks[] = {
-    {"скрипка among the percussion", &exercise6::Exercise, 4, 18, 0},
-    {"труба among the woodwind", &exercise6::Exercise, 11, 1, 15},
-    {"Стравинский in the 20th century", &exercise12::Exercise, 9, 6, 0},
-    {"Танеев in the 19th century", &exercise12::Exercise, 0, 5, 9},
-    {"Бах in the 19th century", &exercise12::Exercise, 0, 3, 18},
-    {"Мусоргский among the others", &exercise12::Exercise, 18, 23, 8},
+    {"скрипка among the percussion", &symphony_orchestra::Exercise, 4, 18, 0},
+    {"труба among the woodwind", &symphony_orchestra::Exercise, 11, 1, 15},
+    {"Стравинский in the 20th century", &russian_composers::Exercise, 9, 6, 0},
+    {"Танеев in the 19th century", &russian_composers::Exercise, 0, 5, 9},
+    {"Бах in the 19th century", &russian_composers::Exercise, 0, 3, 18},
+    {"Мусоргский among the others", &russian_composers::Exercise, 18, 23, 8},
 };
 
 TEST(ListsOfAnotherGroup, NeitherCreditNorTakeAnEntry)
@@ -247,14 +247,14 @@ TEST(ListsWithOwnAnswers, AreJudgedByTheirOwnEntryOnly)
         bool right;
     };
     const Case cases[] = {
-        {"Баритон beside the male voice", &exercise11::Exercise, 6, 8, true},
-        {"Опера beside the sung play", &exercise11::Exercise, 7, 12, true},
-        {"Опера beside the male voice", &exercise11::Exercise, 6, 12, false},
-        {"Баритон beside the sung play", &exercise11::Exercise, 7, 8, false},
-        {"Мелодия beside its definition", &exercise9::Exercise, 0, 5, true},
-        {"Ритм beside the melody's definition", &exercise9::Exercise, 0, 0, false},
-        {"Левитан under the Golden autumn", &exercise4::Exercise, 0, 0, true},
-        {"Левитан under the Trinity", &exercise4::Exercise, 4, 0, false},
+        {"Баритон beside the male voice", &musical_terms::Exercise, 6, 8, true},
+        {"Опера beside the sung play", &musical_terms::Exercise, 7, 12, true},
+        {"Опера beside the male voice", &musical_terms::Exercise, 6, 12, false},
+        {"Баритон beside the sung play", &musical_terms::Exercise, 7, 8, false},
+        {"Мелодия beside its definition", &means_of_expression::Exercise, 0, 5, true},
+        {"Ритм beside the melody's definition", &means_of_expression::Exercise, 0, 0, false},
+        {"Левитан under the Golden autumn", &painters_and_works::Exercise, 0, 0, true},
+        {"Левитан under the Trinity", &painters_and_works::Exercise, 4, 0, false},
     };
     for (const Case& c : cases) {
         ListUnitState shared;

@@ -5,20 +5,20 @@
 #include "Answers.h"
 #include "Driver.h"
 
-#include "app/Look.h"
-#include "exercises/TestUnit.h"
-#include "exercises/TestUnit10.h"
-#include "exercises/TestUnit11.h"
-#include "exercises/TestUnit12.h"
-#include "exercises/TestUnit2.h"
-#include "exercises/TestUnit3.h"
-#include "exercises/TestUnit4.h"
-#include "exercises/TestUnit5.h"
-#include "exercises/TestUnit6.h"
-#include "exercises/TestUnit7.h"
-#include "exercises/TestUnit8.h"
-#include "exercises/TestUnit9.h"
-#include "exercises/Verdict.h"
+#include "widgets/Look.h"
+#include "exercises/plates/Exercise01Instruments.h"
+#include "exercises/plates/Exercise10KindsOfArt.h"
+#include "exercises/lists/Exercise11MusicalTerms.h"
+#include "exercises/lists/Exercise12RussianComposers.h"
+#include "exercises/links/Exercise02MastersAndArts.h"
+#include "exercises/plates/Exercise03ComposersAndWorks.h"
+#include "exercises/lists/Exercise04PaintersAndWorks.h"
+#include "exercises/plates/Exercise05MusicalForms.h"
+#include "exercises/lists/Exercise06SymphonyOrchestra.h"
+#include "exercises/boxes/Exercise07MightyHandful.h"
+#include "exercises/plates/Exercise08SingingVoices.h"
+#include "exercises/lists/Exercise09MeansOfExpression.h"
+#include "widgets/Verdict.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -116,12 +116,12 @@ QString description(QWidget* widget)
 
 QCheckBox* mark(QWidget* window, std::size_t slot)
 {
-    return qobject_cast<QCheckBox*>(control(window, exercise1::Marks[slot].control));
+    return qobject_cast<QCheckBox*>(control(window, instruments::Marks[slot].control));
 }
 
 void placeOn(QWidget* window, std::size_t plate, std::size_t slot)
 {
-    clickControl(window, exercise1::PlateControls[plate]);
+    clickControl(window, instruments::PlateControls[plate]);
     QWidget* key = control(window, QByteArray("Slot" + QByteArray::number(int(slot) + 1)).constData());
     clickAt(window, key->geometry().topLeft() + QPoint(3, 3));
 }
@@ -155,23 +155,23 @@ MarkedThings markedThings(int exercise)
     const auto mark = [](const auto& spec) { return spec.control; };
     const auto list = [](const ListSpec& spec) { return spec.control; };
     switch (exercise) {
-    case 1: return {Marked::Mark, namesOf(exercise1::Marks, mark)};
+    case 1: return {Marked::Mark, namesOf(instruments::Marks, mark)};
     case 2: {
         QStringList ends;
-        for (const MasterSpec& master : exercise2::Masters)
+        for (const MasterSpec& master : masters_and_arts::Masters)
             ends << QStringLiteral("Master%1").arg(master.number);
         return {Marked::EndPoint, ends};
     }
-    case 3: return {Marked::Mark, namesOf(exercise3::Marks, mark)};
-    case 4: return {Marked::List, namesOf(exercise4::Lists, list)};
-    case 5: return {Marked::Plate, namesOf(exercise5::PlateControls, plain)};
-    case 6: return {Marked::List, namesOf(exercise6::Lists, list)};
-    case 7: return {Marked::Box, namesOf(exercise7::Boxes, [](const exercise7::BoxSpec& box) { return box.control; })};
-    case 8: return {Marked::Plate, namesOf(exercise8::PlateControls, plain)};
-    case 9: return {Marked::List, namesOf(exercise9::Lists, list)};
-    case 10: return {Marked::Plate, namesOf(exercise10::PlateControls, plain)};
-    case 11: return {Marked::List, namesOf(exercise11::Lists, list)};
-    case 12: return {Marked::List, namesOf(exercise12::Lists, list)};
+    case 3: return {Marked::Mark, namesOf(composers_and_works::Marks, mark)};
+    case 4: return {Marked::List, namesOf(painters_and_works::Lists, list)};
+    case 5: return {Marked::Plate, namesOf(musical_forms::PlateControls, plain)};
+    case 6: return {Marked::List, namesOf(symphony_orchestra::Lists, list)};
+    case 7: return {Marked::Box, namesOf(mighty_handful::Boxes, [](const mighty_handful::BoxSpec& box) { return box.control; })};
+    case 8: return {Marked::Plate, namesOf(singing_voices::PlateControls, plain)};
+    case 9: return {Marked::List, namesOf(means_of_expression::Lists, list)};
+    case 10: return {Marked::Plate, namesOf(kinds_of_art::PlateControls, plain)};
+    case 11: return {Marked::List, namesOf(musical_terms::Lists, list)};
+    case 12: return {Marked::List, namesOf(russian_composers::Lists, list)};
     default: qFatal("no exercise %d", exercise);
     }
 }
@@ -209,10 +209,10 @@ std::optional<bool> colourOf(QWidget* thing)
 std::optional<bool> lineColour(QWidget* window, const QString& endPoint)
 {
     const QImage image = window->grab().toImage();
-    for (std::size_t row = 0; row < exercise2::Masters.size(); ++row) {
-        if (endPoint != QStringLiteral("Master%1").arg(exercise2::Masters[row].number))
+    for (std::size_t row = 0; row < masters_and_arts::Masters.size(); ++row) {
+        if (endPoint != QStringLiteral("Master%1").arg(masters_and_arts::Masters[row].number))
             continue;
-        for (const Line& line : exercise2::Lines[row]) {
+        for (const Line& line : masters_and_arts::Lines[row]) {
             QList<QPoint> pixels;
             for (int x = line.startX + 5; x <= line.startX + 12; ++x)
                 pixels << QPoint(x, line.startY + (line.endY - line.startY) * (x - line.startX) /
@@ -294,14 +294,14 @@ private slots:
 
         ExerciseWindow* window = quiz.start(1);
         for (std::size_t p = 0; p < 7; ++p)
-            placeOn(window, p, std::size_t(exercise1::Plates[p].answerSlot));
-        TReport* report = quiz.accept(window);
+            placeOn(window, p, std::size_t(instruments::Plates[p].answerSlot));
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        clickControl(report, "JvXPButton2");  // the marks are shown
+        clickControl(report, "ShowErrorsButton");  // the marks are shown
         checkNames(window, 1 + 7 + 7 + 7 + 7 + 2);  // heading, pictures, marks, slots, plates, buttons
         checkNames(report, 7);
 
-        clickControl(quiz.menu.get(), "JvXPButton3");
+        clickControl(quiz.menu.get(), "ResultsButton");
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(results.size(), 1);
         checkNames(results[0], 1 + 26);
@@ -312,7 +312,7 @@ private slots:
             aboutChecked = true;
             about->accept();
         });
-        clickControl(quiz.menu.get(), "JvXPButton4");
+        clickControl(quiz.menu.get(), "AboutButton");
         QVERIFY(aboutChecked);
     }
 
@@ -332,13 +332,13 @@ private slots:
         placeOn(window, 0, 0);  // right
         for (std::size_t p = 1; p < 7; ++p)
             placeOn(window, p, 0);  // all on the organ's slot: wrong
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         const auto read = [&](const char* name) {
             return QAccessible::queryAccessibleInterface(control(report, name))->text(QAccessible::Name);
         };
-        QCOMPARE(read("StaticText2"), QStringLiteral("1"));
-        QCOMPARE(read("StaticText4"), QStringLiteral("6"));
+        QCOMPARE(read("CorrectCount"), QStringLiteral("1"));
+        QCOMPARE(read("WrongCount"), QStringLiteral("6"));
     }
 
     void marksSayRightOrWrongOnceErrorsAreShown()
@@ -349,12 +349,12 @@ private slots:
         const std::size_t onto[] = {0, 3, 4, 2, 6, 1, 5};
         for (std::size_t p = 0; p < 7; ++p)
             placeOn(window, p, onto[p]);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         for (std::size_t s = 0; s < 7; ++s)
             QCOMPARE(description(mark(window, s)), QString());
 
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         const bool right[] = {true, false, false, false, true, false, false};
         for (std::size_t s = 0; s < 7; ++s) {
             QCOMPARE(mark(window, s)->isChecked(), right[s]);
@@ -362,17 +362,17 @@ private slots:
         }
 
         // The pupil toggles a shown mark: it says what it shows now.
-        clickControl(window, "JvgCheckBox7");
+        clickControl(window, "Mark7");
         QCOMPARE(description(mark(window, 0)), QString::fromUtf8(WrongVerdict));
 
         // The answers shown, the marks are hidden and say nothing.
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowAnswersButton");
         for (std::size_t s = 0; s < 7; ++s)
             QCOMPARE(description(mark(window, s)), QString());
 
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QCOMPARE(description(mark(window, 4)), QString::fromUtf8(RightVerdict));
-        clickControl(report, "JvXPButton1");  // a fresh attempt in the same window
+        clickControl(report, "RestartButton");  // a fresh attempt in the same window
         for (std::size_t s = 0; s < 7; ++s)
             QCOMPARE(description(mark(window, s)), QString());
     }
@@ -391,12 +391,12 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
         answerWithOneWrong(window, exercise);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QStringList faults = mismatches(window, things);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
-        clickControl(report, "JvXPButton2");  // "Показать ошибки"
+        clickControl(report, "ShowErrorsButton");  // "Показать ошибки"
         checkNames(window, 3);
         faults = mismatches(window, things);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -416,7 +416,7 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         }
 
-        clickControl(report, "JvXPButton3");  // "Показать ответы": the marking goes, and its words with it
+        clickControl(report, "ShowAnswersButton");  // "Показать ответы": the marking goes, and its words with it
         faults = mismatches(window, things);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         for (const QString& name : things.names)
@@ -430,8 +430,8 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
         answerWithOneWrong(window, 2);
-        TReport* older = quiz.accept(window);
-        TReport* latest = quiz.accept(window);
+        ReportWindow* older = quiz.accept(window);
+        ReportWindow* latest = quiz.accept(window);
         const auto uncover = [window] {
             QExposeEvent event{QRegion(window->rect())};
             QCoreApplication::sendEvent(window->windowHandle(), &event);
@@ -439,17 +439,17 @@ private slots:
         const auto told = [window](int master) {
             return description(control(window, qPrintable(QStringLiteral("Master%1").arg(master))));
         };
-        const int wrongMaster = exercise2::Masters.front().number;
-        const int rightMaster = exercise2::Masters.back().number;
+        const int wrongMaster = masters_and_arts::Masters.front().number;
+        const int rightMaster = masters_and_arts::Masters.back().number;
 
-        clickControl(older, "JvXPButton2");
+        clickControl(older, "ShowErrorsButton");
         QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
         QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
         uncover();
         QCOMPARE(told(wrongMaster), QString());
         QCOMPARE(told(rightMaster), QString());
 
-        clickControl(latest, "JvXPButton2");
+        clickControl(latest, "ShowErrorsButton");
         uncover();
         QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
         QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
@@ -470,9 +470,9 @@ private slots:
         QAccessibleInterface* slot = QAccessible::queryAccessibleInterface(control(window, "Slot5"));
         QCOMPARE(slot->role(), QAccessible::Button);
         QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("Поле для таблички: Первый инструмент"));
-        press("StaticText3");  // "Флейта"
+        press("Plate3");  // "Флейта"
         press("Slot5");
-        QTRY_COMPARE(control(window, "StaticText3")->pos(), QPoint(48, 151));
+        QTRY_COMPARE(control(window, "Plate3")->pos(), QPoint(48, 151));
         QCOMPARE(window->correctCount(), 1);
         QAccessibleActionInterface* heading =
             QAccessible::queryAccessibleInterface(control(window, "Title"))->actionInterface();

@@ -33,10 +33,10 @@ private slots:
         ExerciseWindow* window = quiz.start(exercise);
         QVERIFY(window);
         answerWithKey(window, exercise);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY2(report, "the key left the exercise incomplete");
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QString::number(itemTotal(exercise)));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText4"))->text(), QStringLiteral("0"));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QString::number(itemTotal(exercise)));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("0"));
         const QString total = QString::number(itemTotal(exercise));
         QVERIFY(QString::fromStdString(quiz.menu->results()[exercise]).startsWith(total + " из " + total + " за "));
     }

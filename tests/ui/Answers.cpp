@@ -1,19 +1,19 @@
 #include "Answers.h"
 
 #include "Driver.h"
-#include "exercises/ListRules.h"
-#include "exercises/TestUnit.h"
-#include "exercises/TestUnit10.h"
-#include "exercises/TestUnit11.h"
-#include "exercises/TestUnit12.h"
-#include "exercises/TestUnit2.h"
-#include "exercises/TestUnit3.h"
-#include "exercises/TestUnit4.h"
-#include "exercises/TestUnit5.h"
-#include "exercises/TestUnit6.h"
-#include "exercises/TestUnit7.h"
-#include "exercises/TestUnit8.h"
-#include "exercises/TestUnit9.h"
+#include "rules/ListRules.h"
+#include "exercises/plates/Exercise01Instruments.h"
+#include "exercises/plates/Exercise10KindsOfArt.h"
+#include "exercises/lists/Exercise11MusicalTerms.h"
+#include "exercises/lists/Exercise12RussianComposers.h"
+#include "exercises/links/Exercise02MastersAndArts.h"
+#include "exercises/plates/Exercise03ComposersAndWorks.h"
+#include "exercises/lists/Exercise04PaintersAndWorks.h"
+#include "exercises/plates/Exercise05MusicalForms.h"
+#include "exercises/lists/Exercise06SymphonyOrchestra.h"
+#include "exercises/boxes/Exercise07MightyHandful.h"
+#include "exercises/plates/Exercise08SingingVoices.h"
+#include "exercises/lists/Exercise09MeansOfExpression.h"
 
 #include <QApplication>
 #include <QTest>
@@ -40,11 +40,11 @@ void placeEveryPlate(QWidget* window, const std::array<const char*, N>& controls
 
 void linkEveryMaster(QWidget* window, Attempt attempt)
 {
-    for (const MasterSpec& master : exercise2::Masters) {
-        const bool wrong = attempt == Attempt::OneWrong && &master == &exercise2::Masters.front();
+    for (const MasterSpec& master : masters_and_arts::Masters) {
+        const bool wrong = attempt == Attempt::OneWrong && &master == &masters_and_arts::Masters.front();
         const int kind = wrong ? master.rightKind % KindCount + 1 : master.rightKind;
         clickControl(window, qPrintable(QStringLiteral("Master%1").arg(master.number)));
-        clickControl(window, exercise2::Kinds[std::size_t(kind - 1)].endPointControl);
+        clickControl(window, masters_and_arts::Kinds[std::size_t(kind - 1)].endPointControl);
     }
 }
 
@@ -87,10 +87,10 @@ void pickEveryList(QWidget* window, const std::array<ListSpec, N>& lists, const 
 void tickTheCircle(QWidget* window, Attempt attempt)
 {
     bool wrongTicked = attempt == Attempt::Key;
-    for (const exercise7::BoxSpec& box : exercise7::Boxes) {
+    for (const mighty_handful::BoxSpec& box : mighty_handful::Boxes) {
         const bool outsider = !box.rightTicked && !wrongTicked;
         if (box.rightTicked || outsider)
-            clickAt(window, {box.at.x + 8, box.at.y + exercise7::BoxHeight / 2});
+            clickAt(window, {box.at.x + 8, box.at.y + mighty_handful::BoxHeight / 2});
         wrongTicked = wrongTicked || outsider;
     }
 }
@@ -98,18 +98,18 @@ void tickTheCircle(QWidget* window, Attempt attempt)
 void answer(QWidget* window, int exercise, Attempt attempt)
 {
     switch (exercise) {
-    case 1: placeEveryPlate(window, exercise1::PlateControls, exercise1::Exercise, attempt); break;
+    case 1: placeEveryPlate(window, instruments::PlateControls, instruments::Exercise, attempt); break;
     case 2: linkEveryMaster(window, attempt); break;
-    case 3: placeEveryPlate(window, exercise3::PlateControls, exercise3::Exercise, attempt); break;
-    case 4: pickEveryList(window, exercise4::Lists, exercise4::Exercise, attempt); break;
-    case 5: placeEveryPlate(window, exercise5::PlateControls, exercise5::Exercise, attempt); break;
-    case 6: pickEveryList(window, exercise6::Lists, exercise6::Exercise, attempt); break;
+    case 3: placeEveryPlate(window, composers_and_works::PlateControls, composers_and_works::Exercise, attempt); break;
+    case 4: pickEveryList(window, painters_and_works::Lists, painters_and_works::Exercise, attempt); break;
+    case 5: placeEveryPlate(window, musical_forms::PlateControls, musical_forms::Exercise, attempt); break;
+    case 6: pickEveryList(window, symphony_orchestra::Lists, symphony_orchestra::Exercise, attempt); break;
     case 7: tickTheCircle(window, attempt); break;
-    case 8: placeEveryPlate(window, exercise8::PlateControls, exercise8::Exercise, attempt); break;
-    case 9: pickEveryList(window, exercise9::Lists, exercise9::Exercise, attempt); break;
-    case 10: placeEveryPlate(window, exercise10::PlateControls, exercise10::Exercise, attempt); break;
-    case 11: pickEveryList(window, exercise11::Lists, exercise11::Exercise, attempt); break;
-    case 12: pickEveryList(window, exercise12::Lists, exercise12::Exercise, attempt); break;
+    case 8: placeEveryPlate(window, singing_voices::PlateControls, singing_voices::Exercise, attempt); break;
+    case 9: pickEveryList(window, means_of_expression::Lists, means_of_expression::Exercise, attempt); break;
+    case 10: placeEveryPlate(window, kinds_of_art::PlateControls, kinds_of_art::Exercise, attempt); break;
+    case 11: pickEveryList(window, musical_terms::Lists, musical_terms::Exercise, attempt); break;
+    case 12: pickEveryList(window, russian_composers::Lists, russian_composers::Exercise, attempt); break;
     default: qFatal("no way to answer exercise %d yet", exercise);
     }
 }

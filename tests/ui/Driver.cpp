@@ -115,9 +115,9 @@ void onNextDialog(std::function<void(QDialog*)> act)
     poll->start();
 }
 
-Quiz::Quiz(TMain::Factory factory)
+Quiz::Quiz(MainMenu::Factory factory)
 {
-    menu = std::make_unique<TMain>(std::move(factory), [this] { return now; });
+    menu = std::make_unique<MainMenu>(std::move(factory), [this] { return now; });
     menu->show();
     if (!QTest::qWaitForWindowExposed(menu.get()))
         qFatal("the main menu was never shown");
@@ -132,7 +132,7 @@ Quiz::~Quiz()
 
 void Quiz::selectExercise(int exercise)
 {
-    const QString name = QStringLiteral("RadioItem%1").arg(exercise);
+    const QString name = QStringLiteral("ExerciseItem%1").arg(exercise);
     auto* item = menu->findChild<QRadioButton*>(name);
     clickAt(menu.get(), item->mapTo(menu.get(), QPoint(8, item->height() / 2)));
     if (!item->isChecked())
@@ -142,18 +142,18 @@ void Quiz::selectExercise(int exercise)
 ExerciseWindow* Quiz::start(int exercise)
 {
     selectExercise(exercise);
-    clickControl(menu.get(), "JvXPButton1");
+    clickControl(menu.get(), "StartButton");
     ExerciseWindow* window = menu->testForm(exercise);
     if (window && !QTest::qWaitForWindowExposed(window))
         qFatal("exercise %d was never shown", exercise);
     return window;
 }
 
-TReport* Quiz::accept(ExerciseWindow* window)
+ReportWindow* Quiz::accept(ExerciseWindow* window)
 {
-    TReport* before = menu->latestReport();
-    clickControl(window, "JvXPButton1");
-    TReport* report = menu->latestReport();
+    ReportWindow* before = menu->latestReport();
+    clickControl(window, "AcceptButton");
+    ReportWindow* report = menu->latestReport();
     if (report == before)
         return nullptr;
     if (!QTest::qWaitForWindowExposed(report))

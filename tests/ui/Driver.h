@@ -2,7 +2,7 @@
 // Driving the real windows as a pupil would: clicks go through the window
 // system path, so Qt delivers each to whatever control lies under the point.
 
-#include "app/MainUnit.h"
+#include "shell/MainMenu.h"
 #include "exercises/ExerciseWindow.h"
 
 #include <QApplication>
@@ -60,16 +60,16 @@ void onNextDialog(std::function<void(QDialog*)> act);
 
 // A run of the quiz with its main menu shown, in a controllable clock.
 struct Quiz {
-    explicit Quiz(TMain::Factory factory = {});
+    explicit Quiz(MainMenu::Factory factory = {});
     ~Quiz();
 
     void selectExercise(int exercise);
     ExerciseWindow* start(int exercise);
-    TReport* accept(ExerciseWindow* window);  // a complete attempt: returns the new report
+    ReportWindow* accept(ExerciseWindow* window);  // a complete attempt: returns the new report
     void setTime(int msOfDay) { now = msOfDay; }
 
     int now = 10 * 60 * 60 * 1000;
-    std::unique_ptr<TMain> menu;
+    std::unique_ptr<MainMenu> menu;
 };
 
 }  // namespace sonorix::test

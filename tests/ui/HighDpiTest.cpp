@@ -5,7 +5,7 @@
 
 #include "Driver.h"
 
-#include "exercises/TestUnit.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -111,7 +111,7 @@ private slots:
     void everyWindowKeepsItsLayoutAndItsTextsFit()
     {
         Quiz quiz;
-        TMain* menu = quiz.menu.get();
+        MainMenu* menu = quiz.menu.get();
         const qreal s = scale(menu);
         QCOMPARE(s, qgetenv("QT_SCALE_FACTOR").isEmpty() ? 1.0 : qgetenv("QT_SCALE_FACTOR").toDouble());
         const auto checkWindow = [&](QWidget* window, QSize client) {
@@ -122,33 +122,33 @@ private slots:
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
         };
         checkWindow(menu, QSize(572, 408));
-        QCOMPARE(control(menu, "JvXPButton4")->geometry(), QRect(419, 355, 120, 42));
-        QCOMPARE(control(menu, "RadioGroup1")->geometry(), QRect(35, 66, 503, 278));
-        const QRect lastItem = control(menu, "RadioItem12")->geometry();
+        QCOMPARE(control(menu, "AboutButton")->geometry(), QRect(419, 355, 120, 42));
+        QCOMPARE(control(menu, "ExerciseChoice")->geometry(), QRect(35, 66, 503, 278));
+        const QRect lastItem = control(menu, "ExerciseItem12")->geometry();
         QVERIFY2(QRect(QPoint(), QSize(503, 278)).contains(lastItem), "all twelve exercises stay inside the group");
 
         ExerciseWindow* window = quiz.start(1);
         checkWindow(window, QSize(792, 518));
-        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-            const Point home = exercise1::Plates[p].home;
-            QCOMPARE(control(window, exercise1::PlateControls[p])->geometry(), QRect(home.x, home.y, 110, 18));
+        for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+            const Point home = instruments::Plates[p].home;
+            QCOMPARE(control(window, instruments::PlateControls[p])->geometry(), QRect(home.x, home.y, 110, 18));
         }
 
-        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-            clickControl(window, exercise1::PlateControls[p]);
+        for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+            clickControl(window, instruments::PlateControls[p]);
             QWidget* slot =
-                control(window, QByteArray("Slot" + QByteArray::number(exercise1::Plates[p].answerSlot + 1)).constData());
+                control(window, QByteArray("Slot" + QByteArray::number(instruments::Plates[p].answerSlot + 1)).constData());
             clickAt(window, slot->geometry().center());
         }
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         checkWindow(report, QSize(292, 243));
 
-        clickControl(menu, "JvXPButton3");
+        clickControl(menu, "ResultsButton");
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(results.size(), 1);
         checkWindow(results[0], QSize(259, 356));
-        auto* grid = results[0]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        auto* grid = results[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
         const QFontMetricsF cellMetrics(grid->font(), grid);
         QVERIFY2(cellMetrics.horizontalAdvance(grid->item(1, 1)->text()) < grid->columnWidth(1),
                  "a result fits its cell");
@@ -159,7 +159,7 @@ private slots:
             aboutChecked = true;
             about->accept();
         });
-        clickControl(menu, "JvXPButton4");
+        clickControl(menu, "AboutButton");
         QVERIFY(aboutChecked);
     }
 
@@ -183,7 +183,7 @@ private slots:
         ExerciseWindow* window = quiz.start(1);
         const qreal s = scale(window);
         const QImage shot = window->grab().toImage();
-        for (const PictureSpec& picture : exercise1::Pictures) {
+        for (const PictureSpec& picture : instruments::Pictures) {
             const Place p = picture.place;
             const QRect area(qRound(p.left * s), qRound(p.top * s), qRound(p.width * s), qRound(p.height * s));
             const QImage sharp = rendered(picture.resource, area.size());
@@ -203,7 +203,7 @@ private slots:
         ExerciseWindow* window = quiz.start(1);
         const qreal s = scale(window);
         const QImage shot = window->grab().toImage();
-        for (const SlotSpec& slot : exercise1::Slots) {
+        for (const SlotSpec& slot : instruments::Slots) {
             const Outline& o = slot.outline;
             const int midY = qRound((o.top + o.bottom) / 2.0 * s);
             const int midX = qRound((o.left + o.right) / 2.0 * s);
@@ -225,7 +225,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        QWidget* organ = control(window, "StaticText1");
+        QWidget* organ = control(window, "Plate1");
         clickAt(window, QPoint(238, 486));  // the plate's top left corner, inside its frame
         for (QPoint miss : {QPoint(604, 390), QPoint(603, 390), QPoint(680, 404), QPoint(680, 405)})
             clickAt(window, miss);  // on and beyond the organ slot's outline

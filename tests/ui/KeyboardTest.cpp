@@ -4,19 +4,19 @@
 
 #include "Driver.h"
 
-#include "app/Acceptance.h"
-#include "exercises/TestUnit.h"
-#include "exercises/TestUnit10.h"
-#include "exercises/TestUnit11.h"
-#include "exercises/TestUnit12.h"
-#include "exercises/TestUnit2.h"
-#include "exercises/TestUnit3.h"
-#include "exercises/TestUnit4.h"
-#include "exercises/TestUnit5.h"
-#include "exercises/TestUnit6.h"
-#include "exercises/TestUnit7.h"
-#include "exercises/TestUnit8.h"
-#include "exercises/TestUnit9.h"
+#include "rules/Acceptance.h"
+#include "exercises/plates/Exercise01Instruments.h"
+#include "exercises/plates/Exercise10KindsOfArt.h"
+#include "exercises/lists/Exercise11MusicalTerms.h"
+#include "exercises/lists/Exercise12RussianComposers.h"
+#include "exercises/links/Exercise02MastersAndArts.h"
+#include "exercises/plates/Exercise03ComposersAndWorks.h"
+#include "exercises/lists/Exercise04PaintersAndWorks.h"
+#include "exercises/plates/Exercise05MusicalForms.h"
+#include "exercises/lists/Exercise06SymphonyOrchestra.h"
+#include "exercises/boxes/Exercise07MightyHandful.h"
+#include "exercises/plates/Exercise08SingingVoices.h"
+#include "exercises/lists/Exercise09MeansOfExpression.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,10 +57,10 @@ const QStringList SlotsReadingOrder{"Slot5", "Slot6", "Slot7", "Slot2", "Slot3",
 // Places every plate on its right slot with the keyboard only.
 void placeAllRightByKeyboard(QWidget* window)
 {
-    for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-        focusOn(window, exercise1::PlateControls[p]);
+    for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+        focusOn(window, instruments::PlateControls[p]);
         pressKey(window, Qt::Key_Space);
-        const QByteArray slot = "Slot" + QByteArray::number(exercise1::Plates[p].answerSlot + 1);
+        const QByteArray slot = "Slot" + QByteArray::number(instruments::Plates[p].answerSlot + 1);
         focusOn(window, slot.constData());
         pressKey(window, Qt::Key_Return);
     }
@@ -109,26 +109,26 @@ QList<KeyStep> keyboardAnswer(int exercise)
 {
     QList<KeyStep> steps;
     switch (exercise) {
-    case 1: return placePlates(exercise1::PlateControls, exercise1::Exercise);
+    case 1: return placePlates(instruments::PlateControls, instruments::Exercise);
     case 2:
-        for (const MasterSpec& master : exercise2::Masters)
+        for (const MasterSpec& master : masters_and_arts::Masters)
             steps << KeyStep{QStringLiteral("Master%1").arg(master.number)}
-                  << KeyStep{QString::fromLatin1(exercise2::Kinds[std::size_t(master.rightKind - 1)].endPointControl)};
+                  << KeyStep{QString::fromLatin1(masters_and_arts::Kinds[std::size_t(master.rightKind - 1)].endPointControl)};
         return steps;
-    case 3: return placePlates(exercise3::PlateControls, exercise3::Exercise);
-    case 4: return pickLists(exercise4::Lists, exercise4::Exercise);
-    case 5: return placePlates(exercise5::PlateControls, exercise5::Exercise);
-    case 6: return pickLists(exercise6::Lists, exercise6::Exercise);
+    case 3: return placePlates(composers_and_works::PlateControls, composers_and_works::Exercise);
+    case 4: return pickLists(painters_and_works::Lists, painters_and_works::Exercise);
+    case 5: return placePlates(musical_forms::PlateControls, musical_forms::Exercise);
+    case 6: return pickLists(symphony_orchestra::Lists, symphony_orchestra::Exercise);
     case 7:
-        for (const exercise7::BoxSpec& box : exercise7::Boxes)
+        for (const mighty_handful::BoxSpec& box : mighty_handful::Boxes)
             if (box.rightTicked)
                 steps << KeyStep{QString::fromLatin1(box.control)};
         return steps;
-    case 8: return placePlates(exercise8::PlateControls, exercise8::Exercise);
-    case 9: return pickLists(exercise9::Lists, exercise9::Exercise);
-    case 10: return placePlates(exercise10::PlateControls, exercise10::Exercise);
-    case 11: return pickLists(exercise11::Lists, exercise11::Exercise);
-    case 12: return pickLists(exercise12::Lists, exercise12::Exercise);
+    case 8: return placePlates(singing_voices::PlateControls, singing_voices::Exercise);
+    case 9: return pickLists(means_of_expression::Lists, means_of_expression::Exercise);
+    case 10: return placePlates(kinds_of_art::PlateControls, kinds_of_art::Exercise);
+    case 11: return pickLists(musical_terms::Lists, musical_terms::Exercise);
+    case 12: return pickLists(russian_composers::Lists, russian_composers::Exercise);
     default: qFatal("no exercise %d", exercise);
     }
 }
@@ -160,20 +160,20 @@ private slots:
     void menuFocusGoesFromTheListToTheFourButtons()
     {
         Quiz quiz;
-        TMain* menu = quiz.menu.get();
+        MainMenu* menu = quiz.menu.get();
         pressKey(menu, Qt::Key_Down);  // makes the menu active; the list has the focus first
-        QCOMPARE(focusName(menu), QStringLiteral("RadioItem2"));
-        QCOMPARE(tabChain(menu, 5), (QStringList{"JvXPButton1", "JvXPButton2", "JvXPButton3", "JvXPButton4",
-                                                 "RadioItem2"}));
-        QCOMPARE(tabChain(menu, 2, Qt::ShiftModifier), (QStringList{"JvXPButton4", "JvXPButton3"}));
+        QCOMPARE(focusName(menu), QStringLiteral("ExerciseItem2"));
+        QCOMPARE(tabChain(menu, 5), (QStringList{"StartButton", "ExitButton", "ResultsButton", "AboutButton",
+                                                 "ExerciseItem2"}));
+        QCOMPARE(tabChain(menu, 2, Qt::ShiftModifier), (QStringList{"AboutButton", "ResultsButton"}));
     }
 
     void arrowsMoveTheSelectionAndStartOpensIt()
     {
         Quiz quiz;
-        TMain* menu = quiz.menu.get();
+        MainMenu* menu = quiz.menu.get();
         auto item = [&](int n) {
-            return menu->findChild<QRadioButton*>(QStringLiteral("RadioItem%1").arg(n));
+            return menu->findChild<QRadioButton*>(QStringLiteral("ExerciseItem%1").arg(n));
         };
         pressKey(menu, Qt::Key_Down);
         pressKey(menu, Qt::Key_Down);
@@ -182,7 +182,7 @@ private slots:
         pressKey(menu, Qt::Key_Up);
         pressKey(menu, Qt::Key_Up);
         QVERIFY(item(1)->isChecked());
-        QCOMPARE(focusName(menu), QStringLiteral("RadioItem1"));
+        QCOMPARE(focusName(menu), QStringLiteral("ExerciseItem1"));
 
         pressKey(menu, Qt::Key_Tab);
         pressKey(menu, Qt::Key_Return);
@@ -203,12 +203,12 @@ private slots:
     {
         QFETCH(int, key);
         Quiz quiz;
-        TMain* menu = quiz.menu.get();
-        focusOn(menu, "JvXPButton1");
+        MainMenu* menu = quiz.menu.get();
+        focusOn(menu, "StartButton");
         pressKey(menu, Qt::Key(key));
         QVERIFY(menu->testForm(1));
 
-        focusOn(menu, "JvXPButton3");
+        focusOn(menu, "ResultsButton");
         pressKey(menu, Qt::Key(key));
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(results.size(), 1);
@@ -222,12 +222,12 @@ private slots:
             aboutSeen = about->windowTitle() == QStringLiteral("О программе Sonorix");
             pressKey(about, Qt::Key_Escape);
         });
-        focusOn(menu, "JvXPButton4");
+        focusOn(menu, "AboutButton");
         pressKey(menu, Qt::Key(key));
         QVERIFY(aboutSeen);
         QVERIFY(!QApplication::activeModalWidget());
 
-        focusOn(menu, "JvXPButton2");
+        focusOn(menu, "ExitButton");
         pressKey(menu, Qt::Key(key));
         QVERIFY2(!menu->isVisible(), "ВЫХОД closes the menu");
     }
@@ -246,9 +246,9 @@ private slots:
             if (about->isVisible())
                 about->reject();  // never left open, whatever happened
         });
-        focusOn(quiz.menu.get(), "JvXPButton4");
+        focusOn(quiz.menu.get(), "AboutButton");
         pressKey(quiz.menu.get(), Qt::Key_Space);
-        QCOMPARE(focused, QStringLiteral("JvXPButton1"));
+        QCOMPARE(focused, QStringLiteral("OkButton"));
         QVERIFY(closedByOk);
     }
 
@@ -259,10 +259,10 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         // The window opens with the focus on its first control that also takes clicks.
-        QCOMPARE(focusName(window), QStringLiteral("JvXPButton2"));
-        QStringList expected{"JvXPButton1", "StaticText1", "StaticText2", "StaticText3", "StaticText4",
-                             "StaticText5", "StaticText6", "StaticText7"};
-        expected << SlotsReadingOrder << "JvXPButton2";
+        QCOMPARE(focusName(window), QStringLiteral("BackButton"));
+        QStringList expected{"AcceptButton", "Plate1", "Plate2", "Plate3", "Plate4",
+                             "Plate5", "Plate6", "Plate7"};
+        expected << SlotsReadingOrder << "BackButton";
         QCOMPARE(tabChain(window, int(expected.size())), expected);
         QCOMPARE(tabChain(window, 3, Qt::ShiftModifier), (QStringList{"Slot1", "Slot4", "Slot3"}));
     }
@@ -275,8 +275,8 @@ private slots:
             if (!window)
                 continue;  // not built yet
             // Exercise 12 offers "ПРИНЯТЬ" before "ВЕРНУТЬСЯ В МЕНЮ"; the others the other way round.
-            const char* first = n == 12 ? "JvXPButton1" : "JvXPButton2";
-            const char* second = n == 12 ? "JvXPButton2" : "JvXPButton1";
+            const char* first = n == 12 ? "AcceptButton" : "BackButton";
+            const char* second = n == 12 ? "BackButton" : "AcceptButton";
             focusOn(window, first);
             pressKey(window, Qt::Key_Tab);
             QCOMPARE(focusName(window), QString::fromLatin1(second));
@@ -295,23 +295,23 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         placeAllRightByKeyboard(window);
-        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-            const Point landing = exercise1::Slots[std::size_t(exercise1::Plates[p].answerSlot)].landing;
-            QCOMPARE(control(window, exercise1::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
+        for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+            const Point landing = instruments::Slots[std::size_t(instruments::Plates[p].answerSlot)].landing;
+            QCOMPARE(control(window, instruments::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
         }
-        focusOn(window, "JvXPButton1");
+        focusOn(window, "AcceptButton");
         pressKey(window, Qt::Key_Return);
-        TReport* report = quiz.menu->latestReport();
+        ReportWindow* report = quiz.menu->latestReport();
         QVERIFY(report);
-        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("7"));
-        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("7"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
 
         // The report: its buttons in order, "Показать ошибки" by Return, Escape closes it.
-        focusOn(report, "JvXPButton1");
-        QCOMPARE(tabChain(report, 3), (QStringList{"JvXPButton2", "JvXPButton3", "JvXPButton1"}));
-        focusOn(report, "JvXPButton2");
+        focusOn(report, "RestartButton");
+        QCOMPARE(tabChain(report, 3), (QStringList{"ShowErrorsButton", "ShowAnswersButton", "RestartButton"}));
+        focusOn(report, "ShowErrorsButton");
         pressKey(report, Qt::Key_Return);
-        auto* organMark = qobject_cast<QCheckBox*>(control(window, "JvgCheckBox7"));
+        auto* organMark = qobject_cast<QCheckBox*>(control(window, "Mark7"));
         QVERIFY(organMark->isVisible());
         QVERIFY(organMark->isChecked());
         pressKey(report, Qt::Key_Escape);
@@ -320,9 +320,9 @@ private slots:
         // Shown marks join the path after the slots, and Space toggles them.
         focusOn(window, "Slot1");
         pressKey(window, Qt::Key_Tab);
-        QCOMPARE(focusName(window), QStringLiteral("JvgCheckBox1"));
+        QCOMPARE(focusName(window), QStringLiteral("Mark1"));
         pressKey(window, Qt::Key_Space);
-        QVERIFY(!qobject_cast<QCheckBox*>(control(window, "JvgCheckBox1"))->isChecked());
+        QVERIFY(!qobject_cast<QCheckBox*>(control(window, "Mark1"))->isChecked());
     }
 
     void everyExerciseIsAnsweredAndAcceptedWithKeysOnly_data()
@@ -341,13 +341,13 @@ private slots:
             perform(window, step);
         // An incomplete attempt would stop at the question box instead of a report.
         QVERIFY2(isComplete(exercise, window->answeredCount()), "the keys did not answer every item");
-        tabTo(window, QStringLiteral("JvXPButton1"));
+        tabTo(window, QStringLiteral("AcceptButton"));
         pressKey(window, Qt::Key_Return);
-        TReport* report = quiz.menu->latestReport();
+        ReportWindow* report = quiz.menu->latestReport();
         QVERIFY2(report, "no report: the answers were not all taken");
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(exercise));
-        QCOMPARE(labelText(report, "StaticText2"), QString::number(itemTotal(exercise)));
-        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(labelText(report, "CorrectCount"), QString::number(itemTotal(exercise)));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
     }
 
     void keyPressOnASlotWithoutAPendingPlateDoesNothing()
@@ -356,12 +356,12 @@ private slots:
         ExerciseWindow* window = quiz.start(1);
         focusOn(window, "Slot1");
         pressKey(window, Qt::Key_Return);
-        focusOn(window, "StaticText1");
+        focusOn(window, "Plate1");
         pressKey(window, Qt::Key_Space);
         focusOn(window, "Slot1");
         pressKey(window, Qt::Key_Space);
         pressKey(window, Qt::Key_Space);  // the plate was placed: nothing pending any more
-        QCOMPARE(control(window, "StaticText1")->pos(), QPoint(620, 380));
+        QCOMPARE(control(window, "Plate1")->pos(), QPoint(620, 380));
         QCOMPARE(window->answeredCount(), 1);
     }
 
@@ -372,12 +372,12 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         const QImage before = window->grab().toImage();
-        clickControl(window, "StaticText2");
-        QVERIFY(window->focusWidget() != control(window, "StaticText2"));
+        clickControl(window, "Plate2");
+        QVERIFY(window->focusWidget() != control(window, "Plate2"));
         QCOMPARE(window->grab().toImage(), before);
 
         // A plate that has the keyboard focus shows it.
-        focusOn(window, "StaticText2");
+        focusOn(window, "Plate2");
         QVERIFY(window->grab().toImage() != before);
     }
 };

@@ -32,7 +32,7 @@ int liveWindows()
 {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<ExerciseWindow*>(widget) || qobject_cast<TReport*>(widget))
+        if (qobject_cast<ExerciseWindow*>(widget) || qobject_cast<ReportWindow*>(widget))
             ++count;
     return count;
 }
@@ -66,7 +66,7 @@ private slots:
 
         auto startAndClose = [&](int i) {
             ExerciseWindow* window = quiz.start(exercises[i % exercises.size()]);
-            clickControl(window, "JvXPButton2");
+            clickControl(window, "BackButton");
             settle();
         };
         auto acceptAndRestart = [&](int i) {
@@ -76,10 +76,10 @@ private slots:
                 window = quiz.start(n);
             if (canAnswerWithKey(n))
                 answerWithKey(window, n);
-            TReport* report = quiz.accept(window);
+            ReportWindow* report = quiz.accept(window);
             QVERIFY2(report, qPrintable(QStringLiteral("no report for exercise %1").arg(n)));
-            clickControl(report, "JvXPButton1");
-            clickControl(quiz.menu->testForm(n), "JvXPButton2");  // back to the menu
+            clickControl(report, "RestartButton");
+            clickControl(quiz.menu->testForm(n), "BackButton");  // back to the menu
             settle();
         };
 

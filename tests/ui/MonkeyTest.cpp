@@ -6,8 +6,9 @@
 
 #include "Driver.h"
 
-#include "app/ResultUnit.h"
+#include "shell/ResultsWindow.h"
 
+#include <QLabel>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
@@ -138,9 +139,9 @@ private:
                 QTest::keyClick(popup, Qt::Key_Escape);
             // The menu item clicked, then "СТАРТ" (a click that does not take, say
             // the second of a double click, leaves the selection as it was).
-            QWidget* item = control(quiz_->menu.get(), qPrintable(QStringLiteral("RadioItem%1").arg(1 + pick(ExerciseCount))));
+            QWidget* item = control(quiz_->menu.get(), qPrintable(QStringLiteral("ExerciseItem%1").arg(1 + pick(ExerciseCount))));
             clickAt(quiz_->menu.get(), item->mapTo(quiz_->menu.get(), QPoint(8, item->height() / 2)));
-            clickControl(quiz_->menu.get(), "JvXPButton1");
+            clickControl(quiz_->menu.get(), "StartButton");
         } else if (roll < 45) {
             const QPoint at(pick(window->width()), pick(window->height()));
             if (spareTheExit(window->childAt(at)))
@@ -199,7 +200,7 @@ private:
             if (chance(50))
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else
-                dialog->findChild<QAbstractButton*>(QStringLiteral("JvXPButton1"))->click();
+                dialog->findChild<QAbstractButton*>(QStringLiteral("OkButton"))->click();
         }
     }
 
@@ -207,15 +208,15 @@ private:
     {
         if (!warnings.isEmpty())
             return QStringLiteral("Qt warned: ") + warnings.join(QLatin1String(" | "));
-        TMain& menu = *quiz_->menu;
+        MainMenu& menu = *quiz_->menu;
 
-        for (TReport* report : visibleWindows<TReport>()) {
+        for (ReportWindow* report : visibleWindows<ReportWindow>()) {
             const std::optional<int> exercise = exerciseOfCaption(report->windowTitle().toStdString());
             if (!exercise)
                 return QStringLiteral("a report titled %1").arg(report->windowTitle());
             bool rightOk = false, wrongOk = false;
-            const int right = qobject_cast<QLabel*>(control(report, "StaticText2"))->text().toInt(&rightOk);
-            const int wrong = qobject_cast<QLabel*>(control(report, "StaticText4"))->text().toInt(&wrongOk);
+            const int right = qobject_cast<QLabel*>(control(report, "CorrectCount"))->text().toInt(&rightOk);
+            const int wrong = qobject_cast<QLabel*>(control(report, "WrongCount"))->text().toInt(&wrongOk);
             const int total = itemTotal(*exercise);
             if (!rightOk || !wrongOk || right < 0 || wrong < 0 || right > total || right + wrong != total)
                 return QStringLiteral("report of %1 shows %2 right, %3 wrong").arg(*exercise).arg(right).arg(wrong);
@@ -251,8 +252,8 @@ private:
         // A hidden window nothing refers to must have been released.
         int alive = 0;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const bool ours = qobject_cast<ExerciseWindow*>(widget) || qobject_cast<TReport*>(widget) ||
-                              qobject_cast<TResultForm*>(widget);
+            const bool ours = qobject_cast<ExerciseWindow*>(widget) || qobject_cast<ReportWindow*>(widget) ||
+                              qobject_cast<ResultsWindow*>(widget);
             if (!ours)
                 continue;
             ++alive;

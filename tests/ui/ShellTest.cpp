@@ -3,8 +3,8 @@
 
 #include "Driver.h"
 
-#include "app/Translation.h"
-#include "exercises/TestUnit.h"
+#include "shell/Translation.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -25,14 +25,16 @@ constexpr int Second = 1000;
 // built elsewhere: it lets the common protocol be driven with any counts.
 class ProbeWindow : public ExerciseWindow {
 public:
-    ProbeWindow(QuizHost& host, int number)
+    ProbeWindow(ExerciseHost& host, int number)
         : ExerciseWindow(host, number, ExerciseLayout{{400, 300}, "ПРОБА", {10, 200, 180, 25}, {10, 240, 180, 25}})
     {
     }
     std::uint8_t answeredCount() const override { return answered; }
-    int correctCount() override { return correct; }
+    int correctCount() const override { return correct; }
     void showErrors() override { ++errorsShown; }
     void showAnswers() override { ++answersShown; }
+    // Stands in for the links exercise where it is exercise 2, whose lines follow the report's mark.
+    bool coloursByReport() const override { return number() == 2; }
 
     std::uint8_t answered = 0;
     int correct = 0;
@@ -40,10 +42,10 @@ public:
     int answersShown = 0;
 };
 
-ExerciseWindow* withProbes(int exercise, QuizHost& host)
+ExerciseWindow* withProbes(int exercise, ExerciseHost& host)
 {
     if (exercise == 1)
-        return exercise1::createWindow(host);
+        return instruments::createWindow(host);
     return new ProbeWindow(host, exercise);
 }
 
@@ -76,12 +78,12 @@ private slots:
     void menuShowsTheTwelveExercises()
     {
         Quiz quiz;
-        TMain& menu = *quiz.menu;
+        MainMenu& menu = *quiz.menu;
         QCOMPARE(menu.windowTitle(), QString());
         QCOMPARE(menu.size(), QSize(572, 408));
         QCOMPARE(labelText(&menu, "Title"), QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ"));
-        QCOMPARE(labelText(&menu, "StaticText1"), QStringLiteral("8 КЛАСС"));
-        const auto items = menu.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>();
+        QCOMPARE(labelText(&menu, "Grade"), QStringLiteral("8 КЛАСС"));
+        const auto items = menu.findChild<QGroupBox*>(QStringLiteral("ExerciseChoice"))->findChildren<QRadioButton*>();
         QCOMPARE(items.size(), 12);
         QCOMPARE(items[0]->text(), QStringLiteral("Упражнение 1.   Музыкальные инструменты."));
         QCOMPARE(items[6]->text(), QStringLiteral("Упражнение 7.   Кружок \"Могучая кучка\"."));
@@ -90,8 +92,8 @@ private slots:
         QVERIFY(items[0]->isChecked());
         for (QRadioButton* item : items)
             QCOMPARE(item->accessibleName(), item->text());
-        const char* buttons[][2] = {{"JvXPButton1", "СТАРТ"}, {"JvXPButton2", "ВЫХОД"},
-                                    {"JvXPButton3", "РЕЗУЛЬТАТЫ"}, {"JvXPButton4", "О ПРОГРАММЕ"}};
+        const char* buttons[][2] = {{"StartButton", "СТАРТ"}, {"ExitButton", "ВЫХОД"},
+                                    {"ResultsButton", "РЕЗУЛЬТАТЫ"}, {"AboutButton", "О ПРОГРАММЕ"}};
         for (auto& [name, text] : buttons) {
             auto* button = qobject_cast<QAbstractButton*>(control(&menu, name));
             QCOMPARE(button->text(), QString::fromUtf8(text));
@@ -116,10 +118,10 @@ private slots:
 
     void startWithoutAWindowDoesNothing()
     {
-        Quiz quiz([](int exercise, QuizHost& host) { return exercise == 12 ? nullptr : withProbes(exercise, host); });
+        Quiz quiz([](int exercise, ExerciseHost& host) { return exercise == 12 ? nullptr : withProbes(exercise, host); });
         const int before = QApplication::topLevelWidgets().size();
         quiz.selectExercise(12);
-        clickControl(quiz.menu.get(), "JvXPButton1");
+        clickControl(quiz.menu.get(), "StartButton");
         QCOMPARE(QApplication::topLevelWidgets().size(), before);
         QVERIFY(!quiz.menu->timer().isActive());
     }
@@ -149,7 +151,7 @@ private slots:
 
         // Back to exercise 1, even hidden, and the time since the last start runs on.
         quiz.selectExercise(1);
-        clickControl(first, "JvXPButton2");
+        clickControl(first, "BackButton");
         QVERIFY(!first->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:27"),
                                   3000);
@@ -161,7 +163,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         auto question = answerNextQuestion(QMessageBox::Yes);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
         QCOMPARE(question->title, QString());
@@ -178,7 +180,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         answerNextQuestion(QMessageBox::No);
-        clickControl(window, "JvXPButton1");
+        clickControl(window, "AcceptButton");
         QVERIFY(!window->isVisible());
         QVERIFY(!quiz.menu->timer().isActive());
         QVERIFY(!quiz.menu->latestReport());
@@ -195,7 +197,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             answerNextQuestion(QMessageBox::No);
         });
-        clickControl(older, "JvXPButton1");
+        clickControl(older, "AcceptButton");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!older);
         QVERIFY(quiz.menu->timer().isActive());
@@ -206,23 +208,23 @@ private slots:
         Quiz quiz(withProbes);
         ProbeWindow* window = startComplete(quiz, 2, 10);
         quiz.setTime(quiz.now + 65 * Second + 400);
-        TReport* report = quiz.accept(window);
+        ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
         QCOMPARE(report->size(), QSize(292, 243));
-        QCOMPARE(labelText(report, "StaticText2"), QStringLiteral("10"));
-        QCOMPARE(labelText(report, "StaticText4"), QStringLiteral("3"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
         QVERIFY(!quiz.menu->timer().isActive());
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
 
         // Accepted again later with other answers: a second report, the first result kept.
         window->correct = 13;
         quiz.setTime(quiz.now + 10 * Second);
-        TReport* second = quiz.accept(window);
+        ReportWindow* second = quiz.accept(window);
         QVERIFY(second && second != report);
         QVERIFY(report->isVisible());
-        QCOMPARE(labelText(second, "StaticText2"), QStringLiteral("13"));
-        QCOMPARE(labelText(second, "StaticText4"), QStringLiteral("0"));
+        QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("13"));
+        QCOMPARE(labelText(second, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
         QCOMPARE(quiz.menu->latestReport(), second);
     }
@@ -231,10 +233,10 @@ private slots:
     {
         Quiz quiz(withProbes);
         ProbeWindow* accepted = startComplete(quiz, 5, 2);
-        TReport* report = quiz.accept(accepted);
+        ReportWindow* report = quiz.accept(accepted);
         ProbeWindow* newer = probe(quiz.start(5));
-        clickControl(report, "JvXPButton2");
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowErrorsButton");
+        clickControl(report, "ShowAnswersButton");
         QCOMPARE(newer->errorsShown, 1);
         QCOMPARE(newer->answersShown, 1);
         QCOMPARE(accepted->errorsShown, 0);
@@ -245,12 +247,12 @@ private slots:
     {
         Quiz quiz(withProbes);
         QPointer<ProbeWindow> window = startComplete(quiz, 6, 0);
-        QPointer<TReport> firstReport = quiz.accept(window);
-        TReport* secondReport = quiz.accept(window);
+        QPointer<ReportWindow> firstReport = quiz.accept(window);
+        ReportWindow* secondReport = quiz.accept(window);
         const int startedAt = quiz.now;
         quiz.setTime(quiz.now + 30 * Second);
 
-        clickControl(firstReport, "JvXPButton1");
+        clickControl(firstReport, "RestartButton");
         QVERIFY(!firstReport || !firstReport->isVisible());
         QPointer<ExerciseWindow> replacement = quiz.menu->testForm(6);
         QVERIFY(replacement != window);
@@ -259,7 +261,7 @@ private slots:
         QCOMPARE(replacement->windowTitle(), QStringLiteral("Упражнение 6"));
         QVERIFY2(!quiz.menu->timer().isActive(), "a restart does not start the clock");
 
-        clickControl(secondReport, "JvXPButton1");
+        clickControl(secondReport, "RestartButton");
         QVERIFY(quiz.menu->testForm(6) != replacement);
         QVERIFY(!replacement || !replacement->isVisible());
         QCOMPARE(quiz.menu->results()[6], std::string("0 из 19 за 00:00:00"));
@@ -273,19 +275,19 @@ private slots:
     {
         Quiz quiz(withProbes);
         ProbeWindow* links = startComplete(quiz, 2, 5);
-        TReport* report = quiz.accept(links);
+        ReportWindow* report = quiz.accept(links);
         QVERIFY(!quiz.menu->latestReportShowsErrors());
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
         QVERIFY(report->errorsShown());
         QVERIFY(quiz.menu->latestReportShowsErrors());
-        clickControl(report, "JvXPButton3");
+        clickControl(report, "ShowAnswersButton");
         QVERIFY(!report->errorsShown());
-        clickControl(report, "JvXPButton2");
+        clickControl(report, "ShowErrorsButton");
 
         // Another exercise's report becomes the latest, with its flag false.
-        TReport* other = quiz.accept(startComplete(quiz, 9, 1));
+        ReportWindow* other = quiz.accept(startComplete(quiz, 9, 1));
         QVERIFY(!quiz.menu->latestReportShowsErrors());
-        clickControl(other, "JvXPButton2");
+        clickControl(other, "ShowErrorsButton");
         QVERIFY2(!other->errorsShown(), "only the links exercise raises the flag");
         QVERIFY(report->errorsShown());
     }
@@ -293,10 +295,10 @@ private slots:
     void resultsWindowIsFilledWhenOpened()
     {
         Quiz quiz(withProbes);
-        clickControl(quiz.menu.get(), "JvXPButton3");
+        clickControl(quiz.menu.get(), "ResultsButton");
         QList<QWidget*> opened = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(opened.size(), 1);
-        auto* early = opened[0]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        auto* early = opened[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
         QCOMPARE(early->rowCount(), 13);
         QCOMPARE(early->item(0, 0)->text(), QStringLiteral("№"));
         QCOMPARE(early->item(0, 1)->text(), QStringLiteral("Правильных ответов"));
@@ -312,11 +314,11 @@ private slots:
         quiz.accept(window);
         window->correct = 12;
         quiz.accept(window);
-        clickControl(quiz.menu.get(), "JvXPButton3");
+        clickControl(quiz.menu.get(), "ResultsButton");
         opened = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(opened.size(), 2);
         opened.removeOne(early->window());
-        auto* later = opened[0]->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        auto* later = opened[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
         QCOMPARE(later->item(3, 1)->text(), QStringLiteral("11 из 12 за 00:00:42"));
         QCOMPARE(early->item(3, 1)->text(), QStringLiteral("-"));  // an open table is not refreshed
     }
@@ -331,20 +333,20 @@ private slots:
             QVERIFY(about);
             QCOMPARE(about->windowTitle(), QStringLiteral("О программе Sonorix"));
             QCOMPARE(about->size(), QSize(309, 158));
-            QCOMPARE(labelText(about, "Label5"), QStringLiteral("Команда Sonorix"));
-            QCOMPARE(labelText(about, "Label6"), QStringLiteral("Общеобразовательная школа"));
-            QCOMPARE(labelText(about, "Label7"), QStringLiteral("Россия, 2026"));
+            QCOMPARE(labelText(about, "Author"), QStringLiteral("Команда Sonorix"));
+            QCOMPARE(labelText(about, "Organisation"), QStringLiteral("Общеобразовательная школа"));
+            QCOMPARE(labelText(about, "Country"), QStringLiteral("Россия, 2026"));
             // Clicks on the menu are blocked while it is open.
             quiz.selectExercise(1);
-            clickAt(quiz.menu.get(), control(quiz.menu.get(), "JvXPButton1")->geometry().center());
+            clickAt(quiz.menu.get(), control(quiz.menu.get(), "StartButton")->geometry().center());
             QCOMPARE(quiz.menu->testForm(1), window);
             quiz.setTime(quiz.now + 5 * Second);
             QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(),
                                       QStringLiteral("Упражнение 1. Время выполнения 00:00:05"), 3000);
-            clickControl(about, "JvXPButton1");
+            clickControl(about, "OkButton");
             checked = true;
         });
-        clickControl(quiz.menu.get(), "JvXPButton4");
+        clickControl(quiz.menu.get(), "AboutButton");
         QVERIFY(checked);
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -353,19 +355,19 @@ private slots:
     {
         Quiz quiz(withProbes);
         QPointer<ExerciseWindow> closed = quiz.start(4);
-        clickControl(closed, "JvXPButton2");
+        clickControl(closed, "BackButton");
         QPointer<ExerciseWindow> open = quiz.start(4);
         quiz.start(4);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!closed);
         QVERIFY2(open, "an open window stays usable");
-        clickControl(open, "JvXPButton2");
+        clickControl(open, "BackButton");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!open);
 
         // The newest report is kept even when hidden; an older hidden one goes.
         ProbeWindow* window = startComplete(quiz, 4, 3);
-        QPointer<TReport> older = quiz.accept(window);
+        QPointer<ReportWindow> older = quiz.accept(window);
         older->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(older);

@@ -4,7 +4,7 @@
 
 #include "Driver.h"
 
-#include "exercises/TestUnit.h"
+#include "exercises/plates/Exercise01Instruments.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -52,35 +52,35 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        for (std::size_t p = 0; p < exercise1::Plates.size(); ++p) {
-            tapControl(window, exercise1::PlateControls[p]);
-            const int slot = exercise1::Plates[p].answerSlot;
+        for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+            tapControl(window, instruments::PlateControls[p]);
+            const int slot = instruments::Plates[p].answerSlot;
             tap(window, slotMiddle(window, slot));
-            const Point landing = exercise1::Slots[std::size_t(slot)].landing;
-            QCOMPARE(control(window, exercise1::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
+            const Point landing = instruments::Slots[std::size_t(slot)].landing;
+            QCOMPARE(control(window, instruments::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
         }
         QCOMPARE(window->answeredCount(), 7);
 
-        TReport* before = quiz.menu->latestReport();
-        tapControl(window, "JvXPButton1");
-        TReport* report = quiz.menu->latestReport();
+        ReportWindow* before = quiz.menu->latestReport();
+        tapControl(window, "AcceptButton");
+        ReportWindow* report = quiz.menu->latestReport();
         QVERIFY(report && report != before);
         QVERIFY(QTest::qWaitForWindowExposed(report));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "StaticText2"))->text(), QStringLiteral("7"));
-        tapControl(report, "JvXPButton2");
-        QVERIFY(qobject_cast<QCheckBox*>(control(window, "JvgCheckBox7"))->isVisible());
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
+        tapControl(report, "ShowErrorsButton");
+        QVERIFY(qobject_cast<QCheckBox*>(control(window, "Mark7"))->isVisible());
     }
 
     void tapsThatMissASlotLeaveThePlatePending()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        tapControl(window, "StaticText2");  // "Рояль"
+        tapControl(window, "Plate2");  // "Рояль"
         for (QPoint miss : {QPoint(219, 390), QPoint(300, 300), QPoint(100, 80)})
             tap(window, miss);  // an outline, the bare window, a picture
-        QCOMPARE(control(window, "StaticText2")->pos(), QPoint(46, 450));
+        QCOMPARE(control(window, "Plate2")->pos(), QPoint(46, 450));
         tap(window, slotMiddle(window, 2));
-        QCOMPARE(control(window, "StaticText2")->pos(), QPoint(235, 380));
+        QCOMPARE(control(window, "Plate2")->pos(), QPoint(235, 380));
         QCOMPARE(window->correctCount(), 1);
     }
 };

@@ -4,7 +4,7 @@
 
 #include "Driver.h"
 
-#include "app/Look.h"
+#include "widgets/Look.h"
 
 #include <QTest>
 

@@ -1,0 +1,20 @@
+#pragma once
+// What an exercise window needs of the run that opened it.
+
+#include "rules/SharedStates.h"
+
+namespace sonorix {
+
+class ExerciseWindow;
+
+class ExerciseHost {
+public:
+    virtual ~ExerciseHost() = default;
+    // "ПРИНЯТЬ": judge the window's attempt and report on it.
+    virtual void acceptAnswers(ExerciseWindow& window) = 0;
+    // Whether the report created last has its errors shown (the links exercise colours by it).
+    virtual bool latestReportShowsErrors() const = 0;
+    virtual SharedStates& sharedStates() = 0;
+};
+
+}  // namespace sonorix

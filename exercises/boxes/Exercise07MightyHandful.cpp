@@ -1,0 +1,117 @@
+#include "exercises/boxes/Exercise07MightyHandful.h"
+
+#include "exercises/ExerciseWindow.h"
+#include "rules/BoxRules.h"
+#include "widgets/Look.h"
+#include "widgets/Picture.h"
+#include "widgets/TextFitting.h"
+#include "widgets/Verdict.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+
+#include <vector>
+
+namespace sonorix::mighty_handful {
+
+namespace {
+
+// No face is narrowed further than this, readability first.
+constexpr int NarrowestStretch = 75;
+
+// A composer's box. The whole coloured band takes the click, as the pupil
+// expects from what they see, not only the square and the letters.
+class ComposerBox : public QCheckBox {
+public:
+    ComposerBox(QWidget* parent, const BoxSpec& spec) : QCheckBox(QString::fromUtf8(spec.caption), parent)
+    {
+        setObjectName(QString::fromLatin1(spec.control));
+        setAccessibleName(text());
+        setFont(uiFont(CaptionPixelSize));
+        setTextColour(this, NamedColour::WindowText);
+        // A button fills with its button colour; this one shows the band colour it is given.
+        setBackgroundRole(QPalette::Window);
+        setBackground(this, NamedColour::InactiveCaption);
+        setGeometry(spec.at.x, spec.at.y, spec.width, BoxHeight);
+    }
+
+    void setBackgroundColour(NamedColour colour) { setBackground(this, colour); }
+
+protected:
+    bool hitButton(const QPoint& at) const override { return rect().contains(at); }
+};
+
+// The fallback face is much wider than the one the layout was made for:
+// narrow all the captions alike, just enough that no composer's name is cut short.
+void fitCaptions(const std::vector<ComposerBox*>& boxes)
+{
+    const QFont full = boxes.front()->font();
+    int stretch = 100;
+    for (ComposerBox* box : boxes) {
+        // What the box needs besides the caption itself: the square and the gaps.
+        const int besidesCaption = box->sizeHint().width() - box->fontMetrics().horizontalAdvance(box->text());
+        const QFont fitted = narrowedToFit(full, box->text(), box->width() - besidesCaption, NarrowestStretch);
+        stretch = std::min(stretch, fitted.stretch() == QFont::AnyStretch ? 100 : fitted.stretch());
+    }
+    if (stretch == 100)
+        return;
+    QFont narrowed = full;
+    narrowed.setStretch(stretch);
+    for (ComposerBox* box : boxes)
+        box->setFont(narrowed);
+}
+
+class MightyHandfulWindow : public ExerciseWindow {
+public:
+    explicit MightyHandfulWindow(ExerciseHost& host)
+        : ExerciseWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}), rules_(Key)
+    {
+        for (const BoxSpec& spec : Boxes) {
+            new Picture(this, spec.portraitControl, QString::fromLatin1(spec.portrait),
+                        QStringLiteral("Портрет: ") + QString::fromUtf8(spec.caption), spec.portraitPlace);
+            boxes_.push_back(new ComposerBox(this, spec));
+        }
+        fitCaptions(boxes_);
+        for (ComposerBox* box : boxes_)
+            addTabStop(box);
+        // The chain is a ring, so it also has to be told where to begin.
+        boxes_.front()->setFocus();
+    }
+
+    // The ticks are the answers as they stand: there is nothing to count.
+    std::uint8_t answeredCount() const override { return 0; }
+
+    void judge() override
+    {
+        std::array<bool, Boxes.size()> ticks{};
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            ticks[i] = boxes_[i]->isChecked();
+        rules_.accept(ticks);
+    }
+    int correctCount() const override { return rules_.correctCount(); }
+
+    void showErrors() override
+    {
+        // The flags as the acceptances left them, not the ticks as they are now.
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            markAnswer(boxes_[i], rules_.itemRight(int(i)));
+    }
+
+    void showAnswers() override
+    {
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            unmarkAnswer(boxes_[i]);
+            boxes_[i]->setChecked(rules_.rightTick(int(i)));
+        }
+    }
+
+private:
+    BoxRules rules_;
+    std::vector<ComposerBox*> boxes_;
+};
+
+}  // namespace
+
+ExerciseWindow* createWindow(ExerciseHost& host) { return new MightyHandfulWindow(host); }
+
+}  // namespace sonorix::mighty_handful

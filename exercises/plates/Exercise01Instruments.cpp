@@ -1,0 +1,79 @@
+#include "exercises/plates/Exercise01Instruments.h"
+
+#include "exercises/plates/PlateWindow.h"
+#include "widgets/AnswerMarks.h"
+#include "widgets/Look.h"
+#include "widgets/Picture.h"
+
+namespace sonorix::instruments {
+
+namespace {
+
+QString pictureDescription(const char* control)
+{
+    for (const PictureSpec& picture : Pictures)
+        if (std::string_view(picture.control) == control)
+            return QString::fromUtf8(picture.description);
+    return {};
+}
+
+// Seven plates onto the slots under the pictures; a right placement ticks
+// its slot's mark, which "Показать ошибки" shows. It starts again in its own window.
+class InstrumentsWindow : public PlateWindow {
+public:
+    explicit InstrumentsWindow(ExerciseHost& host)
+        : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
+                      PlateLayout{PlateControls, PlateSize,
+                                  TextLook{.background = NamedColour::InactiveCaption,
+                                           .frame = Frame::Single,
+                                           .alignment = Qt::AlignCenter,
+                                           .handCursor = true},
+                                  [](std::size_t slot) {
+                                      return QStringLiteral("Поле для таблички: ") +
+                                             pictureDescription(SlotPictures[slot]);
+                                  },
+                                  true}),
+          marks_(this, Marks, MarkSize)
+    {
+        setWindowIcon(runIcon(QStringLiteral(":/assets/icons/exercise1.svg")));
+        for (const PictureSpec& picture : Pictures)
+            new Picture(this, picture.control, QString::fromLatin1(picture.resource),
+                        QString::fromUtf8(picture.description), picture.place);
+        // The marks when they are shown, after the slots, in the slots' order.
+        for (std::size_t s : slotOrder())
+            addTabStop(marks_[s]);
+    }
+
+    void showErrors() override { marks_.show(); }
+
+    void showAnswers() override
+    {
+        marks_.hide();
+        rules().showAnswers();
+        movePlates();
+    }
+
+    bool restartsInPlace() const override { return true; }
+    void restartInPlace() override
+    {
+        marks_.reset();
+        rules().restart(RestartHomes);
+        movePlates();
+    }
+
+protected:
+    void placed(const Placement& placement) override
+    {
+        if (placement.right)
+            marks_[std::size_t(placement.slot)]->setChecked(true);
+    }
+
+private:
+    AnswerMarks marks_;
+};
+
+}  // namespace
+
+ExerciseWindow* createWindow(ExerciseHost& host) { return new InstrumentsWindow(host); }
+
+}  // namespace sonorix::instruments

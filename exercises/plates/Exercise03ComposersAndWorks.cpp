@@ -1,0 +1,63 @@
+#include "exercises/plates/Exercise03ComposersAndWorks.h"
+
+#include "exercises/plates/PlateWindow.h"
+#include "widgets/AnswerMarks.h"
+#include "widgets/Look.h"
+#include "widgets/Picture.h"
+#include "widgets/TextFitting.h"
+
+namespace sonorix::composers_and_works {
+
+namespace {
+
+class ComposersAndWorksWindow : public PlateWindow {
+public:
+    explicit ComposersAndWorksWindow(ExerciseHost& host)
+        : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
+                      PlateLayout{PlateControls, PlateSize,
+                                  TextLook{.background = NamedColour::InactiveCaption,
+                                           .frame = Frame::Single,
+                                           .alignment = Qt::AlignCenter,
+                                           .handCursor = true}}),
+          marks_(this, Marks, MarkSize)
+    {
+        for (const PictureSpec& portrait : Portraits)
+            new Picture(this, portrait.control, QString::fromLatin1(portrait.resource),
+                        QString::fromUtf8(portrait.description), portrait.place);
+        for (const LabelSpec& composer : Composers) {
+            // Looks clickable, as it always did, but choosing a composer does nothing.
+            auto* name = new TextLabel(this, composer.control, toQString(composer.text), composer.place,
+                                        TextLook{.pixelSize = composer.pixelSize,
+                                                 .bold = true,
+                                                 .background = NamedColour::Window,
+                                                 .handCursor = true});
+            condenseToFit(name);
+        }
+        for (std::size_t s = 0; s < marks_.size(); ++s)
+            addTabStop(marks_[s]);
+    }
+
+    // A ticked mark beside every slot that received one of its composer's works.
+    void showErrors() override
+    {
+        for (std::size_t s = 0; s < marks_.size(); ++s)
+            if (rules().slotRight(int(s)))
+                marks_[s]->setChecked(true);
+        marks_.show();
+    }
+
+    void showAnswers() override
+    {
+        marks_.hide();
+        PlateWindow::showAnswers();
+    }
+
+private:
+    AnswerMarks marks_;
+};
+
+}  // namespace
+
+ExerciseWindow* createWindow(ExerciseHost& host) { return new ComposersAndWorksWindow(host); }
+
+}  // namespace sonorix::composers_and_works

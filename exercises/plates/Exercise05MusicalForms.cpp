@@ -1,0 +1,29 @@
+#include "exercises/plates/Exercise05MusicalForms.h"
+
+#include "exercises/plates/PlateWindow.h"
+
+namespace sonorix::musical_forms {
+
+namespace {
+
+class MusicalFormsWindow : public PlateWindow {
+public:
+    explicit MusicalFormsWindow(ExerciseHost& host)
+        : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
+                      PlateLayout{PlateControls, PlateSize,
+                                  TextLook{.pixelSize = 13,
+                                           .background = NamedColour::InactiveCaption,
+                                           .frame = Frame::Single,
+                                           .alignment = Qt::AlignCenter,
+                                           .handCursor = true}})
+    {
+        for (const LabelSpec& scheme : Schemes)
+            fittedLabel(this, scheme, TextLook{.pixelSize = scheme.pixelSize, .bold = true, .text = NamedColour::Background});
+    }
+};
+
+}  // namespace
+
+ExerciseWindow* createWindow(ExerciseHost& host) { return new MusicalFormsWindow(host); }
+
+}  // namespace sonorix::musical_forms

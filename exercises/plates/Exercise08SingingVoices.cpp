@@ -1,0 +1,46 @@
+#include "exercises/plates/Exercise08SingingVoices.h"
+
+#include "exercises/plates/PlateWindow.h"
+
+#include <QPainter>
+
+namespace sonorix::singing_voices {
+
+namespace {
+
+class SingingVoicesWindow : public PlateWindow {
+public:
+    explicit SingingVoicesWindow(ExerciseHost& host)
+        : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
+                      PlateLayout{PlateControls, PlateSize,
+                                  TextLook{.pixelSize = 13,
+                                           .background = NamedColour::InactiveCaption,
+                                           .frame = Frame::Single,
+                                           .alignment = Qt::AlignCenter,
+                                           .handCursor = true}})
+    {
+        for (const LabelSpec& group : GroupLabels)
+            fittedLabel(this, group, TextLook{.pixelSize = group.pixelSize, .bold = true, .text = NamedColour::Background});
+        for (const LabelSpec& range : RangeLabels)
+            fittedLabel(this, range, TextLook{.pixelSize = range.pixelSize, .bold = true, .text = NamedColour::Maroon});
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        for (const Stroke& stroke : Table) {
+            QPoint points[5];
+            for (int i = 0; i < stroke.count; ++i)
+                points[i] = QPoint(stroke.points[std::size_t(i)].x, stroke.points[std::size_t(i)].y);
+            painter.drawPolyline(points, stroke.count);
+        }
+    }
+};
+
+}  // namespace
+
+ExerciseWindow* createWindow(ExerciseHost& host) { return new SingingVoicesWindow(host); }
+
+}  // namespace sonorix::singing_voices

@@ -1,0 +1,66 @@
+#pragma once
+// What the windows of the plate exercises 1, 3, 5, 8 and 10 share: their
+// plates, built from the exercise's tables, a press on the surface handed to
+// the rules, the plates moved and coloured as the rules say, the slots
+// outlined and reachable by the keyboard.
+
+#include "exercises/ExerciseWindow.h"
+#include "rules/PlateRules.h"
+#include "widgets/TextLabel.h"
+
+#include <QString>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+class QPainter;
+
+namespace sonorix {
+
+struct PlateLayout {
+    std::span<const char* const> controls;  // by plate number
+    Size size;
+    TextLook look;
+    // What the keyboard calls slot s; by default "Поле для таблички <s + 1>".
+    std::function<QString(std::size_t slot)> slotName = {};
+    // Whether the keyboard visits the slots row by row from the left rather than in table order.
+    bool slotsInReadingOrder = false;
+};
+
+class PlateWindow : public ExerciseWindow {
+    Q_OBJECT
+public:
+    PlateWindow(ExerciseHost& host, int number, const ExerciseLayout& layout, const PlateExercise& exercise,
+                const PlateLayout& plates);
+
+    std::uint8_t answeredCount() const override { return rules_.answeredCount(); }
+    int correctCount() const override { return rules_.correctCount(); }
+    // Each plate clLime or clRed, as the rules judge it.
+    void showErrors() override;
+    // Every plate back in clInactiveCaption, on its right slot.
+    void showAnswers() override;
+
+protected:
+    const PlateRules& rules() const { return rules_; }
+    PlateRules& rules() { return rules_; }
+    // The slots in the order the keyboard visits them.
+    const std::vector<std::size_t>& slotOrder() const { return slotOrder_; }
+    // A plate has just been placed and moved.
+    virtual void placed(const Placement&) {}
+    void movePlates();
+
+    void surfacePressed(Point at) override;
+    // Outlines every slot with a black pen 1 pixel wide.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PlateRules rules_;
+    std::vector<TextLabel*> plates_;
+    std::vector<std::size_t> slotOrder_;
+};
+
+// A slot's closed outline, corner to corner, with the painter's pen.
+void drawOutline(QPainter& painter, const Outline& outline);
+
+}  // namespace sonorix

@@ -1,0 +1,62 @@
+#include "rules/Acceptance.h"
+
+namespace sonorix {
+
+bool isComplete(int exercise, std::uint8_t answeredCount)
+{
+    const CatalogueEntry& row = catalogueEntry(exercise);
+    switch (row.completeness) {
+    case Completeness::Exactly: return answeredCount == row.itemTotal;
+    case Completeness::AtLeast: return answeredCount >= row.itemTotal;
+    case Completeness::Always: return true;
+    }
+    return false;
+}
+
+std::string resultString(int correctCount, int total, std::string_view elapsedText)
+{
+    std::string text = std::to_string(correctCount);
+    text += " из ";
+    text += std::to_string(total);
+    text += " за ";
+    text += elapsedText;
+    return text;
+}
+
+std::string reportCaption(int exercise) { return "Отчет по упражнению " + std::to_string(exercise); }
+
+std::optional<int> exerciseOfCaption(std::string_view caption)
+{
+    for (int n = 1; n <= ExerciseCount; ++n)
+        if (caption == reportCaption(n))
+            return n;
+    return std::nullopt;
+}
+
+std::string exerciseTitle(int exercise) { return "Упражнение " + std::to_string(exercise); }
+
+std::string runningTitle(int exercise, std::string_view elapsedText)
+{
+    std::string text = exerciseTitle(exercise);
+    text += ". Время выполнения ";
+    text += elapsedText;
+    return text;
+}
+
+Results::Results() { results_.fill(std::string(NoResult)); }
+
+const std::string& Results::operator[](int exercise) const
+{
+    return results_[static_cast<std::size_t>(exercise - 1)];
+}
+
+bool Results::recordFirst(int exercise, std::string result)
+{
+    std::string& slot = results_[static_cast<std::size_t>(exercise - 1)];
+    if (slot != NoResult)
+        return false;
+    slot = std::move(result);
+    return true;
+}
+
+}  // namespace sonorix

@@ -1,0 +1,43 @@
+#pragma once
+// What "ПРИНЯТЬ" decides from the catalogue: whether an attempt is complete,
+// and the texts the titles, the report and the results table show.
+
+#include "rules/Catalogue.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sonorix {
+
+bool isComplete(int exercise, std::uint8_t answeredCount);
+
+// "5 из 7 за 0:03:25"
+std::string resultString(int correctCount, int itemTotal, std::string_view elapsedText);
+
+// "Отчет по упражнению 7": the report's title and its only link to its exercise.
+std::string reportCaption(int exercise);
+
+// The exercise whose caption equals the whole text, tried in the order 1..12.
+std::optional<int> exerciseOfCaption(std::string_view caption);
+
+std::string exerciseTitle(int exercise);                                      // "Упражнение 8"
+std::string runningTitle(int exercise, std::string_view elapsedText);         // "Упражнение 8. Время выполнения 0:01:02"
+
+inline constexpr std::string_view NoResult = "-";
+
+// Results[1..12]: "-" until the first complete acceptance, then never changed.
+class Results {
+public:
+    Results();
+    const std::string& operator[](int exercise) const;
+    // Stores the result only while the exercise still has none; tells whether it did.
+    bool recordFirst(int exercise, std::string result);
+
+private:
+    std::array<std::string, ExerciseCount> results_;
+};
+
+}  // namespace sonorix

@@ -1,0 +1,52 @@
+#include "rules/ElapsedTime.h"
+
+namespace sonorix {
+
+DurationFormat durationFormatOf(std::string_view pattern)
+{
+    DurationFormat format;
+    const std::size_t hour = pattern.find_first_of("hH");
+    if (hour == std::string_view::npos)
+        return format;
+    std::size_t end = hour;
+    while (end < pattern.size() && (pattern[end] == 'h' || pattern[end] == 'H'))
+        ++end;
+    format.padHours = end - hour >= 2;
+    const std::size_t minute = pattern.find('m', end);
+    if (minute != std::string_view::npos && minute > end) {
+        std::string_view between = pattern.substr(end, minute - end);
+        // Quoted literals ("H'h'mm") keep their text without the quotes.
+        std::string separator;
+        for (char c : between)
+            if (c != '\'')
+                separator += c;
+        if (!separator.empty())
+            format.separator = separator;
+    }
+    return format;
+}
+
+int elapsedMilliseconds(int startMsOfDay, int nowMsOfDay)
+{
+    int difference = nowMsOfDay - startMsOfDay;
+    if (difference < 0)
+        difference += MillisecondsPerDay;
+    return difference;
+}
+
+std::string durationText(int milliseconds, const DurationFormat& format)
+{
+    const int seconds = milliseconds / 1000;
+    const int hours = seconds / 3600;
+    const auto twoDigits = [](int value) {
+        return std::string{char('0' + value / 10), char('0' + value % 10)};
+    };
+    std::string text = format.padHours && hours < 10 ? twoDigits(hours) : std::to_string(hours);
+    text += format.separator;
+    text += twoDigits(seconds / 60 % 60);
+    text += format.separator;
+    text += twoDigits(seconds % 60);
+    return text;
+}
+
+}  // namespace sonorix

@@ -1,0 +1,24 @@
+#include "shell/Application.h"
+
+#include "shell/Translation.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+namespace sonorix {
+
+void nameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("sonorix"));
+    QApplication::setDesktopFileName(QStringLiteral("sonorix"));
+}
+
+void configureApplication(QApplication& application)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/sonorix.svg")));
+    installRussianTranslation(application);
+}
+
+}  // namespace sonorix

@@ -1,0 +1,256 @@
+#include "shell/MainMenu.h"
+
+#include "shell/AboutWindow.h"
+#include "widgets/Look.h"
+#include "rules/Catalogue.h"
+#include "shell/ResultsWindow.h"
+#include "widgets/PushButton.h"
+#include "widgets/TextLabel.h"
+#include "exercises/ExerciseWindow.h"
+#include "exercises/Exercises.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace sonorix {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+int MainMenu::localTimeOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
+
+MainMenu::MainMenu(Factory factory, Clock clock)
+    : QWidget(nullptr),
+      factory_(factory ? std::move(factory) : Factory(createExerciseWindow)),
+      clock_(std::move(clock)),
+      durationFormat_(durationFormatOf(QLocale().timeFormat(QLocale::LongFormat).toStdString()))
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QString());
+    setAccessibleName(QStringLiteral("Sonorix"));  // the title bar stays empty; a screen reader still names the window
+    makeFixedWindow(this, 572, 408);
+    setBackground(this, NamedColour::Window);
+    setFont(uiFont(11));
+
+    const TextLook heading{.pixelSize = 19, .bold = true, .alignment = Qt::AlignHCenter | Qt::AlignTop};
+    new TextLabel(this, "Title", QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ"), Place{0, 0, 572, 28},
+                   heading);
+    TextLook grade = heading;
+    grade.text = NamedColour::Maroon;
+    new TextLabel(this, "Grade", QStringLiteral("8 КЛАСС"), Place{0, 28, 572, 28}, grade);
+
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("ExerciseChoice"));
+    group->setAccessibleName(QStringLiteral("Упражнения"));
+    group->setGeometry(35, 66, 503, 278);
+    group->setFont(uiFont(13));
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(0);
+    exercises_ = new QButtonGroup(this);
+    for (int i = 0; i < ExerciseCount; ++i) {
+        auto* item = new QRadioButton(toQString(Catalogue[std::size_t(i)].menuText), group);
+        item->setObjectName(QStringLiteral("ExerciseItem%1").arg(i + 1));
+        item->setAccessibleName(item->text());
+        exercises_->addButton(item, i);
+        column->addWidget(item);
+    }
+    exercises_->button(0)->setChecked(true);
+
+    const struct {
+        const char* name;
+        const char* text;
+        int left;
+        void (MainMenu::*handler)();
+    } buttons[] = {
+        {"StartButton", "СТАРТ", 35, &MainMenu::start},
+        {"ExitButton", "ВЫХОД", 163, nullptr},
+        {"ResultsButton", "РЕЗУЛЬТАТЫ", 291, &MainMenu::showResults},
+        {"AboutButton", "О ПРОГРАММЕ", 419, &MainMenu::showAbout},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new PushButton(this, b.name, QString::fromUtf8(b.text), Place{b.left, 355, 120, 42}, 13, true,
+                                    NamedColour::Maroon);
+        if (b.handler)
+            connect(button, &QPushButton::clicked, this, b.handler);
+        else
+            connect(button, &QPushButton::clicked, this, &QWidget::close);
+    }
+
+    timer_.setObjectName(QStringLiteral("Timer"));
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &MainMenu::tick);
+}
+
+MainMenu::~MainMenu()
+{
+    for (const QPointer<QWidget>& window : windows_) {
+        if (!window)
+            continue;
+        window->removeEventFilter(this);
+        delete window.data();
+    }
+}
+
+ExerciseWindow* MainMenu::testForm(int exercise) const { return testForms_[std::size_t(exercise - 1)]; }
+
+std::string MainMenu::elapsedText() const { return sonorix::elapsedText(startTime_, clock_(), durationFormat_); }
+
+ExerciseWindow* MainMenu::openExercise(int exercise)
+{
+    ExerciseWindow* window = factory_(exercise, *this);
+    if (!window)
+        return nullptr;
+    track(window);
+    QPointer<ExerciseWindow>& slot = testForms_[std::size_t(exercise - 1)];
+    QPointer<ExerciseWindow> replaced = slot;
+    slot = window;
+    if (replaced)
+        releaseIfUnreachable(replaced);
+    window->setWindowTitle(qs(exerciseTitle(exercise)));
+    window->show();
+    return window;
+}
+
+void MainMenu::start()
+{
+    const int exercise = exercises_->checkedId() + 1;
+    if (!openExercise(exercise))
+        return;  // that exercise has no window yet
+    startTime_ = clock_();
+    if (!timer_.isActive())
+        timer_.start();  // a running timer keeps its one-second count
+}
+
+void MainMenu::tick()
+{
+    const int exercise = exercises_->checkedId() + 1;
+    if (ExerciseWindow* window = testForm(exercise))
+        window->setWindowTitle(qs(runningTitle(exercise, elapsedText())));
+}
+
+void MainMenu::showResults()
+{
+    auto* window = new ResultsWindow(results_);
+    track(window);
+    window->show();
+}
+
+void MainMenu::showAbout()
+{
+    AboutWindow about;
+    about.exec();
+}
+
+void MainMenu::acceptAnswers(ExerciseWindow& window)
+{
+    const int exercise = window.number();
+    if (!isComplete(exercise, window.answeredCount())) {
+        // The box has no parent: it must outlive whatever happens to the window
+        // while it waits for the answer in its own event loop.
+        const std::string_view text = catalogueEntry(exercise).question;
+        QMessageBox question(QMessageBox::Question, QString(), QString::fromUtf8(text.data(), qsizetype(text.size())),
+                             QMessageBox::Yes | QMessageBox::No);
+        question.move(window.geometry().center() - question.rect().center());
+        const QPointer<ExerciseWindow> asked = &window;
+        const bool goBack = question.exec() == QMessageBox::Yes;
+        if (goBack || !asked)
+            return;
+        timer_.stop();
+        window.close();
+        return;
+    }
+    const std::string elapsed = elapsedText();
+    timer_.stop();
+    window.judge();
+    const int correct = window.correctCount();
+    const int total = itemTotal(exercise);
+
+    auto* report = new ReportWindow;
+    track(report);
+    QPointer<ReportWindow> previous = report_;
+    report_ = report;
+    if (previous)
+        releaseIfUnreachable(previous);
+    connect(report, &ReportWindow::actionRequested, this, &MainMenu::dispatch);
+    report->setCounts(correct, total - correct);
+    report->setWindowTitle(qs(reportCaption(exercise)));
+    report->show();
+    results_.recordFirst(exercise, resultString(correct, total, elapsed));
+}
+
+bool MainMenu::latestReportShowsErrors() const { return report_ && report_->errorsShown(); }
+
+void MainMenu::dispatch(ReportWindow& report, ReportAction action)
+{
+    const std::optional<int> exercise = exerciseOfCaption(report.windowTitle().toStdString());
+    if (!exercise)
+        return;
+    ExerciseWindow* window = testForm(*exercise);
+    if (!window)
+        return;
+    switch (action) {
+    case ReportAction::RestartExercise:
+        if (window->restartsInPlace()) {
+            window->restartInPlace();
+        } else {
+            window->close();
+            openExercise(*exercise);
+        }
+        break;
+    case ReportAction::ShowErrors:
+        if (window->coloursByReport())
+            report.setErrorsShown(true);
+        window->showErrors();
+        break;
+    case ReportAction::ShowAnswers:
+        window->showAnswers();
+        break;
+    }
+}
+
+void MainMenu::closeEvent(QCloseEvent* event)
+{
+    // The menu ends the run, whatever other windows are open.
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+void MainMenu::track(QWidget* window)
+{
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const QPointer<QWidget>& w) { return !w; }),
+                   windows_.end());
+    windows_.emplace_back(window);
+    window->installEventFilter(this);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType())
+        releaseIfUnreachable(static_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainMenu::releaseIfUnreachable(QWidget* window)
+{
+    // A hidden window that neither TestForms nor Report refers to can never be
+    // shown again, so it goes, and memory stays bounded however long the run.
+    if (window->isVisible() || window == report_.data())
+        return;
+    for (const QPointer<ExerciseWindow>& form : testForms_)
+        if (window == form.data())
+            return;
+    window->deleteLater();
+}
+
+}  // namespace sonorix

@@ -1,0 +1,74 @@
+#pragma once
+// The main menu and the state of the run: the newest window of each
+// exercise, the first result of each, and the time of the last "СТАРТ".
+
+#include "rules/Acceptance.h"
+#include "rules/ElapsedTime.h"
+#include "shell/ReportWindow.h"
+#include "exercises/ExerciseHost.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+
+namespace sonorix {
+
+class ExerciseWindow;
+
+class MainMenu : public QWidget, public ExerciseHost {
+    Q_OBJECT
+public:
+    using Factory = std::function<ExerciseWindow*(int exercise, ExerciseHost& host)>;
+    using Clock = std::function<int()>;  // local time of day in milliseconds
+
+    static int localTimeOfDay();
+
+    explicit MainMenu(Factory factory = {}, Clock clock = localTimeOfDay);
+    ~MainMenu() override;
+
+    ExerciseWindow* testForm(int exercise) const;
+    ReportWindow* latestReport() const { return report_; }
+    const Results& results() const { return results_; }
+    const QTimer& timer() const { return timer_; }
+    std::string elapsedText() const;
+
+    void acceptAnswers(ExerciseWindow& window) override;
+    bool latestReportShowsErrors() const override;
+    SharedStates& sharedStates() override { return sharedStates_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void start();
+    void tick();
+    void showResults();
+    void showAbout();
+    void dispatch(ReportWindow& report, ReportAction action);
+    ExerciseWindow* openExercise(int exercise);
+    void track(QWidget* window);
+    void releaseIfUnreachable(QWidget* window);
+
+    Factory factory_;
+    Clock clock_;
+    DurationFormat durationFormat_;
+    QButtonGroup* exercises_;
+    QTimer timer_;
+
+    std::array<QPointer<ExerciseWindow>, ExerciseCount> testForms_;
+    QPointer<ReportWindow> report_;
+    Results results_;
+    int startTime_ = 0;
+    SharedStates sharedStates_;
+    // Every window the run opened, so none outlives the menu.
+    std::vector<QPointer<QWidget>> windows_;
+};
+
+}  // namespace sonorix

@@ -1,0 +1,419 @@
+// Exercise 2 as a pupil uses it: end points clicked through the window, the
+// lines read back from what the window shows, the report's actions on them.
+
+#include "Driver.h"
+
+#include "widgets/Look.h"
+#include "exercises/plates/Exercise01Instruments.h"
+#include "exercises/links/Exercise02MastersAndArts.h"
+
+#include <QCheckBox>
+#include <QExposeEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+using namespace sonorix;
+using namespace sonorix::test;
+using masters_and_arts::Architecture;
+using masters_and_arts::Cinema;
+using masters_and_arts::Literature;
+using masters_and_arts::Music;
+using masters_and_arts::Painting;
+
+namespace {
+
+const QColor Green = colour(NamedColour::Green);
+const QColor Red = colour(NamedColour::Red);
+const QColor Black = colour(NamedColour::Black);
+const QColor Background = colour(NamedColour::Window);
+
+const MasterSpec& masterRow(int master)
+{
+    for (const MasterSpec& m : masters_and_arts::Masters)
+        if (m.number == master)
+            return m;
+    qFatal("no master %d", master);
+}
+
+int rightKind(int master) { return masterRow(master).rightKind; }
+int wrongKind(int master) { return rightKind(master) % KindCount + 1; }
+
+Line lineOf(int master, int kind)
+{
+    const std::size_t row = std::size_t(&masterRow(master) - masters_and_arts::Masters.data());
+    return masters_and_arts::Lines[row][std::size_t(kind - 1)];
+}
+
+QByteArray masterControl(int master) { return "Master" + QByteArray::number(master); }
+QByteArray kindControl(int kind) { return "Kind" + QByteArray::number(kind); }
+
+void link(QWidget* window, int master, int kind)
+{
+    clickControl(window, masterControl(master).constData());
+    clickControl(window, kindControl(kind).constData());
+}
+
+// Links every master, each to its right kind unless it is among `wrong`.
+void linkAll(QWidget* window, const std::vector<int>& wrong)
+{
+    for (int master = 1; master <= 13; ++master) {
+        const bool isWrong = std::find(wrong.begin(), wrong.end(), master) != wrong.end();
+        link(window, master, isWrong ? wrongKind(master) : rightKind(master));
+    }
+}
+
+// What the window system does when the window is uncovered.
+void expose(QWidget* window)
+{
+    QExposeEvent event{QRegion(window->rect())};
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+double yAt(const Line& line, int x)
+{
+    return line.startY + double(line.endY - line.startY) * (x - line.startX) / (line.endX - line.startX);
+}
+
+// A point on the line well clear of every other line, where its colour is its own.
+QPoint clearPointOn(const Line& line, const std::vector<Line>& others)
+{
+    for (int x = 232; x < 474; ++x) {
+        const double y = yAt(line, x);
+        bool clear = true;
+        for (const Line& other : others)
+            if (!(other == line) && std::abs(yAt(other, x) - y) < 7)
+                clear = false;
+        if (clear)
+            return QPoint(x, int(std::lround(y)));
+    }
+    qFatal("no clear point on the line from y %d to y %d", line.startY, line.endY);
+}
+
+// The pupil's lines of an attempt made with linkAll.
+std::vector<Line> pupilLines(const std::vector<int>& wrong)
+{
+    std::vector<Line> lines;
+    for (int master = 1; master <= 13; ++master) {
+        const bool isWrong = std::find(wrong.begin(), wrong.end(), master) != wrong.end();
+        lines.push_back(lineOf(master, isWrong ? wrongKind(master) : rightKind(master)));
+    }
+    return lines;
+}
+
+std::vector<Line> rightLines()
+{
+    std::vector<Line> lines;
+    for (int master = 1; master <= 13; ++master)
+        lines.push_back(lineOf(master, rightKind(master)));
+    return lines;
+}
+
+// The colour the window shows along the line of a master to a kind.
+QColor colourAlong(QWidget* window, int master, int kind, const std::vector<Line>& others)
+{
+    return window->grab().toImage().pixelColor(clearPointOn(lineOf(master, kind), others));
+}
+
+QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
+
+void completeExercise1(Quiz& quiz)
+{
+    // A point inside each of its slots, in slot order.
+    const QPoint insideSlot[] = {{609, 389}, {37, 389}, {224, 389}, {411, 389}, {37, 160}, {224, 160}, {411, 160}};
+    ExerciseWindow* window = quiz.start(1);
+    for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
+        clickControl(window, instruments::PlateControls[p]);
+        clickAt(window, insideSlot[instruments::Plates[p].answerSlot]);
+    }
+    if (!quiz.accept(window))
+        qFatal("exercise 1 was not accepted");
+}
+
+}  // namespace
+
+class Exercise02MastersAndArtsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void windowShowsMastersKindsAndTheirEndPoints()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        QCOMPARE(window->size(), QSize(693, 450));
+        QCOMPARE(labelText(window, "Title"),
+                 QStringLiteral("ОПРЕДЕЛИТЕ, В КАКОМ ВИДЕ ИСКУССТВА ТВОРИЛИ СЛЕДУЮЩИЕ МАСТЕРА:"));
+        QCOMPARE(control(window, "AcceptButton")->geometry(), QRect(505, 413, 180, 25));
+        QCOMPARE(control(window, "BackButton")->geometry(), QRect(505, 383, 180, 25));
+        auto rect = [](Place p) { return QRect(p.left, p.top, p.width, p.height); };
+        for (const MasterSpec& master : masters_and_arts::Masters) {
+            auto* name = qobject_cast<QLabel*>(control(window, master.nameControl));
+            QCOMPARE(name->text(), QString::fromUtf8(master.name.data(), qsizetype(master.name.size())));
+            QCOMPARE(name->geometry(), rect(master.namePlace));
+            QCOMPARE(name->palette().color(QPalette::WindowText), colour(NamedColour::Navy));
+            QCOMPARE(name->frameShadow(), QFrame::Sunken);
+            auto* endPoint = qobject_cast<QCheckBox*>(control(window, masterControl(master.number).constData()));
+            QVERIFY(endPoint);
+            QCOMPARE(endPoint->geometry(), rect(master.endPoint));
+            QCOMPARE(endPoint->accessibleName(), name->text());
+            QVERIFY(endPoint->text().isEmpty());
+        }
+        QCOMPARE(labelText(window, "MasterName4").at(2), QLatin1Char('H'));  // "А.H. Скрябин", a Latin H
+        const NamedColour kindColours[] = {NamedColour::Green, NamedColour::Purple, NamedColour::Red,
+                                           NamedColour::Teal, NamedColour::WindowText};
+        for (std::size_t k = 0; k < masters_and_arts::Kinds.size(); ++k) {
+            const masters_and_arts::KindSpec& kind = masters_and_arts::Kinds[k];
+            auto* text = qobject_cast<QLabel*>(control(window, kind.textControl));
+            QCOMPARE(text->geometry(), rect(kind.textPlace));
+            QCOMPARE(text->palette().color(QPalette::WindowText), colour(kindColours[k]));
+            auto* endPoint = qobject_cast<QCheckBox*>(control(window, kind.endPointControl));
+            QCOMPARE(endPoint->geometry(), QRect(480, kind.endPoint.top, 9, 26));
+            QCOMPARE(endPoint->accessibleName(), text->text());
+        }
+    }
+
+    void pupilLinksAllThirteenAndAccepts()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        const std::vector<int> wrong{4, 8, 13};
+        link(window, 1, Music);
+        // Drawn at once, in the black pen.
+        QCOMPARE(colourAlong(window, 1, Music, {}), Black);
+        linkAll(window, wrong);  // master 1 again changes nothing
+        QCOMPARE(window->answeredCount(), 13);
+        const std::vector<Line> lines = pupilLines(wrong);
+        for (int master = 1; master <= 13; ++master) {
+            const int kind = std::find(wrong.begin(), wrong.end(), master) != wrong.end() ? wrongKind(master)
+                                                                                           : rightKind(master);
+            QCOMPARE(colourAlong(window, master, kind, lines), Black);
+            QVERIFY(!qobject_cast<QCheckBox*>(control(window, masterControl(master).constData()))->isChecked());
+        }
+        for (int kind = 1; kind <= KindCount; ++kind)
+            QVERIFY(!qobject_cast<QCheckBox*>(control(window, kindControl(kind).constData()))->isChecked());
+
+        quiz.setTime(quiz.now + 2 * 60 * 1000 + 5 * 1000);
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
+        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
+
+        // A linked master cannot be linked again.
+        link(window, 4, rightKind(4));
+        ReportWindow* again = quiz.accept(window);
+        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("10"));
+        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
+    }
+
+    void pendingMastersLinkWithOneKindClick()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        clickControl(window, "Kind2");  // nothing pending: nothing drawn
+        QCOMPARE(colourAlong(window, 3, Music, {}), Background);
+        clickControl(window, "Master3");
+        clickControl(window, "Master5");
+        QCOMPARE(colourAlong(window, 3, Literature, {}), Background);
+        clickControl(window, "Kind1");
+        QCOMPARE(window->answeredCount(), 2);
+        const std::vector<Line> both{lineOf(3, Literature), lineOf(5, Literature)};
+        QCOMPARE(colourAlong(window, 3, Literature, both), Black);
+        QCOMPARE(colourAlong(window, 5, Literature, both), Black);
+        QCOMPARE(window->correctCount(), 2);
+    }
+
+    void incompleteAcceptanceAsksAndKeepsThePendingMaster()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        for (int master = 1; master <= 12; ++master)
+            link(window, master, rightKind(master));
+        clickControl(window, "Master13");
+        auto question = answerNextQuestion(QMessageBox::Yes);
+        clickControl(window, "AcceptButton");
+        QVERIFY(question->asked);
+        QCOMPARE(question->text, QStringLiteral("Вы установили не все связи! Хотите вернуться и расставить их?"));
+        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(window->isVisible());
+        clickControl(window, "Kind5");  // master 13 was still waiting
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("13"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
+    }
+
+    void showErrorsColoursRightLinesGreenAndWrongOnesRed()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        const std::vector<int> wrong{2, 10};
+        linkAll(window, wrong);
+        ReportWindow* report = quiz.accept(window);
+        clickControl(report, "ShowErrorsButton");
+        QVERIFY(report->errorsShown());
+        const std::vector<Line> lines = pupilLines(wrong);
+        QCOMPARE(colourAlong(window, 2, wrongKind(2), lines), Red);
+        QCOMPARE(colourAlong(window, 10, wrongKind(10), lines), Red);
+        QCOMPARE(colourAlong(window, 6, rightKind(6), lines), Green);
+        QCOMPARE(colourAlong(window, 13, rightKind(13), lines), Green);
+        // Uncovered while this report is the latest: still coloured.
+        expose(window);
+        QCOMPARE(colourAlong(window, 2, wrongKind(2), lines), Red);
+        QCOMPARE(colourAlong(window, 6, rightKind(6), lines), Green);
+    }
+
+    void showAnswersReplacesThePupilsLinesWithTheRightOnes()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        const std::vector<int> wrong{1, 7, 12};
+        linkAll(window, wrong);
+        ReportWindow* report = quiz.accept(window);
+        clickControl(report, "ShowErrorsButton");
+        clickControl(report, "ShowAnswersButton");
+        QVERIFY(!report->errorsShown());
+        std::vector<Line> everything = pupilLines(wrong);
+        for (const Line& line : rightLines())
+            everything.push_back(line);
+        for (int master = 1; master <= 13; ++master)
+            QCOMPARE(colourAlong(window, master, rightKind(master), everything), Black);
+        for (int master : wrong)
+            QCOMPARE(colourAlong(window, master, wrongKind(master), everything), Background);
+        // Uncovered: only the right lines are stored now.
+        expose(window);
+        for (int master : wrong) {
+            QCOMPARE(colourAlong(window, master, rightKind(master), rightLines()), Black);
+            QCOMPARE(colourAlong(window, master, wrongKind(master), everything), Background);
+        }
+        // Errors shown now colour the right lines by the pupil's own answers.
+        clickControl(report, "ShowErrorsButton");
+        QCOMPARE(colourAlong(window, 7, rightKind(7), rightLines()), Red);
+        QCOMPARE(colourAlong(window, 8, rightKind(8), rightLines()), Green);
+        // The attempt is what it was.
+        ReportWindow* again = quiz.accept(window);
+        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("10"));
+    }
+
+    void anotherReportEndsTheColouringAtTheNextRepaint()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        const std::vector<int> wrong{3};
+        linkAll(window, wrong);  // master 13 right: the pen ends green
+        ReportWindow* report = quiz.accept(window);
+        clickControl(report, "ShowErrorsButton");
+        completeExercise1(quiz);
+        QVERIFY(!quiz.menu->latestReport()->errorsShown());
+        const std::vector<Line> lines = pupilLines(wrong);
+        // Nothing repainted it yet: the pupil still sees the colours.
+        QCOMPARE(colourAlong(window, 3, wrongKind(3), lines), Red);
+        expose(window);
+        // Every line in the colour of master 13's, the pen's last.
+        for (int master : {1, 3, 9, 13}) {
+            const int kind = master == 3 ? wrongKind(3) : rightKind(master);
+            QCOMPARE(colourAlong(window, master, kind, lines), Green);
+        }
+    }
+
+    void showErrorsOfAnOlderReportColoursOnlyOnce()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        const std::vector<int> wrong{5, 13};
+        linkAll(window, wrong);  // master 13 wrong: the pen ends red
+        ReportWindow* older = quiz.accept(window);
+        ReportWindow* latest = quiz.accept(window);
+        clickControl(older, "ShowErrorsButton");
+        const std::vector<Line> lines = pupilLines(wrong);
+        QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Green);
+        QCOMPARE(colourAlong(window, 5, wrongKind(5), lines), Red);
+        expose(window);  // repaints follow the latest report, whose errors are not shown
+        QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Red);
+        QCOMPARE(colourAlong(window, 5, wrongKind(5), lines), Red);
+        clickControl(latest, "ShowErrorsButton");
+        expose(window);
+        QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Green);
+    }
+
+    void restartAfterShowErrorsGivesAFreshWindowThatTheHiddenReportStillColours()
+    {
+        Quiz quiz;
+        QPointer<ExerciseWindow> old = quiz.start(2);
+        linkAll(old, {});
+        ReportWindow* report = quiz.accept(old);
+        clickControl(report, "ShowErrorsButton");
+        clickControl(report, "RestartButton");
+        ExerciseWindow* fresh = quiz.menu->testForm(2);
+        QVERIFY(fresh != old.data());
+        QVERIFY(QTest::qWaitForWindowExposed(fresh));
+        QVERIFY(!report->isVisible());
+        QVERIFY(!old || !old->isVisible());
+        QCOMPARE(fresh->windowTitle(), QStringLiteral("Упражнение 2"));
+        QCOMPARE(fresh->answeredCount(), 0);
+        QCOMPARE(colourAlong(fresh, 1, rightKind(1), rightLines()), Background);
+
+        link(fresh, 1, rightKind(1));
+        QCOMPARE(colourAlong(fresh, 1, rightKind(1), {}), Black);
+        // The hidden report is still the latest, with its errors shown.
+        expose(fresh);
+        QCOMPARE(colourAlong(fresh, 1, rightKind(1), {}), Green);
+        // That repaint left the pen in master 13's colour: red, as it has no link.
+        link(fresh, 2, rightKind(2));
+        const std::vector<Line> both{lineOf(1, rightKind(1)), lineOf(2, rightKind(2))};
+        QCOMPARE(colourAlong(fresh, 2, rightKind(2), both), Red);
+    }
+
+    void twoWindowsKeepSeparateAttempts()
+    {
+        Quiz quiz;
+        ExerciseWindow* first = quiz.start(2);
+        link(first, 11, Cinema);
+        ExerciseWindow* second = quiz.start(2);
+        QCOMPARE(second->answeredCount(), 0);
+        QCOMPARE(first->answeredCount(), 1);
+        QCOMPARE(colourAlong(first, 11, Cinema, {}), Black);
+        link(second, 11, Painting);
+        QCOMPARE(first->answeredCount(), 1);
+        QCOMPARE(colourAlong(second, 11, Cinema, {lineOf(11, Painting)}), Background);
+
+        for (int master = 1; master <= 10; ++master)
+            link(second, master, rightKind(master));
+        link(second, 12, Architecture);
+        link(second, 13, Architecture);
+        ReportWindow* report = quiz.accept(second);
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("12"));
+        // The report acts on the newest window only.
+        clickControl(report, "ShowErrorsButton");
+        QCOMPARE(colourAlong(second, 11, Painting, rightLines()), Red);
+        QCOMPARE(colourAlong(first, 11, Cinema, {}), Black);
+    }
+
+    void anOldReportsAnswersOnANewWindowVanishAtTheNextRepaint()
+    {
+        Quiz quiz;
+        ExerciseWindow* accepted = quiz.start(2);
+        linkAll(accepted, {});
+        ReportWindow* report = quiz.accept(accepted);
+        ExerciseWindow* fresh = quiz.start(2);
+        clickControl(report, "ShowAnswersButton");
+        for (int master : {1, 6, 13})
+            QCOMPARE(colourAlong(fresh, master, rightKind(master), rightLines()), Black);
+        // Stored, but no master is linked, so a repaint draws none of them.
+        expose(fresh);
+        for (int master : {1, 6, 13})
+            QCOMPARE(colourAlong(fresh, master, rightKind(master), rightLines()), Background);
+        QCOMPARE(fresh->answeredCount(), 0);
+    }
+};
+
+QTEST_MAIN(Exercise02MastersAndArtsTest)
+#include "Exercise02MastersAndArtsTest.moc"

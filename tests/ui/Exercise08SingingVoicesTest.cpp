@@ -1,0 +1,93 @@
+// Exercise 8 beyond the flows it shares with the other plate exercises: the
+// table of voices it draws and labels.
+
+#include "PlateTables.h"
+
+#include <QTest>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+namespace {
+
+constexpr int Number = 8;
+
+}  // namespace
+
+class Exercise08SingingVoicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void theTableOfVoicesIsDrawn()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(Number);
+        const QImage shot = window->grab().toImage();
+        const struct {
+            const char* what;
+            QPoint at;
+            bool drawn;
+        } pixels[] = {
+            {"range box of the men's high voice, left edge", {195, 90}, true},
+            {"inside that range box", {197, 90}, false},
+            {"connector to slot 1", {290, 83}, true},
+            {"connector to slot 4", {290, 204}, true},
+            {"men's group box, left edge", {15, 140}, true},
+            {"men's line towards the bracket", {150, 123}, true},
+            {"men's line on past the bracket", {180, 123}, true},
+            {"men's bracket", {163, 100}, true},
+            {"bracket foot of the men's low voice", {180, 162}, true},
+            {"women's line past the bracket", {180, 244}, true},
+            {"children's line up to the bracket", {150, 345}, true},
+            {"nothing past the children's bracket", {180, 345}, false},
+            {"children's group box, bottom edge", {60, 372}, true},
+            {"between the groups", {60, 190}, false},
+        };
+        for (const auto& pixel : pixels)
+            QVERIFY2(shot.pixelColor(pixel.at) == (pixel.drawn ? QColor(Qt::black) : colour(NamedColour::Window)),
+                     pixel.what);
+    }
+
+    void labelsNameTheGroupsAndRanges()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(Number);
+        const struct {
+            std::span<const LabelSpec> labels;
+            NamedColour colour;
+        } groups[] = {{singing_voices::GroupLabels, NamedColour::Background}, {singing_voices::RangeLabels, NamedColour::Maroon}};
+        for (const auto& group : groups)
+            for (const LabelSpec& spec : group.labels) {
+                auto* label = qobject_cast<QLabel*>(control(window, spec.control));
+                QCOMPARE(label->text(), QString::fromUtf8(spec.text));
+                QCOMPARE(label->pos(), QPoint(spec.place.left, spec.place.top));
+                QCOMPARE(label->font().pixelSize(), spec.pixelSize);
+                QVERIFY(label->font().bold());
+                QVERIFY2(textFits(label), spec.text.data());
+                QCOMPARE(label->palette().color(QPalette::WindowText), colour(group.colour));
+            }
+        QCOMPARE(labelText(window, "Plate7"), QStringLiteral("мецо-сопрано"));
+    }
+
+    void afterAcceptanceNoSlotTakesAPlate()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(Number);
+        clickControl(window, "Plate6");  // "тенор", pending from here on
+        for (int s = 0; s < 8; ++s)
+            clickAt(window, clearOfPlates(Number, s));
+        QCOMPARE(plateAt(window, Number, 5), QPoint(310, 352));
+        ReportWindow* first = quiz.accept(window);
+        QVERIFY(first);
+        QCOMPARE(labelText(first, "CorrectCount"), QStringLiteral("1"));
+        placeOn(window, Number, 0, 3);
+        QCOMPARE(plateAt(window, Number, 0), point(home(Number, 0)));
+        ReportWindow* second = quiz.accept(window);
+        QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(Exercise08SingingVoicesTest)
+#include "Exercise08SingingVoicesTest.moc"

@@ -1,0 +1,249 @@
+// What the five list exercises show: where the lists stand and what they
+// offer, the texts and pictures beside them, the frames of the orchestra, and
+// the order the keyboard walks through them.
+
+#include "Driver.h"
+
+#include "widgets/Look.h"
+#include "exercises/lists/Exercise11MusicalTerms.h"
+#include "exercises/lists/Exercise12RussianComposers.h"
+#include "exercises/lists/Exercise04PaintersAndWorks.h"
+#include "exercises/lists/Exercise06SymphonyOrchestra.h"
+#include "exercises/lists/Exercise09MeansOfExpression.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+#include <span>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+namespace {
+
+std::span<const ListSpec> listsOf(int number)
+{
+    switch (number) {
+    case 4: return painters_and_works::Lists;
+    case 6: return symphony_orchestra::Lists;
+    case 9: return means_of_expression::Lists;
+    case 11: return musical_terms::Lists;
+    default: return russian_composers::Lists;
+    }
+}
+
+QComboBox* list(QWidget* window, int k)
+{
+    return qobject_cast<QComboBox*>(control(window, qPrintable(QStringLiteral("List%1").arg(k))));
+}
+QLabel* label(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name)); }
+QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+void addExercises()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("acceptBeforeBack");
+    QTest::newRow("exercise 4") << 4 << QSize(789, 781)
+                                << QStringLiteral("ОПРЕДЕЛИТЕ, КАКИМ ХУДОЖНИКАМ ПРИНАДЛЕЖАТ СЛЕДУЮЩИЕ КАРТИНЫ:") << false;
+    QTest::newRow("exercise 6") << 6 << QSize(703, 392) << QStringLiteral("ОПРЕДЕЛИТЕ СОСТАВ СИМФОНИЧЕСКОГО ОРКЕСТРА:")
+                                << false;
+    QTest::newRow("exercise 9") << 9 << QSize(795, 290)
+                                << QStringLiteral("ОПРЕДЕЛИТЕ СРЕДСТВА МУЗЫКАЛЬНОЙ ВЫРАЗИТЕЛЬНОСТИ:") << false;
+    QTest::newRow("exercise 11") << 11 << QSize(1049, 530)
+                                 << QStringLiteral("СОПОСТАВЬТЕ МУЗЫКАЛЬНЫЕ ТЕРМИНЫ ИХ ОПРЕДЕЛЕНИЯМ:") << false;
+    QTest::newRow("exercise 12") << 12 << QSize(719, 362) << QStringLiteral("ОПРЕДЕЛИТЕ РУССКИХ КОМПОЗИТОРОВ:") << true;
+}
+
+}  // namespace
+
+class ListLayoutsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsStandWhereTheTableSaysWithItsEntries_data() { addExercises(); }
+    void listsStandWhereTheTableSaysWithItsEntries()
+    {
+        QFETCH(int, number);
+        QFETCH(QSize, client);
+        QFETCH(QString, heading);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(number);
+        QCOMPARE(window->size(), client);
+        QCOMPARE(label(window, "Title")->text(), heading);
+        QStringList names;
+        const std::span<const ListSpec> specs = listsOf(number);
+        QCOMPARE(int(specs.size()), itemTotal(number));
+        for (const ListSpec& spec : specs) {
+            auto* box = qobject_cast<QComboBox*>(control(window, spec.control));
+            QCOMPARE(box->geometry(), QRect(spec.at.x, spec.at.y, 200, 24));
+            QCOMPARE(box->count(), int(spec.entries.size()));
+            for (int e = 0; e < box->count(); ++e)
+                QCOMPARE(box->itemText(e), u(spec.entries[std::size_t(e)]));
+            QVERIFY2(!box->accessibleName().isEmpty(), spec.control);
+            names << box->accessibleName();
+        }
+        names.removeDuplicates();
+        QCOMPARE(names.size(), itemTotal(number));
+    }
+
+    void anOpenListShowsItsEntriesInTheListsFont()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(12);
+        auto* box = qobject_cast<QComboBox*>(control(window, "List24"));
+        QCOMPARE(box->font().pixelSize(), 13);
+        clickControl(window, "List24");
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QCOMPARE(box->view()->font().pixelSize(), 13);
+        const QRect entry = box->view()->visualRect(box->model()->index(0, 0));
+        QCOMPARE(entry.height(), 16);
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+    }
+
+    void entriesKeepTheirSpellingAndSpaces()
+    {
+        Quiz quiz;
+        ExerciseWindow* nine = quiz.start(9);
+        QCOMPARE(list(nine, 1)->itemText(5), QStringLiteral("Мелодия "));
+        ExerciseWindow* six = quiz.start(6);
+        QCOMPARE(list(six, 19)->itemText(11), QStringLiteral("клорнет"));
+        ExerciseWindow* eleven = quiz.start(11);
+        QCOMPARE(list(eleven, 14)->itemText(11), QStringLiteral("Кантате"));
+        ExerciseWindow* twelve = quiz.start(12);
+        QCOMPARE(list(twelve, 1)->itemText(0), QStringLiteral("Чайковский П.И. "));
+        QCOMPARE(list(twelve, 1)->itemText(7), QStringLiteral("Моцарт В.А. "));
+        QCOMPARE(list(twelve, 1)->itemText(8), QStringLiteral("Даргомыжский А.С."));
+        const QList<int> unspaced{5, 7, 8, 10, 11, 15, 16, 18, 19, 20, 21, 23, 24};
+        for (int k = 1; k <= 24; ++k)
+            QCOMPARE(list(twelve, k)->itemText(2),
+                     unspaced.contains(k) ? QStringLiteral("Пахмутова А.") : QStringLiteral("Пахмутова А. "));
+    }
+
+    void definitionsStandBesideTheirLists()
+    {
+        Quiz quiz;
+        ExerciseWindow* eleven = quiz.start(11);
+        // Rows 7 and 8 have their labels numbered the other way round.
+        QCOMPARE(label(eleven, "Definition8")->text(), QStringLiteral("- мужской певческий голос"));
+        QCOMPARE(label(eleven, "Definition8")->geometry(), QRect(215, 225, 176, 16));
+        QCOMPARE(label(eleven, "Definition7")->geometry(), QRect(215, 254, 427, 16));
+        QCOMPARE(list(eleven, 7)->y(), 220);
+        QCOMPARE(list(eleven, 7)->accessibleName(), QStringLiteral("- мужской певческий голос"));
+        for (const char* name : {"Definition2", "Definition3", "Definition4", "Definition5", "Definition6", "Definition9", "Definition10"})
+            QVERIFY2(label(eleven, name)->text().endsWith(QLatin1Char(' ')), name);
+        QVERIFY(!label(eleven, "Definition1")->text().endsWith(QLatin1Char(' ')));
+
+        ExerciseWindow* nine = quiz.start(9);
+        QCOMPARE(label(nine, "Definition1")->geometry(), QRect(227, 70, 365, 16));
+        QCOMPARE(label(nine, "Definition1")->text(), QStringLiteral("- интонационно осмысленное музыкальное построение"));
+    }
+
+    void noTextIsCutOff_data() { addExercises(); }
+    void noTextIsCutOff()
+    {
+        QFETCH(int, number);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(number);
+        for (const QLabel* text : window->findChildren<QLabel*>()) {
+            const int needed = QFontMetrics(text->font()).horizontalAdvance(text->text());
+            QVERIFY2(needed <= text->contentsRect().width(), qPrintable(text->objectName()));
+            QVERIFY2(window->rect().contains(text->geometry()), qPrintable(text->objectName()));
+        }
+        for (QComboBox* box : window->findChildren<QComboBox*>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const int room =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+            for (int e = 0; e < box->count(); ++e)
+                QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(e)) < room, qPrintable(box->itemText(e)));
+        }
+    }
+
+    void keyboardWalksTheListsThenTheButtons_data() { addExercises(); }
+    void keyboardWalksTheListsThenTheButtons()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, acceptBeforeBack);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(number);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QStringList expected;
+        for (int k = 1; k <= itemTotal(number); ++k)
+            expected << QStringLiteral("List%1").arg(k);
+        expected << (acceptBeforeBack ? QStringLiteral("AcceptButton") : QStringLiteral("BackButton"));
+        expected << (acceptBeforeBack ? QStringLiteral("BackButton") : QStringLiteral("AcceptButton"));
+        expected << QStringLiteral("List1");
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, expected);
+    }
+
+    void paintingsHangUnderTheirTitles()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(4);
+        const QImage shot = window->grab().toImage();
+        const QColor background = colour(NamedColour::Window);
+        for (const painters_and_works::PaintingSpec& painting : painters_and_works::Paintings) {
+            QLabel* title = label(window, painting.titleControl);
+            QCOMPARE(title->text(), u(painting.title));
+            QCOMPARE(title->geometry(), QRect(painting.titleAt.x, painting.titleAt.y, 200, 20));
+            QWidget* picture = control(window, painting.pictureControl);
+            const Place& p = painting.picture;
+            QCOMPARE(picture->geometry(), QRect(p.left, p.top, p.width, p.height));
+            QCOMPARE(picture->accessibleName(), title->text());
+            int painted = 0;
+            for (int y = p.top; y < p.top + p.height; y += 7)
+                for (int x = p.left; x < p.left + p.width; x += 7)
+                    painted += shot.pixelColor(x, y) != background;
+            QVERIFY2(painted > 100, painting.pictureControl);
+        }
+        QCOMPARE(label(window, "Title2")->text(), QStringLiteral("Последний день Помпеи"));
+        QCOMPARE(control(window, "Picture3")->geometry(), QRect(307, 60, 197, 136));
+    }
+
+    void theOrchestraHasFramedSectionsAndHeadings()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(6);
+        const QImage shot = window->grab().toImage();
+        const QColor background = colour(NamedColour::Window);
+        for (const symphony_orchestra::FrameSpec& frame : symphony_orchestra::Frames) {
+            const Place& p = frame.place;
+            QCOMPARE(control(window, frame.control)->geometry(), QRect(p.left, p.top, p.width, p.height));
+            const int middle = p.top + p.height / 2;
+            QCOMPARE(shot.pixelColor(p.left - 1, middle), background);
+            QVERIFY2(shot.pixelColor(p.left, middle) != background, frame.control);
+            QVERIFY2(shot.pixelColor(p.left + p.width - 1, middle) != background, frame.control);
+            QVERIFY2(shot.pixelColor(p.left + p.width / 2, p.top + p.height - 1) != background, frame.control);
+        }
+        // The lists stand in front of their frames and take the clicks.
+        QCOMPARE(window->childAt(200, 70), list(window, 1));
+        const QColor desktop = colour(NamedColour::Background);
+        for (const symphony_orchestra::HeadingSpec& heading : symphony_orchestra::Headings) {
+            QLabel* text = label(window, heading.label.control);
+            QCOMPARE(text->text(), u(heading.label.text));
+            QVERIFY(text->font().bold());
+            bool inked = false;
+            for (int y = text->y(); y < text->y() + text->height() && !inked; ++y)
+                for (int x = text->x(); x < text->x() + text->width() && !inked; ++x)
+                    inked = shot.pixelColor(x, y) == desktop;
+            QVERIFY2(inked, heading.label.control);
+        }
+        QCOMPARE(label(window, "Heading5")->text(), QStringLiteral("Струнная"));
+        QCOMPARE(label(window, "Heading5")->geometry(), QRect(27, 81, 81, 20));
+    }
+};
+
+QTEST_MAIN(ListLayoutsTest)
+#include "ListLayoutsTest.moc"

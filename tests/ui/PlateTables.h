@@ -1,0 +1,92 @@
+#pragma once
+// Driving the plate exercises 3, 5, 8 and 10 through their windows: their
+// tables by number, and a pupil's clicks on plates and slots.
+
+#include "Driver.h"
+
+#include "widgets/Look.h"
+#include "exercises/plates/Exercise10KindsOfArt.h"
+#include "exercises/plates/Exercise03ComposersAndWorks.h"
+#include "exercises/plates/Exercise05MusicalForms.h"
+#include "exercises/plates/Exercise08SingingVoices.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+
+#include <span>
+
+namespace sonorix::test {
+
+struct PlateExerciseTables {
+    int number;
+    Size client;
+    const char* heading;
+    Size plateSize;
+    std::span<const char* const> plateControls;
+    const PlateExercise& exercise;
+};
+
+inline const PlateExerciseTables& plateTables(int number)
+{
+    static const PlateExerciseTables tables[] = {
+        {3, composers_and_works::Client, composers_and_works::Heading, composers_and_works::PlateSize, composers_and_works::PlateControls,
+         composers_and_works::Exercise},
+        {5, musical_forms::Client, musical_forms::Heading, musical_forms::PlateSize, musical_forms::PlateControls,
+         musical_forms::Exercise},
+        {8, singing_voices::Client, singing_voices::Heading, singing_voices::PlateSize, singing_voices::PlateControls,
+         singing_voices::Exercise},
+        {10, kinds_of_art::Client, kinds_of_art::Heading, kinds_of_art::PlateSize, kinds_of_art::PlateControls,
+         kinds_of_art::Exercise},
+    };
+    for (const PlateExerciseTables& t : tables)
+        if (t.number == number)
+            return t;
+    qFatal("exercise %d places no plates", number);
+}
+
+inline QPoint point(Point p) { return {p.x, p.y}; }
+
+// A plate by its number less one.
+inline QWidget* plate(QWidget* window, int number, int p)
+{
+    return control(window, plateTables(number).plateControls[std::size_t(p)]);
+}
+inline QPoint plateAt(QWidget* window, int number, int p) { return plate(window, number, p)->pos(); }
+inline Point home(int number, int p) { return plateTables(number).exercise.plateTable[std::size_t(p)].home; }
+inline int answerSlot(int number, int p) { return plateTables(number).exercise.plateTable[std::size_t(p)].answerSlot; }
+inline const SlotSpec& slotSpec(int number, int s) { return plateTables(number).exercise.slotTable[std::size_t(s)]; }
+
+// Inside a slot, left of any plate standing on it.
+inline QPoint clearOfPlates(int number, int s)
+{
+    const Outline& o = slotSpec(number, s).outline;
+    return {o.left + 2, (o.top + o.bottom) / 2};
+}
+
+inline void placeOn(QWidget* window, int number, int p, int s, Qt::MouseButton button = Qt::LeftButton)
+{
+    clickControl(window, plateTables(number).plateControls[std::size_t(p)]);
+    clickAt(window, clearOfPlates(number, s), button);
+}
+
+// The colour the pupil sees just inside a plate's frame, above its text.
+inline QColor plateColour(QWidget* window, int number, int p)
+{
+    const QWidget* shown = plate(window, number, p);
+    return window->grab().toImage().pixelColor(shown->pos() + QPoint(4, 2));
+}
+
+// Whether the whole text fits inside the control, so none of it is cut off.
+inline bool textFits(QWidget* widget)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label && QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
+}
+
+inline QString labelText(QWidget* window, const char* name)
+{
+    return qobject_cast<QLabel*>(control(window, name))->text();
+}
+
+}  // namespace sonorix::test

@@ -1,0 +1,254 @@
+// Exercises 3, 5, 8 and 10 as a pupil uses them, through real clicks on the
+// real windows: each flow as one table over the four exercises.
+
+#include "PlateTables.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+namespace {
+
+int plateCount(int number) { return int(plateTables(number).exercise.plateTable.size()); }
+int slotCount(int number) { return int(plateTables(number).exercise.slotTable.size()); }
+
+void placeAllRight(QWidget* window, int number)
+{
+    for (int p = 0; p < plateCount(number); ++p)
+        placeOn(window, number, p, answerSlot(number, p));
+}
+
+QString reportCount(ReportWindow* report, const char* name) { return labelText(report, name); }
+
+void addExercises()
+{
+    QTest::addColumn<int>("exercise");
+    for (int n : {3, 5, 8, 10})
+        QTest::addRow("exercise %d", n) << n;
+}
+
+}  // namespace
+
+class PlateWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void windowShowsItsPlatesAtHomeAndItsSlots_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<Qt::CursorShape>("plateCursor");
+        QTest::addRow("exercise 3") << 3 << Qt::PointingHandCursor;
+        QTest::addRow("exercise 5") << 5 << Qt::PointingHandCursor;
+        QTest::addRow("exercise 8") << 8 << Qt::PointingHandCursor;
+        QTest::addRow("exercise 10") << 10 << Qt::ArrowCursor;
+    }
+    void windowShowsItsPlatesAtHomeAndItsSlots()
+    {
+        QFETCH(int, exercise);
+        QFETCH(Qt::CursorShape, plateCursor);
+        const PlateExerciseTables& tables = plateTables(exercise);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение %1").arg(exercise));
+        QCOMPARE(window->size(), QSize(tables.client.width, tables.client.height));
+        QCOMPARE(labelText(window, "Title"), QString::fromUtf8(tables.heading));
+
+        const QImage shot = window->grab().toImage();
+        for (int p = 0; p < plateCount(exercise); ++p) {
+            auto* shown = qobject_cast<QLabel*>(plate(window, exercise, p));
+            const PlateSpec& spec = tables.exercise.plateTable[std::size_t(p)];
+            QCOMPARE(shown->text(), QString::fromUtf8(spec.text.data(), qsizetype(spec.text.size())));
+            QCOMPARE(shown->accessibleName(), shown->text());
+            QCOMPARE(shown->geometry(), QRect(point(spec.home), QSize(tables.plateSize.width, tables.plateSize.height)));
+            QCOMPARE(shown->cursor().shape(), plateCursor);
+            QVERIFY2(textFits(shown), qPrintable(shown->text()));
+            QCOMPARE(shot.pixelColor(shown->pos() + QPoint(4, 2)),
+                     colour(NamedColour::InactiveCaption));
+        }
+        for (int s = 0; s < slotCount(exercise); ++s) {
+            const Outline& o = slotSpec(exercise, s).outline;
+            const int middle = (o.top + o.bottom) / 2;
+            QCOMPARE(shot.pixelColor(o.left, middle), QColor(Qt::black));
+            QCOMPARE(shot.pixelColor((o.left + o.right) / 2, o.bottom), QColor(Qt::black));
+            QCOMPARE(shot.pixelColor(o.left + 2, middle), colour(NamedColour::Window));
+        }
+    }
+
+    void pupilPlacesEveryPlateRightAndAccepts_data() { addExercises(); }
+    void pupilPlacesEveryPlateRightAndAccepts()
+    {
+        QFETCH(int, exercise);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        placeAllRight(window, exercise);
+        for (int p = 0; p < plateCount(exercise); ++p)
+            QCOMPARE(plateAt(window, exercise, p), point(slotSpec(exercise, answerSlot(exercise, p)).landing));
+        quiz.setTime(quiz.now + 3 * 60 * 1000 + 25 * 1000);
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        const int total = itemTotal(exercise);
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(exercise));
+        QCOMPARE(reportCount(report, "CorrectCount"), QString::number(total));
+        QCOMPARE(reportCount(report, "WrongCount"), QStringLiteral("0"));
+        QCOMPARE(quiz.menu->results()[exercise], std::to_string(total) + " из " + std::to_string(total) + " за 00:03:25");
+        QVERIFY(!quiz.menu->timer().isActive());
+    }
+
+    void oneAnswerShortAsksToGoBack_data() { addExercises(); }
+    void oneAnswerShortAsksToGoBack()
+    {
+        QFETCH(int, exercise);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        for (int p = 0; p + 1 < plateCount(exercise); ++p)
+            placeOn(window, exercise, p, answerSlot(exercise, p));
+        auto question = answerNextQuestion(QMessageBox::Yes);
+        clickControl(window, "AcceptButton");
+        QVERIFY(question->asked);
+        QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
+        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(window->isVisible());
+        QVERIFY(quiz.menu->timer().isActive());
+        QCOMPARE(quiz.menu->results()[exercise], std::string("-"));
+        // Going back, the pupil places the last plate and the attempt is complete.
+        const int last = plateCount(exercise) - 1;
+        placeOn(window, exercise, last, answerSlot(exercise, last));
+        QVERIFY(quiz.accept(window));
+    }
+
+    // One mixed attempt per exercise: exactly the plates listed show red.
+    void showErrorsColoursEachPlate_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QList<QPoint>>("placements");  // plate, slot
+        QTest::addColumn<QList<int>>("wrongPlates");
+        QTest::addRow("exercise 8, тенор and баритон swapped")
+            << 8 << QList<QPoint>{{0, 3}, {1, 5}, {2, 0}, {3, 6}, {4, 2}, {5, 1}, {6, 4}, {7, 7}} << QList<int>{2, 5};
+        QTest::addRow("exercise 10, живопись and рельеф swapped")
+            << 10 << QList<QPoint>{{0, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 0}} << QList<int>{2, 3};
+        QTest::addRow("exercise 5, a right plate moved on, one never placed")
+            << 5 << QList<QPoint>{{4, 1}, {4, 2}, {0, 0}, {1, 3}, {3, 3}} << QList<int>{1, 2, 3};
+    }
+    void showErrorsColoursEachPlate()
+    {
+        QFETCH(int, exercise);
+        QFETCH(QList<QPoint>, placements);
+        QFETCH(QList<int>, wrongPlates);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        for (QPoint placement : placements)
+            placeOn(window, exercise, placement.x(), placement.y());
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        const int right = plateCount(exercise) - int(wrongPlates.size());
+        QCOMPARE(reportCount(report, "CorrectCount"), QString::number(right));
+
+        clickControl(report, "ShowErrorsButton");
+        for (int p = 0; p < plateCount(exercise); ++p)
+            QCOMPARE(plateColour(window, exercise, p),
+                     colour(wrongPlates.contains(p) ? NamedColour::Red : NamedColour::Lime));
+        QVERIFY(report->isVisible());
+        QCOMPARE(window->answeredCount(), std::uint8_t(placements.size()));
+    }
+
+    void showAnswersPutsEveryPlateRightButKeepsTheCounts_data() { addExercises(); }
+    void showAnswersPutsEveryPlateRightButKeepsTheCounts()
+    {
+        QFETCH(int, exercise);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        // Each plate on the slot after its own: mostly wrong.
+        for (int p = 0; p < plateCount(exercise); ++p)
+            placeOn(window, exercise, p, (answerSlot(exercise, p) + 1) % slotCount(exercise));
+        ReportWindow* first = quiz.accept(window);
+        QVERIFY(first);
+        const QString right = reportCount(first, "CorrectCount");
+
+        clickControl(first, "ShowErrorsButton");
+        clickControl(first, "ShowAnswersButton");
+        for (int p = 0; p < plateCount(exercise); ++p) {
+            QCOMPARE(plateAt(window, exercise, p), point(slotSpec(exercise, answerSlot(exercise, p)).landing));
+            QCOMPARE(plateColour(window, exercise, p), colour(NamedColour::InactiveCaption));
+        }
+        ReportWindow* again = quiz.accept(window);
+        QVERIFY(again);
+        QCOMPARE(reportCount(again, "CorrectCount"), right);
+        QVERIFY(quiz.menu->results()[exercise].starts_with(right.toStdString() + " из "));
+    }
+
+    void restartOpensAFreshWindow_data() { addExercises(); }
+    void restartOpensAFreshWindow()
+    {
+        QFETCH(int, exercise);
+        Quiz quiz;
+        QPointer<ExerciseWindow> window = quiz.start(exercise);
+        placeAllRight(window, exercise);
+        ReportWindow* report = quiz.accept(window);
+        const std::string result = quiz.menu->results()[exercise];
+
+        clickControl(report, "RestartButton");
+        ExerciseWindow* fresh = quiz.menu->testForm(exercise);
+        QVERIFY(fresh && fresh != window);
+        QVERIFY(!window || !window->isVisible());
+        QVERIFY(!report->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(fresh));
+        QCOMPARE(fresh->windowTitle(), QStringLiteral("Упражнение %1").arg(exercise));
+        QCOMPARE(fresh->answeredCount(), std::uint8_t(0));
+        QCOMPARE(fresh->correctCount(), 0);
+        for (int p = 0; p < plateCount(exercise); ++p)
+            QCOMPARE(plateAt(fresh, exercise, p), point(home(exercise, p)));
+        QVERIFY(!quiz.menu->timer().isActive());
+        QCOMPARE(quiz.menu->results()[exercise], result);
+        // The fresh attempt takes plates on every slot again.
+        placeOn(fresh, exercise, 0, 0);
+        QCOMPARE(plateAt(fresh, exercise, 0), point(slotSpec(exercise, 0).landing));
+    }
+
+    // Two windows of one exercise: the second window's creation reset the
+    // shared state, then both use it. Exercise 10 shares only its count.
+    void aSecondWindowSharesWhatItsExerciseShares_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<bool>("pendingShared");
+        QTest::addColumn<bool>("takenSlotsShared");
+        QTest::addRow("exercise 3") << 3 << true << true;
+        QTest::addRow("exercise 5") << 5 << true << false;
+        QTest::addRow("exercise 8") << 8 << true << true;
+        QTest::addRow("exercise 10") << 10 << false << false;
+    }
+    void aSecondWindowSharesWhatItsExerciseShares()
+    {
+        QFETCH(int, exercise);
+        QFETCH(bool, pendingShared);
+        QFETCH(bool, takenSlotsShared);
+        Quiz quiz;
+        ExerciseWindow* first = quiz.start(exercise);
+        ExerciseWindow* second = quiz.start(exercise);
+        const int a = answerSlot(exercise, 0);
+        const int b = answerSlot(exercise, 1);
+
+        // A plate chosen in the first window, a slot pressed in the second.
+        clickControl(first, plateTables(exercise).plateControls[0]);
+        clickAt(second, clearOfPlates(exercise, a));
+        QCOMPARE(plateAt(second, exercise, 0), point(pendingShared ? slotSpec(exercise, a).landing : home(exercise, 0)));
+        QCOMPARE(plateAt(first, exercise, 0), point(home(exercise, 0)));
+
+        // A placement in the first window counts for the second.
+        placeOn(first, exercise, 1, b);
+        QCOMPARE(plateAt(first, exercise, 1), point(slotSpec(exercise, b).landing));
+        QCOMPARE(second->answeredCount(), std::uint8_t(pendingShared ? 2 : 1));
+
+        // The slot the first window filled is taken in the second too, or not.
+        placeOn(second, exercise, 2, b);
+        QCOMPARE(plateAt(second, exercise, 2),
+                 point(takenSlotsShared ? home(exercise, 2) : slotSpec(exercise, b).landing));
+    }
+};
+
+QTEST_MAIN(PlateWindowTest)
+#include "PlateWindowTest.moc"

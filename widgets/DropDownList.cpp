@@ -1,0 +1,101 @@
+#include "widgets/DropDownList.h"
+
+#include "widgets/Look.h"
+
+#include <QAbstractItemView>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+#include <QWheelEvent>
+
+namespace sonorix {
+
+namespace {
+
+constexpr int EntryHeight = 16;
+
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), EntryHeight};
+    }
+};
+
+}  // namespace
+
+
+DropDownList::DropDownList(QWidget* parent, const ListSpec& spec) : QComboBox(parent)
+{
+    setObjectName(QString::fromLatin1(spec.control));
+    setGeometry(spec.at.x, spec.at.y, ListSize.width, ListSize.height);
+    setFont(uiFont(13));
+    setFocusPolicy(Qt::StrongFocus);
+    for (std::string_view entry : spec.entries)
+        addItem(toQString(entry));
+    setCurrentIndex(-1);
+    setBackgroundColour(NamedColour::InactiveCaption);
+}
+
+void DropDownList::setBackgroundColour(NamedColour background)
+{
+    background_ = colour(background);
+    // The open list takes the colour too.
+    const Colours colours{background_, palette().color(QPalette::Text), background_};
+    setColours(this, colours);
+    if (popupMade_)
+        setColours(view(), colours);
+    update();
+}
+
+void DropDownList::showPopup()
+{
+    // The open list is made on first use: a window of two dozen lists would
+    // otherwise build two dozen hidden popups before its first frame.
+    if (!popupMade_) {
+        popupMade_ = true;
+        setItemDelegate(new EntryDelegate(this));
+        view()->window()->setFont(font());
+        view()->setFont(font());
+        setColours(view(), {background_, palette().color(QPalette::Text), background_});
+    }
+    QComboBox::showPopup();
+}
+
+void DropDownList::changeEvent(QEvent* event)
+{
+    // A combo box hands a new font on to its popup, building the popup to do
+    // so; until the popup is first opened there is none to tell (showPopup
+    // gives it the font then). The closed list only needs repainting.
+    if (event->type() == QEvent::FontChange && !popupMade_) {
+        QWidget::changeEvent(event);
+        update();
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void DropDownList::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    // Styles shade a closed list like a button; its colour is a mark the pupil
+    // reads, so the field shows it exactly.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.fillRect(field, background_);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void DropDownList::wheelEvent(QWheelEvent* event)
+{
+    // Turning the wheel over a list the pupil is not working in must not change an answer.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+}  // namespace sonorix

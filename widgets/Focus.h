@@ -1,0 +1,16 @@
+#pragma once
+// What every keyboard-reachable control of the quiz shares: which keys press
+// it, and the focus frame it draws.
+
+class QKeyEvent;
+class QWidget;
+
+namespace sonorix {
+
+// Space, Return or Enter, pressed once (auto-repeat presses nothing).
+bool isPressKey(const QKeyEvent* event);
+
+// The classic dotted focus frame, a little inside the control's edge.
+void paintFocusFrame(QWidget* widget);
+
+}  // namespace sonorix

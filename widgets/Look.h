@@ -1,0 +1,43 @@
+#pragma once
+// Colours and fonts in one place, so every window looks alike.
+
+#include "rules/Colours.h"
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+#include <string_view>
+
+class QWidget;
+
+namespace sonorix {
+
+QString toQString(std::string_view utf8);
+
+QColor colour(NamedColour name);
+
+// A font of the given pixel height in the program's family: "MS Sans Serif"
+// where the system has it, else a sans-serif face with Cyrillic.
+QFont uiFont(int pixelSize, bool bold = false);
+
+struct Colours {
+    QColor window;
+    QColor text;
+    QColor base;  // behind the text of lists and grids
+};
+void setColours(QWidget* widget, const Colours& colours);
+
+// The icon of an SVG resource, one for the whole run: a window system asks
+// for several sizes of every new window's icon, and one shared icon renders
+// each size once instead of for every window.
+QIcon runIcon(const QString& resource);
+
+void setBackground(QWidget* widget, NamedColour name);
+void setTextColour(QWidget* widget, NamedColour name);
+
+// Fixed client size, close box only, centred on the primary screen.
+void makeFixedWindow(QWidget* window, int width, int height);
+
+}  // namespace sonorix

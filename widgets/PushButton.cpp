@@ -1,0 +1,31 @@
+#include "widgets/PushButton.h"
+
+#include "widgets/Focus.h"
+#include "widgets/Look.h"
+
+#include <QKeyEvent>
+
+namespace sonorix {
+
+PushButton::PushButton(QWidget* parent, const char* name, const QString& text, Place place, int pixelSize, bool bold,
+                   NamedColour textColour)
+    : QPushButton(text, parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setFont(uiFont(pixelSize, bold));
+    setTextColour(this, textColour);
+    setAccessibleName(text);
+    setAutoDefault(false);
+    setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    // Space is the toolkit's own; Return and Enter press any button here, not only a dialog's default.
+    if (isPressKey(event) && event->key() != Qt::Key_Space)
+        click();
+    else
+        QPushButton::keyPressEvent(event);
+}
+
+}  // namespace sonorix

@@ -1,0 +1,32 @@
+#include "widgets/TextFitting.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace sonorix {
+
+QFont narrowedToFit(QFont font, const QString& text, qreal room, int narrowest)
+{
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(text);
+    if (needed <= room || room <= 0)
+        return font;
+    // Widths scale almost linearly with the stretch, so the first guess is
+    // nearly right; each further try loads another face, so tries are few.
+    int stretch = std::max(narrowest, int(100 * room / needed));
+    font.setStretch(stretch);
+    while (stretch > narrowest && QFontMetricsF(font).horizontalAdvance(text) > room)
+        font.setStretch(stretch = std::max(narrowest, stretch - 2));
+    return font;
+}
+
+void condenseToFit(QLabel* label)
+{
+    const int spare = label->frameWidth() > 0 ? 2 : 0;
+    const QFont fitted = narrowedToFit(label->font(), label->text(), label->contentsRect().width() - spare);
+    if (fitted != label->font())
+        label->setFont(fitted);
+}
+
+}  // namespace sonorix

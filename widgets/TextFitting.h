@@ -1,0 +1,21 @@
+#pragma once
+// The program's texts were laid out for a narrower face than the sans-serif
+// fonts a Linux desktop has; where a text would not fit its box, the font is
+// narrowed just enough (same height, same box) rather than the text cut off.
+
+#include <QFont>
+
+class QLabel;
+class QString;
+
+namespace sonorix {
+
+// `font` narrowed just enough for `text` to take no more than `room`
+// pixels, but never below `narrowest` percent; unchanged where it fits.
+QFont narrowedToFit(QFont font, const QString& text, qreal room, int narrowest = 50);
+
+// A label's own font narrowed to fit its contents (a framed plate keeps a
+// pixel clear of its frame on each side).
+void condenseToFit(QLabel* label);
+
+}  // namespace sonorix

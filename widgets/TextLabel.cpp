@@ -1,0 +1,147 @@
+#include "widgets/TextLabel.h"
+
+#include "rules/LayoutTables.h"
+#include "widgets/Focus.h"
+#include "widgets/Look.h"
+#include "widgets/Picture.h"
+#include "widgets/TextFitting.h"
+
+#include <QAccessibleWidget>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace sonorix {
+
+namespace {
+
+// A static text reads as its text; one that the keyboard can click also
+// offers assistive technologies the same press.
+class TextAccessible : public QAccessibleWidget {
+public:
+    explicit TextAccessible(TextLabel* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!clickable())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && clickable())
+            emit static_cast<TextLabel*>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool clickable() const { return widget()->focusPolicy() & Qt::TabFocus; }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(Picture::staticMetaObject.className()))
+        // Read out as an image, not as an empty panel.
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String(TextLabel::staticMetaObject.className()))
+        return new TextAccessible(static_cast<TextLabel*>(object));
+    // The quiz's own windows are plain widgets: announced as windows, not as fillers.
+    if (widget->isWindow() && className.startsWith(QLatin1String("sonorix::")) &&
+        className == QLatin1String(widget->metaObject()->className()) && !qobject_cast<QDialog*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;  // the toolkit's own
+}
+
+// Installed before any window exists, so no control is ever described by the toolkit's default.
+[[maybe_unused]] const bool accessibleFactoryInstalled = (QAccessible::installFactory(accessibleFor), true);
+
+}  // namespace
+
+TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
+    : QLabel(text, parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    apply(look);
+    setGeometry(place.left, place.top, place.width, place.height);
+}
+
+TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look)
+    : QLabel(text, parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    apply(look);
+    adjustSize();
+    move(at.x, at.y);
+}
+
+void TextLabel::apply(const TextLook& look)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(uiFont(look.pixelSize, look.bold));
+    setAlignment(look.alignment);
+    setTextColour(this, look.text);
+    if (look.background)
+        setBackground(this, *look.background);
+    switch (look.frame) {
+    case Frame::None: break;
+    case Frame::Single:
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        break;
+    case Frame::Sunken:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+        break;
+    }
+    if (look.handCursor)
+        setCursor(Qt::PointingHandCursor);
+    if (look.keyboardClickable)
+        setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(text());
+}
+
+void TextLabel::setBackgroundColour(NamedColour background) { setBackground(this, background); }
+
+void TextLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void TextLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void TextLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (focusPolicy() != Qt::NoFocus && isPressKey(event))
+        emit clicked();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void TextLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocusFrame(this);
+}
+
+TextLabel* fittedLabel(QWidget* parent, const LabelSpec& spec, const TextLook& look)
+{
+    auto* label = new TextLabel(parent, spec.control, toQString(spec.text), spec.place, look);
+    condenseToFit(label);
+    return label;
+}
+
+}  // namespace sonorix

@@ -1,0 +1,57 @@
+#pragma once
+// A static text, a label or a plate: a piece of text on a window that reports
+// clicks and names itself to assistive technologies.
+
+#include "rules/Colours.h"
+#include "rules/Geometry.h"
+
+#include <QLabel>
+
+#include <optional>
+
+namespace sonorix {
+
+struct LabelSpec;
+
+enum class Frame { None, Single, Sunken };
+
+struct TextLook {
+    int pixelSize = 11;
+    bool bold = false;
+    NamedColour text = NamedColour::WindowText;
+    std::optional<NamedColour> background = std::nullopt;  // none: the window shows through
+    Frame frame = Frame::None;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool handCursor = false;
+    // Tab reaches it and Space or Return clicks it, and assistive technologies
+    // can press it. A mouse click still does not focus it, so nothing shows
+    // which one the mouse clicked last.
+    bool keyboardClickable = false;
+};
+
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    TextLabel(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look);
+    // A label that sizes itself to its text.
+    TextLabel(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look);
+
+    void setBackgroundColour(NamedColour background);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void apply(const TextLook& look);
+};
+
+// A label from a layout table that keeps the place it was given, condensed to fit.
+TextLabel* fittedLabel(QWidget* parent, const LabelSpec& spec, const TextLook& look);
+
+}  // namespace sonorix
