@@ -154,6 +154,18 @@ std::string Player::failure() const
 
 void Player::whenUnavailable(std::function<void()> callback) { impl_->onUnavailable = std::move(callback); }
 
+std::uint64_t Player::lastPress() const
+{
+    const std::lock_guard lock(impl_->requestLock);
+    return impl_->requestedPress;
+}
+
+const Phrase* Player::lastPhrase() const
+{
+    const std::lock_guard lock(impl_->requestLock);
+    return impl_->requested;
+}
+
 std::uint64_t Player::sounding() const { return impl_->soundingPress.load(std::memory_order_acquire); }
 
 bool Player::waitUntilSounding(std::uint64_t press, std::chrono::milliseconds timeout) const

@@ -60,6 +60,11 @@ public:
     // set it before the first play(). A window forwards it to its own thread.
     void whenUnavailable(std::function<void()> callback);
 
+    // The number of the last play() or stop(), 0 before any, and the phrase
+    // it asked for (null for a stop).
+    std::uint64_t lastPress() const;
+    const Phrase* lastPhrase() const;
+
     // The last press whose first buffer the audio output has rendered (0
     // before any): how a benchmark or a test sees the sound begin.
     std::uint64_t sounding() const;
