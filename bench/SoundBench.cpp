@@ -5,8 +5,9 @@
 // FluidSynth is in the process before the first press, and what the first
 // press costs in memory.
 //
-//   sonorix_bench_sound [--runs N] [--output pulse|alsa-null|default]
-//   sonorix_bench_sound --once [--output ...]     one fresh measurement, one line
+//   sonorix_bench_sound [--runs N] [--output pulse|alsa-null|default] [--font PATH]
+//   sonorix_bench_sound --once [--output ...] [--font PATH]   one fresh measurement, one line
+// (the font is the program's own choice unless given)
 //
 // "pulse" is FluidSynth's PulseAudio driver (a desktop's, also PipeWire's);
 // bench/sound.sh runs a private PulseAudio server with a null sink for it.
@@ -61,9 +62,12 @@ double residentMegabytes()
     return at == std::string::npos ? 0 : std::atof(status.c_str() + at + 6) / 1024.0;
 }
 
+std::string fontChosen;  // empty: the program's own
+
 Player::Setup setupFor(const std::string& output)
 {
     Player::Setup setup;
+    setup.soundFont = fontChosen;
     if (output == "pulse") {
         setup.drivers = {"pulseaudio"};
     } else if (output == "alsa-null") {
@@ -101,7 +105,8 @@ int once(const std::string& output)
     std::printf("once first_press_ms=%.2f play_returns_ms=%.3f later_press_ms=%.3f loaded_before=%d rss_before_mb=%.1f "
                 "rss_after_mb=%.1f font=%s\n",
                 msBetween(pressed, sounded), msBetween(pressed, returned), msBetween(pressedAgain, soundedAgain),
-                mappedBefore || mappedAfterStop ? 1 : 0, rssBefore, rssAfter, soundFont().c_str());
+                mappedBefore || mappedAfterStop ? 1 : 0, rssBefore, rssAfter,
+                fontChosen.empty() ? soundFont().c_str() : fontChosen.c_str());
     return 0;
 }
 
@@ -131,7 +136,11 @@ int runs(const char* self, int count, const std::string& output)
         if (child == 0) {
             dup2(pipeEnds[1], STDOUT_FILENO);
             close(pipeEnds[0]);
-            execl(self, self, "--once", "--output", output.c_str(), static_cast<char*>(nullptr));
+            if (fontChosen.empty())
+                execl(self, self, "--once", "--output", output.c_str(), static_cast<char*>(nullptr));
+            else
+                execl(self, self, "--once", "--output", output.c_str(), "--font", fontChosen.c_str(),
+                      static_cast<char*>(nullptr));
             _exit(127);
         }
         close(pipeEnds[1]);
@@ -192,8 +201,10 @@ int main(int argc, char** argv)
             count = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--output" && i + 1 < argc)
             output = argv[++i];
+        else if (arg == "--font" && i + 1 < argc)
+            fontChosen = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--output pulse|alsa-null|default] [--once]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--output pulse|alsa-null|default] [--font PATH] [--once]\n", argv[0]);
             return 2;
         }
     }

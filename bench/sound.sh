@@ -4,15 +4,17 @@
 # a private server with a null sink so no sound card is needed, and ALSA's
 # null device. Each figure is a median over fresh processes.
 #
-#   bench/sound.sh [build-dir] [runs]     (default: build, 21)
+#   bench/sound.sh [build-dir] [runs] [sound font]   (default: build, 21, the program's choice)
 set -euo pipefail
 build="${1:-build}"
 runs="${2:-21}"
+font=()
+[ -n "${3:-}" ] && font=(--font "$3")
 bench="$build/bench/sonorix_bench_sound"
 [ -x "$bench" ] || { echo "sound: $bench is missing; build first" >&2; exit 1; }
 
 echo "== ALSA, null device"
-"$bench" --runs "$runs" --output alsa-null
+"$bench" --runs "$runs" --output alsa-null "${font[@]}"
 
 if ! command -v pulseaudio >/dev/null 2>&1; then
     echo "sound: pulseaudio is missing (scripts/install-deps.sh --with-benchmarks); PulseAudio not measured" >&2
@@ -33,4 +35,4 @@ server=$!
 for _ in $(seq 50); do [ -S "$runtime/native" ] && break; sleep 0.1; done
 [ -S "$runtime/native" ] || { echo "sound: the private PulseAudio server did not start" >&2; cat "$runtime/log" >&2; exit 1; }
 echo "== PulseAudio, private server with a null sink"
-PULSE_SERVER="unix:$runtime/native" "$bench" --runs "$runs" --output pulse
+PULSE_SERVER="unix:$runtime/native" "$bench" --runs "$runs" --output pulse "${font[@]}"
