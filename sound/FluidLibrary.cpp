@@ -1,6 +1,10 @@
 #include "sound/FluidLibrary.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <atomic>
 #include <mutex>
@@ -12,15 +16,32 @@ namespace {
 
 std::atomic<bool> libraryOpened{false};
 
+#ifdef _WIN32
+// FluidSynth's own Windows builds, and vcpkg's.
+constexpr const char* LibraryNames[] = {"libfluidsynth-3.dll", "fluidsynth-3.dll", "fluidsynth.dll"};
+
+void* openLibrary(const char* name) { return reinterpret_cast<void*>(LoadLibraryA(name)); }
+void* symbol(void* library, const char* name)
+{
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+#else
 // Debian 12's library; the unversioned name covers a development install.
 constexpr const char* LibraryNames[] = {"libfluidsynth.so.3", "libfluidsynth.so"};
 
+void* openLibrary(const char* name) { return dlopen(name, RTLD_NOW | RTLD_LOCAL); }
+// Looked up in the library and in the libraries it brought in.
+void* symbol(void* library, const char* name) { return dlsym(library, name); }
+#endif
+
+#ifndef _WIN32
 // ALSA writes its own complaints (no card, no "default" device) to standard
 // error unless told otherwise; the program stays silent, and a failed device
 // is reported through the player's state instead.
 extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+#endif
 
 std::mutex errorLock;
 std::string lastErrorMessage;
@@ -34,7 +55,7 @@ extern "C" void keepError(int, const char* message, void*)
 template <typename Function>
 bool resolve(void* handle, const char* name, Function& entry)
 {
-    entry = reinterpret_cast<Function>(dlsym(handle, name));
+    entry = reinterpret_cast<Function>(symbol(handle, name));
     return entry != nullptr;
 }
 
@@ -42,7 +63,7 @@ const FluidLibrary* open()
 {
     void* handle = nullptr;
     for (const char* name : LibraryNames) {
-        handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+        handle = openLibrary(name);
         if (handle != nullptr)
             break;
     }
@@ -80,9 +101,11 @@ const FluidLibrary* open()
     // the last error for the player to report, and prints nothing.
     for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
         l.setLogFunction(level, level <= FLUID_ERR ? keepError : nullptr, nullptr);
+#ifndef _WIN32
     // The library's own dependency, looked up in its scope only.
     if (SetAlsaErrorHandler setAlsa = nullptr; resolve(handle, "snd_lib_error_set_handler", setAlsa))
         setAlsa(quietAlsa);
+#endif
     return &library;
 }
 
