@@ -165,6 +165,8 @@ private slots:
 
     void theKeyboardReachesEachControlAndSpacePlaysItsPhrase()
     {
+        if (sound::soundFont().empty())
+            QSKIP("no General MIDI sound font installed: the first press would find no sound");
         Quiz quiz;
         quiz.menu->offerSound(quietPlayer());
         sound::Player* player = quiz.menu->soundPlayer();
@@ -201,6 +203,8 @@ private slots:
 
     void closingTheWindowStopsItsSound()
     {
+        if (sound::soundFont().empty())
+            QSKIP("no General MIDI sound font installed: the first press would find no sound");
         Quiz quiz;
         quiz.menu->offerSound(quietPlayer());
         sound::Player* player = quiz.menu->soundPlayer();
