@@ -60,7 +60,7 @@ sheet() {
         rows+=("$work/row-$folder.png")
     done
     "$convert" -background "$background" -font "$font" -pointsize 18 label:"$title" "${rows[@]}" \
-        -gravity west -append +repage -bordercolor "$background" -border 8 -depth 8 "$out"
+        -gravity west -append +repage -bordercolor "$background" -border 8 -depth 8 -strip "$out"
     echo "pictures: $out"
 }
 
@@ -87,5 +87,5 @@ while read -r path; do
 done < <(git diff --name-only "$before" -- assets)
 [ ${#pairs[@]} -gt 0 ] || { echo "pictures: nothing changed since $before"; exit 0; }
 "$montage" "${pairs[@]}" -mode concatenate -tile 6x -geometry +8+8 -background "$background" \
-    -depth 8 docs/pictures-compare.png
+    -depth 8 -strip docs/pictures-compare.png
 echo "pictures: docs/pictures-compare.png"
