@@ -19,6 +19,8 @@ for option in "$@"; do
         # The sound benchmark's private audio server is PulseAudio's.
         --with-benchmarks) packages+=(valgrind libxcb1-dev pulseaudio) ;;
         --with-screenshots) packages+=(x11-apps imagemagick) ;;
+        # The contact sheet of the pictures: SVG to PNG, then laid out.
+        --with-pictures) packages+=(librsvg2-bin imagemagick) ;;
         *) echo "install-deps: unknown option $option" >&2; exit 2 ;;
     esac
 done
