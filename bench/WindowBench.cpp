@@ -13,6 +13,7 @@
 #include "rules/Acceptance.h"
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
+#include "sound/Player.h"
 #include "shell/ReportWindow.h"
 #include "shell/ResultsWindow.h"
 #include "bench/Floor.h"
@@ -176,6 +177,7 @@ std::vector<int> exercisesWithWindows()
 std::unique_ptr<MainMenu> openMenu()
 {
     auto menu = std::make_unique<MainMenu>();
+    menu->offerSound(soundFor(QApplication::arguments()));  // as main() does; nothing of it loads yet
     showAndWait(menu.get());
     return menu;
 }
@@ -425,7 +427,14 @@ int startUp(int argc, char* argv[], bool program)
     if (program)
         configureApplication(application);
     const double configuredMs = sinceLaunch();
-    std::unique_ptr<QWidget> menu(program ? new MainMenu : buildFloor(floorMenu()));
+    std::unique_ptr<QWidget> menu;
+    if (program) {
+        auto* programMenu = new MainMenu;
+        programMenu->offerSound(soundFor(QApplication::arguments()));  // as main() does
+        menu.reset(programMenu);
+    } else {
+        menu.reset(buildFloor(floorMenu()));
+    }
     const double menuMs = sinceLaunch();
     application.watchWindow(menu.get());
     application.onFrame = [&] {

@@ -2,6 +2,8 @@
 
 #include "shell/Translation.h"
 
+#include "sound/Player.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
@@ -29,6 +31,13 @@ LaunchOptions launchOptions(const QStringList& arguments)
     parser.addOption(kiosk);
     parser.parse(arguments);  // an unknown option is no reason not to start the quiz
     return LaunchOptions{.kiosk = parser.isSet(kiosk)};
+}
+
+std::unique_ptr<sound::Player> soundFor(const QStringList& arguments)
+{
+    if (!sound::soundPossible(arguments.contains(QStringLiteral("--no-sound"))))
+        return nullptr;
+    return std::make_unique<sound::Player>();
 }
 
 }  // namespace sonorix

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class QApplication;
 
 namespace sonorix {
@@ -19,5 +21,14 @@ struct LaunchOptions {
     bool kiosk = false;  // --kiosk: the exam-day menu, see MainMenu::enterKiosk
 };
 LaunchOptions launchOptions(const QStringList& arguments);
+
+namespace sound {
+class Player;
+}
+
+// The player of the "▶" controls, or null: none with --no-sound on the
+// command line (for a room without headphones) or without a sound font.
+// Nothing of the synthesizer is loaded here.
+std::unique_ptr<sound::Player> soundFor(const QStringList& arguments);
 
 }  // namespace sonorix
