@@ -4,7 +4,7 @@
 #include "Answers.h"
 #include "Driver.h"
 
-#include "exercises/Exercises.h"
+#include "rules/Catalogue.h"
 
 #include <QLabel>
 #include <QTest>
@@ -21,9 +21,8 @@ private slots:
     void theKeyScoresFull_data()
     {
         QTest::addColumn<int>("exercise");
-        for (int n = 1; n <= ExerciseCount; ++n)
-            if (canAnswerWithKey(n))
-                QTest::newRow(qPrintable(QStringLiteral("exercise %1").arg(n))) << n;
+        for (const CatalogueEntry& entry : Catalogue)
+            QTest::addRow("exercise %d", entry.number) << entry.number;
     }
 
     void theKeyScoresFull()
