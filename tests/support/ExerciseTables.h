@@ -186,6 +186,15 @@ inline const BoxTables& boxTables(int number)
     return *found;
 }
 
+// The numbers of every exercise, in menu order.
+inline std::vector<int> everyExercise()
+{
+    std::vector<int> numbers;
+    for (const CatalogueEntry& entry : Catalogue)
+        numbers.push_back(entry.number);
+    return numbers;
+}
+
 // The numbers of the exercises answered one way, in menu order.
 inline std::vector<int> exercisesAnswered(WayOfAnswering way)
 {

@@ -365,9 +365,7 @@ private slots:
 
     void everyMarkingIsAlsoSaidInWords_data()
     {
-        QTest::addColumn<int>("exercise");
-        for (const CatalogueEntry& entry : Catalogue)
-            QTest::addRow("exercise %d", entry.number) << entry.number;
+        addExerciseRows("exercise", everyExercise());
     }
 
     void everyMarkingIsAlsoSaidInWords()

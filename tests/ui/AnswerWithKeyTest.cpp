@@ -4,7 +4,7 @@
 #include "Answers.h"
 #include "Driver.h"
 
-#include "rules/Catalogue.h"
+#include "support/ExerciseTables.h"
 
 #include <QLabel>
 #include <QTest>
@@ -20,9 +20,7 @@ private slots:
 
     void theKeyScoresFull_data()
     {
-        QTest::addColumn<int>("exercise");
-        for (const CatalogueEntry& entry : Catalogue)
-            QTest::addRow("exercise %d", entry.number) << entry.number;
+        addExerciseRows("exercise", everyExercise());
     }
 
     void theKeyScoresFull()

@@ -113,6 +113,13 @@ void onNextDialog(std::function<void(QDialog*)> act)
     poll->start();
 }
 
+void addExerciseRows(const char* column, const std::vector<int>& numbers)
+{
+    QTest::addColumn<int>(column);
+    for (int n : numbers)
+        QTest::addRow("exercise %d", n) << n;
+}
+
 Quiz::Quiz(MainMenu::Factory factory)
 {
     menu = std::make_unique<MainMenu>(std::move(factory), [this] { return now; });

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace sonorix::test {
 
@@ -62,6 +63,10 @@ void onNextDialog(std::function<void(QDialog*)> act);
 
 // Exercise n selected in the main menu with a click on its item.
 void selectExercise(MainMenu& menu, int exercise);
+
+// One data row per exercise in `numbers`, named "exercise <n>", with its
+// number in the int column `column`.
+void addExerciseRows(const char* column, const std::vector<int>& numbers);
 
 // A run of the quiz with its main menu shown, in a controllable clock.
 struct Quiz {

@@ -316,9 +316,7 @@ private slots:
 
     void everyExerciseIsAnsweredAndAcceptedWithKeysOnly_data()
     {
-        QTest::addColumn<int>("exercise");
-        for (const CatalogueEntry& entry : Catalogue)
-            QTest::addRow("exercise %d", entry.number) << entry.number;
+        addExerciseRows("exercise", everyExercise());
     }
 
     void everyExerciseIsAnsweredAndAcceptedWithKeysOnly()

@@ -81,12 +81,7 @@ QColor fieldColour(QWidget* window, int k)
 
 QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
 
-void addExercises()
-{
-    QTest::addColumn<int>("number");
-    for (int n : exercisesAnswered(WayOfAnswering::Lists))
-        QTest::addRow("exercise %d", n) << n;
-}
+void addExercises() { addExerciseRows("number", exercisesAnswered(WayOfAnswering::Lists)); }
 
 }  // namespace
 

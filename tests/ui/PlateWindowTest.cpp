@@ -33,12 +33,7 @@ std::vector<int> plateExercises()
     return numbers;
 }
 
-void addExercises()
-{
-    QTest::addColumn<int>("exercise");
-    for (int n : plateExercises())
-        QTest::addRow("exercise %d", n) << n;
-}
+void addExercises() { addExerciseRows("exercise", plateExercises()); }
 
 }  // namespace
 
