@@ -17,6 +17,8 @@ for option in "$@"; do
         # The full benchmark runs: callgrind, and the X client that watches start-up.
         --with-benchmarks) packages+=(valgrind libxcb1-dev) ;;
         --with-screenshots) packages+=(x11-apps imagemagick) ;;
+        # The contact sheet of the pictures: SVG to PNG, then laid out.
+        --with-pictures) packages+=(librsvg2-bin imagemagick) ;;
         *) echo "install-deps: unknown option $option" >&2; exit 2 ;;
     esac
 done
