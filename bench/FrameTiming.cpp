@@ -4,7 +4,9 @@
 #include "exercises/Exercises.h"
 #include "exercises/plates/Exercise01Instruments.h"
 #include "rules/Catalogue.h"
+#include "shell/Application.h"
 #include "shell/MainMenu.h"
+#include "sound/Player.h"
 #include "ui/Driver.h"
 
 #include <QPushButton>
@@ -126,6 +128,7 @@ std::vector<int> exercisesWithWindows()
 std::unique_ptr<MainMenu> openMenu()
 {
     auto menu = std::make_unique<MainMenu>();
+    menu->offerSound(soundFor(QApplication::arguments()));  // as main() does; nothing of it loads yet
     showAndWait(menu.get());
     return menu;
 }

@@ -11,6 +11,7 @@
 #include "bench/FrameTiming.h"
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
+#include "sound/Player.h"
 
 #include <time.h>
 
@@ -47,7 +48,14 @@ int startUp(int argc, char* argv[], bool program)
     if (program)
         configureApplication(application);
     const double configuredMs = sinceLaunch();
-    std::unique_ptr<QWidget> menu(program ? new MainMenu : buildFloor(floorMenu()));
+    std::unique_ptr<QWidget> menu;
+    if (program) {
+        auto* programMenu = new MainMenu;
+        programMenu->offerSound(soundFor(QApplication::arguments()));  // as main() does
+        menu.reset(programMenu);
+    } else {
+        menu.reset(buildFloor(floorMenu()));
+    }
     const double menuMs = sinceLaunch();
     application.watchWindow(menu.get());
     application.onFrame = [&] {
