@@ -129,9 +129,6 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         installRussianTranslation(*QCoreApplication::instance());
-        for (int n : {1, 7, 12})
-            if (!canAnswerWithKey(n))
-                QSKIP("the exercises this run answers are not all built");
     }
 
     void theNameLineIsKeptForTheRunOnly()
