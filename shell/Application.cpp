@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 
 #include "shell/Translation.h"
+#include "widgets/Look.h"
 
 #include "sound/Player.h"
 
@@ -22,6 +23,7 @@ void configureApplication(QApplication& application)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/sonorix.svg")));
     installRussianTranslation(application);
+    useFaceThroughout();
 }
 
 LaunchOptions launchOptions(const QStringList& arguments)

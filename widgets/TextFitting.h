@@ -11,7 +11,8 @@ class QString;
 namespace sonorix {
 
 // `font` narrowed just enough for `text` to take no more than `room`
-// pixels, but never below `narrowest` percent; unchanged where it fits.
+// pixels, but never below `narrowest` percent of the face's own width;
+// unchanged where it fits.
 QFont narrowedToFit(QFont font, const QString& text, qreal room, int narrowest = 50);
 
 // A label's own font narrowed to fit its contents (a framed plate keeps a
