@@ -1,7 +1,7 @@
 #pragma once
-// The program's texts were laid out for a narrower face than the sans-serif
-// fonts a Linux desktop has; where a text would not fit its box, the font is
-// narrowed just enough (same height, same box) rather than the text cut off.
+// The last resort for a text that would not fit its box even in the
+// program's face: the font is narrowed just enough (same height, same box)
+// rather than the text cut off.
 
 #include <QFont>
 

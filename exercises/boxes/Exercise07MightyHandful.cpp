@@ -41,8 +41,8 @@ protected:
     bool hitButton(const QPoint& at) const override { return rect().contains(at); }
 };
 
-// The fallback face is much wider than the one the layout was made for:
-// narrow all the captions alike, just enough that no composer's name is cut short.
+// Should a composer's name not fit its box, narrow all the captions alike,
+// just enough that none is cut short.
 void fitCaptions(const std::vector<ComposerBox*>& boxes)
 {
     const QFont full = boxes.front()->font();
