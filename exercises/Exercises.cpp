@@ -14,6 +14,7 @@
 #include "exercises/plates/Exercise08SingingVoices.h"
 #include "exercises/lists/Exercise09MeansOfExpression.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sonorix {
@@ -44,6 +45,19 @@ ExerciseWindow* createExerciseWindow(int exercise, ExerciseHost& host)
         return nullptr;
     const ExerciseFactory factory = Factories[static_cast<std::size_t>(exercise - 1)];
     return factory ? factory(host) : nullptr;
+}
+
+Size largestExerciseWindow()
+{
+    Size largest;
+    for (const Size client : {instruments::Client, masters_and_arts::Client, composers_and_works::Client,
+                              painters_and_works::Client, musical_forms::Client, symphony_orchestra::Client,
+                              mighty_handful::Client, singing_voices::Client, means_of_expression::Client,
+                              kinds_of_art::Client, musical_terms::Client, russian_composers::Client}) {
+        largest.width = std::max(largest.width, client.width);
+        largest.height = std::max(largest.height, client.height);
+    }
+    return largest;
 }
 
 }  // namespace sonorix

@@ -6,6 +6,7 @@
 #include "rules/ResultSheet.h"
 #include "shell/ResultsWindow.h"
 #include "widgets/PushButton.h"
+#include "widgets/QuestionBox.h"
 #include "widgets/TextLabel.h"
 #include "exercises/ExerciseWindow.h"
 #include "exercises/Exercises.h"
@@ -174,12 +175,8 @@ void MainMenu::acceptAnswers(ExerciseWindow& window)
 {
     const int exercise = window.number();
     if (!isComplete(exercise, window.answeredCount())) {
-        // The box has no parent: it must outlive whatever happens to the window
-        // while it waits for the answer in its own event loop.
         const std::string_view text = catalogueEntry(exercise).question;
-        QMessageBox question(QMessageBox::Question, QString(), QString::fromUtf8(text.data(), qsizetype(text.size())),
-                             QMessageBox::Yes | QMessageBox::No);
-        question.move(window.geometry().center() - question.rect().center());
+        QuestionBox question(QString::fromUtf8(text.data(), qsizetype(text.size())), &window);
         const QPointer<ExerciseWindow> asked = &window;
         const bool goBack = question.exec() == QMessageBox::Yes;
         if (goBack || !asked)

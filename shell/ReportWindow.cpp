@@ -15,6 +15,13 @@ TextLook countLook(NamedColour background)
     return TextLook{.pixelSize = 13, .background = background};
 }
 
+// The counts start where the layout puts them and run to just inside the
+// frame, room for three digits; the headings keep their text off the
+// coloured box's left edge.
+constexpr int CountLeft = 212;
+constexpr int CountWidth = 26;
+constexpr int HeadingIndent = 3;
+
 }  // namespace
 
 ReportWindow::ReportWindow() : QWidget(nullptr)
@@ -30,14 +37,16 @@ ReportWindow::ReportWindow() : QWidget(nullptr)
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(42, 19, 200, 70);
 
-    new TextLabel(this, "CorrectHeading", QStringLiteral("ВЕРНЫХ ОТВЕТОВ"), Place{59, 30, 153, 20},
-                   countLook(NamedColour::Lime));
-    correct_ = new TextLabel(this, "CorrectCount", QStringLiteral("7"), Place{212, 30, 14, 20},
+    auto* correctHeading = new TextLabel(this, "CorrectHeading", QStringLiteral("ВЕРНЫХ ОТВЕТОВ"),
+                                         Place{59, 30, 153, 20}, countLook(NamedColour::Lime));
+    correct_ = new TextLabel(this, "CorrectCount", QStringLiteral("7"), Place{CountLeft, 30, CountWidth, 20},
                               countLook(NamedColour::Lime));
-    new TextLabel(this, "WrongHeading", QStringLiteral("НЕВЕРНЫХ ОТВЕТОВ"), Place{60, 57, 153, 20},
-                   countLook(NamedColour::Red));
-    wrong_ = new TextLabel(this, "WrongCount", QStringLiteral("7"), Place{212, 57, 14, 20},
+    auto* wrongHeading = new TextLabel(this, "WrongHeading", QStringLiteral("НЕВЕРНЫХ ОТВЕТОВ"),
+                                       Place{60, 57, 153, 20}, countLook(NamedColour::Red));
+    wrong_ = new TextLabel(this, "WrongCount", QStringLiteral("7"), Place{CountLeft, 57, CountWidth, 20},
                             countLook(NamedColour::Red));
+    for (QLabel* heading : {correctHeading, wrongHeading})
+        heading->setIndent(HeadingIndent);
 
     auto* restart = new PushButton(this, "RestartButton", QStringLiteral("Начать сначала"), Place{42, 121, 200, 30}, 13,
                                  true, NamedColour::Navy);

@@ -23,6 +23,11 @@ namespace sonorix {
 namespace {
 
 constexpr int Rows = 13;
+// A row or column of the layout does not count the grid line after it; the
+// toolkit draws that line inside the cell, so each one is a pixel longer,
+// and the thirteen rows fill the grid to its bottom edge.
+constexpr int RowHeight = 24 + 1;
+constexpr int NumberWidth = 30 + 1;
 
 // Under the grid: the name line, then the two buttons side by side.
 constexpr int Gap = 8;
@@ -52,6 +57,10 @@ ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
     grid->setObjectName(QStringLiteral("ResultsGrid"));
     grid->setAccessibleName(windowTitle());
     grid->setGeometry(16, 15, 230, 329);
+    // A sunken border two pixels deep, as the layout's grid has: inside it
+    // the rows and columns below fill the grid exactly.
+    grid->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    grid->setLineWidth(2);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -79,9 +88,11 @@ ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
         put(r, 1, QString::fromStdString(results[r]));
     }
     for (int r = 0; r < Rows; ++r)
-        grid->setRowHeight(r, 24);
-    grid->setColumnWidth(0, 30);
-    grid->setColumnWidth(1, 200);
+        grid->setRowHeight(r, RowHeight);
+    // The results take the rest of the grid's width, so no cell runs under its frame.
+    const int inside = grid->width() - 2 * grid->frameWidth();
+    grid->setColumnWidth(0, NumberWidth);
+    grid->setColumnWidth(1, inside - NumberWidth);
 
     // The new controls follow the grid's edges, so a wider grid takes them along.
     const QRect below = grid->geometry();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -34,13 +35,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     sonorix::nameApplication();
-    QApplication app(argc, argv);
-    sonorix::configureApplication(app);
+    const std::unique_ptr<QApplication> app = sonorix::makeApplication(argc, argv);
+    sonorix::configureApplication(*app);
 
     sonorix::MainMenu menu;
     menu.offerSound(sonorix::soundFor(QApplication::arguments()));
     if (sonorix::launchOptions(QApplication::arguments()).kiosk)
         menu.enterKiosk();
     menu.show();
-    return app.exec();
+    return QApplication::exec();
 }

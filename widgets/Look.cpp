@@ -7,7 +7,9 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -145,15 +147,76 @@ void setTextColour(QWidget* widget, NamedColour name)
     applyColours(widget, widget->palette().color(QPalette::Window), colour(name));
 }
 
+namespace {
+
+// The window manager's frame around the quiz's windows, once one of them has
+// been shown in it; none before that, and none without a window manager.
+QMargins knownFrame()
+{
+    static QMargins known;
+    if (known.isNull())
+        for (const QWindow* shown : QGuiApplication::topLevelWindows())
+            if (shown->isVisible() && !shown->frameMargins().isNull()) {
+                known = shown->frameMargins();
+                break;
+            }
+    return known;
+}
+
+// Frame included, in the middle of the primary screen's free area, and never
+// over its top or left edge, where the title bar would be out of reach.
+void centre(QWidget* window, const QMargins& frame)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size().grownBy(frame);
+    const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    window->move(std::max(corner.x(), area.left()), std::max(corner.y(), area.top()));
+}
+
+// The first window shown learns the frame only once the window manager has
+// put it in one: it moves to the middle then, once, unless it has been made
+// full screen or moved on purpose since.
+class CentreInFrame : public QObject {
+public:
+    CentreInFrame(QWidget* window, QMargins assumed) : QObject(window), window_(window), assumed_(assumed)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Move && event->type() != QEvent::Resize && event->type() != QEvent::Show)
+            return false;
+        if (!window_->isVisible() || !window_->windowHandle())
+            return false;
+        const QMargins frame = window_->windowHandle()->frameMargins();
+        if (frame.isNull())
+            return false;
+        if (frame != assumed_ && !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+            centre(window_, frame);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QMargins assumed_;
+};
+
+}  // namespace
+
 void makeFixedWindow(QWidget* window, int width, int height)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(width, height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(width / 2, height / 2));
-    }
+    const QMargins frame = knownFrame();
+    centre(window, frame);
+    if (frame.isNull())
+        new CentreInFrame(window, frame);
 }
 
 }  // namespace sonorix

@@ -43,7 +43,8 @@ QIcon runIcon(const QString& resource);
 void setBackground(QWidget* widget, NamedColour name);
 void setTextColour(QWidget* widget, NamedColour name);
 
-// Fixed client size, close box only, centred on the primary screen.
+// Fixed client size, close box only, centred on the primary screen
+// with the window manager's frame.
 void makeFixedWindow(QWidget* window, int width, int height);
 
 }  // namespace sonorix

@@ -306,8 +306,11 @@ private slots:
             QCOMPARE(early->item(row, 0)->text(), QString::number(row));
             QCOMPARE(early->item(row, 1)->text(), QStringLiteral("-"));
         }
-        QCOMPARE(early->columnWidth(0), 30);
-        QCOMPARE(early->columnWidth(1), 200);
+        // 30 pixels and a grid line, then the results to the grid's frame;
+        // 13 rows of 24 pixels and a grid line fill it to the bottom.
+        QCOMPARE(early->columnWidth(0), 31);
+        QCOMPARE(early->columnWidth(0) + early->columnWidth(1), early->viewport()->width());
+        QCOMPARE(early->rowHeight(0) * 13, early->viewport()->height());
 
         ProbeWindow* window = startComplete(quiz, 3, 11);
         quiz.setTime(quiz.now + 42 * Second);

@@ -1,0 +1,50 @@
+#include "rules/ScreenFit.h"
+
+#include <gtest/gtest.h>
+
+namespace sonorix {
+namespace {
+
+// The largest exercise windows: exercise 11's width and exercise 4's height.
+constexpr Size Largest{1049, 781};
+
+struct Screen {
+    int width;
+    int height;
+    double desktopScale;
+    double expected;
+};
+
+class ScreenFitTest : public testing::TestWithParam<Screen> {};
+
+// The screens a classroom has, at the scales desktops set.
+INSTANTIATE_TEST_SUITE_P(Classroom, ScreenFitTest,
+                         testing::Values(Screen{1024, 768, 1, 0.93}, Screen{1366, 768, 1, 0.93},
+                                         Screen{1366, 768, 1.25, 0.91}, Screen{1280, 1024, 1, 1},
+                                         Screen{1280, 1024, 1.5, 1.2}, Screen{1920, 1080, 1, 1},
+                                         Screen{1920, 1080, 1.5, 1.30}, Screen{1920, 1080, 2, 1.28},
+                                         Screen{2560, 1440, 2, 1.74}, Screen{3840, 2160, 2, 2}));
+
+TEST_P(ScreenFitTest, TheLargestWindowFitsWithItsFrameAtTheLargestScaleItCan)
+{
+    const Screen s = GetParam();
+    const double scale = fittingScale(Largest, s.width, s.height, s.desktopScale);
+    EXPECT_NEAR(scale, s.expected, 1e-9);
+    EXPECT_LE(scale, s.desktopScale);
+    const auto fits = [&](double at) {
+        return Largest.width * at + FrameAllowance.width * s.desktopScale <= s.width &&
+               Largest.height * at + FrameAllowance.height * s.desktopScale <= s.height;
+    };
+    EXPECT_TRUE(fits(scale));
+    if (scale < s.desktopScale) {
+        EXPECT_FALSE(fits(scale + 0.01)) << "a larger scale would still fit";
+    }
+}
+
+TEST(ScreenFit, NothingToFitLeavesTheDesktopsScale)
+{
+    EXPECT_EQ(fittingScale(Size{}, 800, 600, 1.5), 1.5);
+}
+
+}  // namespace
+}  // namespace sonorix

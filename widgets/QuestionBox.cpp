@@ -1,0 +1,66 @@
+#include "widgets/QuestionBox.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace sonorix {
+
+QuestionBox::QuestionBox(const QString& question, QWidget* over)
+    : QMessageBox(QMessageBox::Question, QString(), question, QMessageBox::Yes | QMessageBox::No), over_(over)
+{
+    // No parent: the box must outlive whatever happens to the window it asks
+    // about while it waits for the answer in its own event loop.
+}
+
+void QuestionBox::showEvent(QShowEvent* event)
+{
+    // The box sizes itself to its text when shown; it is placed after that,
+    // and before it reaches the screen.
+    QMessageBox::showEvent(event);
+    balanceLines();
+    centreOver();
+}
+
+void QuestionBox::balanceLines()
+{
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !label->wordWrap())
+        return;
+    // The narrowest text width that keeps the number of lines: every line
+    // then carries its share of the question.
+    const int wide = label->width();
+    const int height = label->heightForWidth(wide);
+    int narrow = wide / 3;
+    int enough = wide;
+    while (narrow + 1 < enough) {
+        const int middle = (narrow + enough) / 2;
+        (label->heightForWidth(middle) <= height ? enough : narrow) = middle;
+    }
+    const int saved = wide - enough;
+    if (saved <= 0)
+        return;
+    label->setFixedWidth(enough);
+    const int width = std::max(this->width() - saved, layout()->minimumSize().width());
+    setFixedSize(width, this->height());
+}
+
+void QuestionBox::centreOver()
+{
+    const QScreen* screen = over_ ? over_->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect window = over_ ? over_->frameGeometry() : area;
+    QRect box(QPoint(), frameGeometry().size());
+    box.moveCenter(window.center());
+    // Inside the screen even when the window it asks about is not.
+    box.moveLeft(std::clamp(box.left(), area.left(), std::max(area.left(), area.right() + 1 - box.width())));
+    box.moveTop(std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() + 1 - box.height())));
+    move(box.topLeft());
+}
+
+}  // namespace sonorix

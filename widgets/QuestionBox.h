@@ -1,0 +1,26 @@
+#pragma once
+// A yes-or-no question asked over the window it is about: centred on that
+// window, inside the screen, its question wrapped in lines of even length
+// rather than a long line and a lone last word.
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace sonorix {
+
+class QuestionBox : public QMessageBox {
+    Q_OBJECT
+public:
+    QuestionBox(const QString& question, QWidget* over);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void balanceLines();
+    void centreOver();
+
+    QPointer<QWidget> over_;
+};
+
+}  // namespace sonorix
