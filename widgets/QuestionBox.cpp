@@ -1,5 +1,6 @@
 #include "widgets/QuestionBox.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -25,6 +26,18 @@ void QuestionBox::showEvent(QShowEvent* event)
     centreOver();
 }
 
+bool QuestionBox::event(QEvent* event)
+{
+    // Left to itself the box sizes itself again, to its own wider text, on
+    // every change of its layout.
+    if (event->type() == QEvent::LayoutRequest && textWidth_ > 0) {
+        const bool handled = QDialog::event(event);
+        fitToText();
+        return handled;
+    }
+    return QMessageBox::event(event);
+}
+
 void QuestionBox::balanceLines()
 {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -34,18 +47,36 @@ void QuestionBox::balanceLines()
     // then carries its share of the question.
     const int wide = label->width();
     const int height = label->heightForWidth(wide);
-    int narrow = wide / 3;
+    // No narrower than its longest word, which would stick out.
+    const QFontMetrics metrics(label->font());
+    int longestWord = 0;
+    for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word) + 1);
+    int narrow = std::max(wide / 3, longestWord) - 1;
     int enough = wide;
     while (narrow + 1 < enough) {
         const int middle = (narrow + enough) / 2;
         (label->heightForWidth(middle) <= height ? enough : narrow) = middle;
     }
-    const int saved = wide - enough;
-    if (saved <= 0)
+    if (enough >= wide)
         return;
-    label->setFixedWidth(enough);
-    const int width = std::max(this->width() - saved, layout()->minimumSize().width());
-    setFixedSize(width, this->height());
+    textWidth_ = enough;
+    fitToText();
+}
+
+void QuestionBox::fitToText()
+{
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    label->setWordWrap(true);
+    label->setFixedWidth(textWidth_);
+    layout()->activate();
+    const int width = layout()->totalMinimumSize().width();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    setFixedSize(width, height);
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
 void QuestionBox::centreOver()

@@ -14,13 +14,16 @@ public:
     QuestionBox(const QString& question, QWidget* over);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void balanceLines();
+    void fitToText();
     void centreOver();
 
     QPointer<QWidget> over_;
+    int textWidth_ = 0;  // once balanced; the box then sizes itself to it
 };
 
 }  // namespace sonorix

@@ -29,7 +29,9 @@ inline constexpr std::array<LabelSpec, 5> Schemes{{
     {"Scheme2", "TT1T2T3T4", {224, 135, 156, 32}, 27},
     {"Scheme3", "ABA", {274, 220, 58, 32}, 27},
     {"Scheme4", "ABACADA", {234, 305, 136, 32}, 27},
-    {"Scheme5", "Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)", {20, 390, 568, 26}, 23},
+    // 4 px taller than the layout's 26, for its parentheses' descent in the face;
+    // still clear of its slot.
+    {"Scheme5", "Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)", {20, 390, 568, 30}, 23},
 }};
 
 // Plates by number, the home column from top to bottom.

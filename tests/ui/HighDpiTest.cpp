@@ -192,14 +192,7 @@ private slots:
                 continue;  // not built yet
             QCOMPARE(window->minimumSize(), window->maximumSize());
             QCOMPARE(window->grab().toImage().size(), (QSizeF(window->size()) * scale(window)).toSize());
-            QStringList clipped = clippedTexts(window);
-            if (n == 5) {
-                // Known: the sonata scheme's descenders reach 3 px below its
-                // 26-pixel box in this face; the box is to be made to fit it.
-                const bool cut = clipped.removeOne(QStringLiteral("Scheme5: Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)"));
-                QEXPECT_FAIL("", "exercise 5's sonata scheme box is lower than its text", Continue);
-                QVERIFY(!cut);
-            }
+            const QStringList clipped = clippedTexts(window);
             QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("exercise %1: ").arg(n) + clipped.join(QLatin1Char('\n'))));
         }
     }
