@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -173,37 +174,52 @@ void centre(QWidget* window, const QMargins& frame)
     const QRect area = screen->availableGeometry();
     const QSize outer = window->size().grownBy(frame);
     const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
-    window->move(std::max(corner.x(), area.left()), std::max(corner.y(), area.top()));
+    // Placed by its client area, which the window manager frames where it
+    // stands: where a frame's corner is asked for instead, Qt and the window
+    // manager do not agree on it for a window not yet shown.
+    const QPoint frameCorner(std::max(corner.x(), area.left()), std::max(corner.y(), area.top()));
+    window->setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), window->size()));
 }
 
-// The first window shown learns the frame only once the window manager has
-// put it in one: it moves to the middle then, once, unless it has been made
-// full screen or moved on purpose since.
+// The first window shown learns its frame only once the window manager has
+// put it in one, which moves nothing the window is told of: it looks a few
+// times after being shown and moves to the middle then, once, unless it has
+// been made full screen since.
 class CentreInFrame : public QObject {
 public:
-    CentreInFrame(QWidget* window, QMargins assumed) : QObject(window), window_(window), assumed_(assumed)
+    explicit CentreInFrame(QWidget* window) : QObject(window), window_(window)
     {
         window->installEventFilter(this);
+        looks_.setInterval(25);
+        connect(&looks_, &QTimer::timeout, this, &CentreInFrame::look);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::Move && event->type() != QEvent::Resize && event->type() != QEvent::Show)
-            return false;
-        if (!window_->isVisible() || !window_->windowHandle())
-            return false;
-        const QMargins frame = window_->windowHandle()->frameMargins();
-        if (frame.isNull())
-            return false;
-        if (frame != assumed_ && !(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
-            centre(window_, frame);
-        deleteLater();
+        if (event->type() == QEvent::Show && !looks_.isActive()) {
+            tries_ = 0;
+            looks_.start();
+        }
         return false;
     }
 
 private:
+    void look()
+    {
+        const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull() && ++tries_ < 40 && window_->isVisible())
+            return;
+        if (!frame.isNull()) {
+            if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+                centre(window_, frame);
+            deleteLater();  // once: later the pupil may move it
+        }
+        looks_.stop();  // no window manager: nothing to allow for, till the next show
+    }
+
     QWidget* window_;
-    QMargins assumed_;
+    QTimer looks_;
+    int tries_ = 0;
 };
 
 }  // namespace
@@ -216,7 +232,7 @@ void makeFixedWindow(QWidget* window, int width, int height)
     const QMargins frame = knownFrame();
     centre(window, frame);
     if (frame.isNull())
-        new CentreInFrame(window, frame);
+        new CentreInFrame(window);
 }
 
 }  // namespace sonorix

@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+"""Every window of the real program on the screen it opens on: started under
+Openbox on an X server of a given size, at a desktop scale given as
+QT_SCALE_FACTOR, the main menu, each exercise window, the results and About
+are opened with real clicks, and each must lie wholly inside the screen,
+frame included, centred on it, at its full size at the scale the run is
+drawn at. That scale is the desktop's wherever the largest exercise window
+fits, and smaller only where it does not. Run by on-screen.sh inside Xvfb.
+    on_screen.py SONORIX KEYSCRIPT SCALE"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+from e2e_common import TIMEOUT, fail, wait_for, x_window
+from every_exercise import MENU_START, click, read_keyscript, xdotool
+
+MENU = (572, 408)
+RESULTS = (259, 446)
+ABOUT = (309, 158)
+MENU_RESULTS = (351, 376)
+MENU_ABOUT = (479, 376)
+# Each exercise window's client area at scale 1, as its layout gives it.
+EXERCISES = {1: (792, 518), 2: (693, 450), 3: (744, 637), 4: (789, 781), 5: (813, 492), 6: (703, 392),
+             7: (902, 573), 8: (662, 393), 9: (795, 290), 10: (816, 355), 11: (1049, 530), 12: (719, 362)}
+# What the program reserves for a frame before it has seen one, at scale 1.
+FRAME_ALLOWANCE = (8, 40)
+
+
+def screen_size():
+    out = subprocess.run(["xdpyinfo"], capture_output=True, text=True).stdout
+    found = re.search(r"dimensions:\s+(\d+)x(\d+) pixels", out)
+    if not found:
+        fail("no screen size from xdpyinfo")
+    return int(found.group(1)), int(found.group(2))
+
+
+def frame_of(window):
+    """(left, top, width, height) of the window with its frame, on the screen."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    value = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
+    x, y = value("Absolute upper-left X"), value("Absolute upper-left Y")
+    w, h = value("Width"), value("Height")
+    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
+    if not found:
+        return None
+    left, right, top, bottom = map(int, found.groups())
+    return (x - left, y - top, w + left + right, h + top + bottom), (w, h)
+
+
+def settled_frame(window):
+    """The frame once the window manager and the program have stopped moving it."""
+    last = None
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        now = frame_of(window)
+        if now is not None and now == last:
+            return now
+        last = now
+        time.sleep(0.3)
+    fail("the window %s never settled" % window)
+
+
+def check(what, window, client, scale, screen):
+    (left, top, width, height), size = settled_frame(window)
+    sw, sh = screen
+    if left < 0 or top < 0 or left + width > sw or top + height > sh:
+        fail("%s with its frame is at %d, %d, %d x %d: not inside the %d x %d screen"
+             % (what, left, top, width, height, sw, sh))
+    # Centred: the frame's margins to the screen's edges differ by no more
+    # than the rounding of a position to the run's own pixels, at either end.
+    slack = max(2, 2 * scale)
+    if abs(left - (sw - left - width)) > slack or abs(top - (sh - top - height)) > slack:
+        fail("%s with its frame is at %d, %d, %d x %d: not centred on the %d x %d screen"
+             % (what, left, top, width, height, sw, sh))
+    expected = (round(client[0] * scale), round(client[1] * scale))
+    if abs(size[0] - expected[0]) > 2 or abs(size[1] - expected[1]) > 2:
+        fail("%s is %d x %d, not its whole %d x %d at scale %.3f" % (what, size[0], size[1], *expected, scale))
+    print("on screen: %s, %d x %d at %d, %d with its frame" % (what, width, height, left, top))
+
+
+def at(point, scale):
+    return (round(point[0] * scale), round(point[1] * scale))
+
+
+def main(exe, keyscript, desktop):
+    desktop = float(desktop)
+    exercises = read_keyscript(keyscript)
+    screen = screen_size()
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    if desktop != 1:
+        env["QT_SCALE_FACTOR"] = str(desktop)
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = None
+    try:
+        wait_for("the window manager", lambda: True if b"window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout else None)
+        program = subprocess.Popen([exe, "--no-sound"], env=env)
+        menu = wait_for("the main menu", lambda: x_window("^sonorix$", "--classname"))
+        (_, _, _, _), (width, _) = settled_frame(menu)
+        scale = width / MENU[0]
+        # The desktop's scale unless the largest window would not fit at it.
+        fits = lambda s: (max(c[0] for c in EXERCISES.values()) * s + FRAME_ALLOWANCE[0] * desktop <= screen[0] and
+                          max(c[1] for c in EXERCISES.values()) * s + FRAME_ALLOWANCE[1] * desktop <= screen[1])
+        if fits(desktop):
+            if abs(scale - desktop) > 0.01:
+                fail("drawn at %.3f where the desktop's %.2f fits" % (scale, desktop))
+        elif scale >= desktop or not fits(scale) or fits(scale + 0.02):
+            fail("drawn at %.3f on the %d x %d screen at %.2f: not the largest scale that fits"
+                 % (scale, screen[0], screen[1], desktop))
+        print("on screen: %d x %d at %.2f, drawn at %.3f" % (*screen, desktop, scale))
+        check("the main menu", menu, MENU, scale, screen)
+
+        for n, item, _ in exercises:
+            click(menu, at(item, scale))
+            click(menu, at(MENU_START, scale))
+            window = wait_for("the window of exercise %d" % n, lambda: x_window("^Упражнение %d(\\.|$)" % n))
+            check("exercise %d" % n, window, EXERCISES[n], scale, screen)
+            # A click on its empty corner gives it the keyboard; Openbox closes it on Alt+F4.
+            click(window, (2, 2))
+            time.sleep(0.2)
+            xdotool("key", "alt+F4")
+            wait_for("exercise %d to close" % n, lambda: None if x_window("^Упражнение %d(\\.|$)" % n) else True)
+
+        click(menu, at(MENU_RESULTS, scale))
+        results = wait_for("the results", lambda: x_window("^Результаты$"))
+        check("the results", results, RESULTS, scale, screen)
+        click(results, (2, 2))
+        time.sleep(0.2)
+        xdotool("key", "Escape")
+        wait_for("the results to close", lambda: None if x_window("^Результаты$") else True)
+        click(menu, at(MENU_ABOUT, scale))
+        about = wait_for("About", lambda: x_window("^О программе"))
+        check("About", about, ABOUT, scale, screen)
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+        wm.kill()
+    print("on screen: ok (%d x %d at %.2f: every window inside, centred, whole)" % (*screen, desktop))
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:4])
