@@ -35,6 +35,26 @@ SlotKey* ExerciseWindow::addSlotKey(int number, const QString& accessibleName, O
     return key;
 }
 
+void ExerciseWindow::raiseControls(int fromTop, int by)
+{
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && control->y() >= fromTop)
+            control->move(control->x(), control->y() - by);
+}
+
+void ExerciseWindow::placeControl(const char* name, Place place)
+{
+    if (auto* control = findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+        control->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void ExerciseWindow::resizeClient(Size client)
+{
+    makeFixedWindow(this, client.width, client.height);
+    if (auto* title = findChild<QWidget*>(QStringLiteral("Title"), Qt::FindDirectChildrenOnly))
+        title->resize(client.width, title->height());
+}
+
 void ExerciseWindow::showEvent(QShowEvent* event)
 {
     // The buttons are made before the exercise's own controls, yet the

@@ -46,6 +46,14 @@ public:
     // links exercise colours its lines by that mark of the latest report.
     virtual bool coloursByReport() const { return false; }
 
+    // The compact layout of a window too large for a small screen: the
+    // controls whose top is at `fromTop` or below move up by `by`, one named
+    // control is moved or resized, and the client area takes its new size,
+    // the heading along its top. Only for windows whose controls never move.
+    void raiseControls(int fromTop, int by);
+    void placeControl(const char* name, Place place);
+    void resizeClient(Size client);
+
 protected:
     ExerciseHost& host() const { return host_; }
     PushButton* backButton() const { return backButton_; }
@@ -59,6 +67,7 @@ protected:
     // The keyboard's path through the answers, in the order they are added;
     // the two buttons come after them.
     void addTabStop(QWidget* control) { tabStops_.push_back(control); }
+
 
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;

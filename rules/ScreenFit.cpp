@@ -21,4 +21,13 @@ double fittingScale(Size largest, double areaWidth, double areaHeight, double de
     return std::max(0.5, std::floor(fits * 100.0) / 100.0);
 }
 
+RunScale runScale(Size largest, double areaWidth, double areaHeight, double desktopScale)
+{
+    const double fits = fittingScale(largest, areaWidth, areaHeight, desktopScale);
+    const double least = std::min(1.0, desktopScale);
+    if (fits >= least)
+        return RunScale{fits, false};
+    return RunScale{least, true};
+}
+
 }  // namespace sonorix

@@ -18,4 +18,15 @@ inline constexpr Size FrameAllowance{8, 40};
 // hundredths, at which it does.
 double fittingScale(Size largest, double areaWidth, double areaHeight, double desktopScale);
 
+// The scale of the run and whether its windows take their compact layouts.
+// Never below 1 (nor above the desktop's): below it the toolkit's controls
+// are not drawn whole, so a screen too small for the largest window at 1
+// gets the compact layouts at 1 instead.
+struct RunScale {
+    double scale = 1;
+    bool compact = false;
+    friend bool operator==(const RunScale&, const RunScale&) = default;
+};
+RunScale runScale(Size largest, double areaWidth, double areaHeight, double desktopScale);
+
 }  // namespace sonorix

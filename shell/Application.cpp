@@ -32,8 +32,9 @@ double shrinkingScaleFactor()
     // set outside; the one chosen here replaces the product of the two.
     const double desktop = screen->devicePixelRatio();
     const QRect area = screen->availableGeometry();
-    const double scale =
-        fittingScale(largestExerciseWindow(), area.width() * desktop, area.height() * desktop, desktop);
+    const RunScale run = runScale(largestExerciseWindow(), area.width() * desktop, area.height() * desktop, desktop);
+    setCompactLayouts(run.compact);
+    const double scale = run.scale;
     if (scale >= desktop)
         return 0;
     bool set = false;

@@ -15,13 +15,15 @@ void nameApplication();
 
 // The application object, drawing the whole run at one scale: the desktop's,
 // or, where the largest exercise window would not fit the primary screen at
-// it, the largest smaller scale at which it does (rules/ScreenFit.h). Made
+// it, the largest smaller scale at which it does, never below 1, with the
+// compact layouts below that (rules/ScreenFit.h). Made
 // before anything else of the toolkit is used: when the scale must change,
 // the first object is replaced by one made at the new scale.
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 
 // The factor for QT_SCALE_FACTOR that draws the run at the fitting scale of
-// the primary screen, or 0 when the desktop's own scale fits already.
+// the primary screen, or 0 when the desktop's own scale fits already; and
+// the compact layouts chosen where even scale 1 does not fit.
 double shrinkingScaleFactor();
 
 // Once it exists: the style, the window icon, the toolkit's Russian texts

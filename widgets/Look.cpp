@@ -224,6 +224,13 @@ private:
 
 }  // namespace
 
+namespace {
+bool compact = false;
+}  // namespace
+
+bool compactLayouts() { return compact; }
+void setCompactLayouts(bool on) { compact = on; }
+
 void makeFixedWindow(QWidget* window, int width, int height)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -27,7 +27,15 @@ public:
                         painting.picture);
             list(int(k))->setAccessibleName(QStringLiteral("Художник картины «%1»").arg(toQString(painting.title)));
         }
+        if (compactLayouts()) {
+            raiseControls(Heading2Top, CompactBelowHeading);
+            raiseControls(CompactBottomFrom, CompactBottomBy);
+            resizeClient(CompactClient);
+        }
     }
+
+private:
+    static constexpr int Heading2Top = 36;  // the first title under the heading
 };
 
 }  // namespace

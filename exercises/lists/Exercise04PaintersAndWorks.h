@@ -59,6 +59,14 @@ inline constexpr std::array<ListSpec, 7> Lists{{
     {"List7", {306, 742}, Entries},
 }};
 
+// On a screen too small for the window (Look's compactLayouts): the empty
+// band under the heading shrinks, and the bottom painting with the buttons
+// moves up between the side lists, to 4 px under the list above it.
+constexpr int CompactBelowHeading = 12;
+constexpr int CompactBottomFrom = 518 - CompactBelowHeading;
+constexpr int CompactBottomBy = 33;
+constexpr Size CompactClient{789, 781 - CompactBelowHeading - CompactBottomBy - 10};
+
 // The painter of each painting, as an entry index, in list order.
 inline constexpr std::array<int, 7> RightEntries{0, 2, 3, 6, 4, 5, 1};
 

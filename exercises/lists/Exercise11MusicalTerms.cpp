@@ -1,6 +1,7 @@
 #include "exercises/lists/Exercise11MusicalTerms.h"
 
 #include "exercises/lists/ListWindow.h"
+#include "widgets/Look.h"
 
 namespace sonorix::musical_terms {
 
@@ -8,6 +9,16 @@ ExerciseWindow* createWindow(ExerciseHost& host)
 {
     auto* window = new ListWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise, Lists);
     window->labelLists(Definitions);
+    if (compactLayouts()) {
+        const Place longest = Definitions[2].place;
+        window->placeControl(Definitions[2].control,
+                             Place{longest.left, longest.top, longest.width - CompactNarrowerBy - 8, longest.height});
+        window->placeControl("BackButton", Place{BackButton.left - CompactNarrowerBy, BackButton.top, BackButton.width,
+                                                 BackButton.height});
+        window->placeControl("AcceptButton", Place{AcceptButton.left - CompactNarrowerBy, AcceptButton.top,
+                                                   AcceptButton.width, AcceptButton.height});
+        window->resizeClient(CompactClient);
+    }
     return window;
 }
 

@@ -34,6 +34,12 @@ inline constexpr std::array<ListSpec, 16> Lists{{
     {"List16", {10, 490}, Entries},
 }};
 
+// On a screen too small for the window (Look's compactLayouts): the longest
+// definition's box ends nearer its text, the buttons move left by as much,
+// and the window is that much narrower.
+constexpr int CompactNarrowerBy = 41;
+constexpr Size CompactClient{Client.width - CompactNarrowerBy, Client.height};
+
 // The definition beside each list, in list order; the labels of rows 7 and 8
 // are numbered the other way round.
 inline constexpr std::array<LabelSpec, 16> Definitions{{

@@ -25,6 +25,8 @@ MENU_ABOUT = (479, 376)
 # Each exercise window's client area at scale 1, as its layout gives it.
 EXERCISES = {1: (792, 518), 2: (693, 450), 3: (744, 637), 4: (789, 781), 5: (813, 492), 6: (703, 392),
              7: (902, 573), 8: (662, 393), 9: (795, 290), 10: (816, 355), 11: (1049, 530), 12: (719, 362)}
+# Their compact layouts, on a screen too small for them at scale 1.
+COMPACT = {4: (789, 726), 11: (1008, 530)}
 # What the program reserves for a frame before it has seen one, at scale 1.
 FRAME_ALLOWANCE = (8, 40)
 
@@ -106,20 +108,26 @@ def main(exe, keyscript, desktop):
         # The desktop's scale unless the largest window would not fit at it.
         fits = lambda s: (max(c[0] for c in EXERCISES.values()) * s + FRAME_ALLOWANCE[0] * desktop <= screen[0] and
                           max(c[1] for c in EXERCISES.values()) * s + FRAME_ALLOWANCE[1] * desktop <= screen[1])
+        compact = not fits(min(1, desktop))
         if fits(desktop):
             if abs(scale - desktop) > 0.01:
                 fail("drawn at %.3f where the desktop's %.2f fits" % (scale, desktop))
+        elif compact:
+            # Never below 1, where the toolkit does not draw its controls whole: the compact layouts instead.
+            if abs(scale - min(1, desktop)) > 0.01:
+                fail("drawn at %.3f on the %d x %d screen at %.2f, not at 1 with the compact layouts"
+                     % (scale, screen[0], screen[1], desktop))
         elif scale >= desktop or not fits(scale) or fits(scale + 0.02):
             fail("drawn at %.3f on the %d x %d screen at %.2f: not the largest scale that fits"
                  % (scale, screen[0], screen[1], desktop))
-        print("on screen: %d x %d at %.2f, drawn at %.3f" % (*screen, desktop, scale))
+        print("on screen: %d x %d at %.2f, drawn at %.3f%s" % (*screen, desktop, scale, " compact" if compact else ""))
         check("the main menu", menu, MENU, scale, screen)
 
         for n, item, _ in exercises:
             click(menu, at(item, scale))
             click(menu, at(MENU_START, scale))
             window = wait_for("the window of exercise %d" % n, lambda: x_window("^Упражнение %d(\\.|$)" % n))
-            check("exercise %d" % n, window, EXERCISES[n], scale, screen)
+            check("exercise %d" % n, window, COMPACT.get(n, EXERCISES[n]) if compact else EXERCISES[n], scale, screen)
             # A click on its empty corner gives it the keyboard; Openbox closes it on Alt+F4.
             click(window, (2, 2))
             time.sleep(0.2)

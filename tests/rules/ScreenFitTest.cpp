@@ -41,6 +41,30 @@ TEST_P(ScreenFitTest, TheLargestWindowFitsWithItsFrameAtTheLargestScaleItCan)
     }
 }
 
+struct Desk {
+    int width;
+    int height;
+    double desktopScale;
+    RunScale expected;
+};
+
+class RunScaleTest : public testing::TestWithParam<Desk> {};
+
+// Below scale 1 the compact layouts at 1 instead; above it, as it fits.
+INSTANTIATE_TEST_SUITE_P(Classroom, RunScaleTest,
+                         testing::Values(Desk{1024, 768, 1, {1, true}}, Desk{1366, 768, 1, {1, true}},
+                                         Desk{1366, 768, 1.25, {1, true}}, Desk{1280, 1024, 1, {1, false}},
+                                         Desk{1920, 1080, 1.5, {1.30, false}}, Desk{2560, 1440, 2, {1.74, false}},
+                                         Desk{3840, 2160, 2, {2, false}}, Desk{800, 600, 0.75, {0.75, true}}));
+
+TEST_P(RunScaleTest, NeverBelowOneAndCompactWhereOneDoesNotFit)
+{
+    const Desk r = GetParam();
+    const RunScale run = runScale(Largest, r.width, r.height, r.desktopScale);
+    EXPECT_NEAR(run.scale, r.expected.scale, 1e-9);
+    EXPECT_EQ(run.compact, r.expected.compact);
+}
+
 TEST(ScreenFit, NothingToFitLeavesTheDesktopsScale)
 {
     EXPECT_EQ(fittingScale(Size{}, 800, 600, 1.5), 1.5);

@@ -7,6 +7,7 @@
 #include "exercises/Exercises.h"
 #include "rules/Acceptance.h"
 #include "rules/Catalogue.h"
+#include "rules/ScreenFit.h"
 #include "shell/AboutWindow.h"
 #include "shell/ReportWindow.h"
 #include "shell/ResultsWindow.h"
@@ -210,7 +211,11 @@ QStringList unfitting(QWidget* window)
     for (const Line& line : linesOf(window)) {
         if (line.text.isEmpty())
             continue;
-        const QString why = shortfall(line);
+        QString why = shortfall(line);
+        // Narrowing is the last resort, for a text that cannot fit its box
+        // at the face's own width; every text does now.
+        if (why.isEmpty() && line.font.stretch() != QFont::AnyStretch && line.font.stretch() != uiFont(13).stretch())
+            why = QStringLiteral("narrowed to %1").arg(line.font.stretch());
         if (!why.isEmpty())
             cut << QStringLiteral("%1: \"%2\" (%3)").arg(line.control, line.text, why);
     }
@@ -277,6 +282,49 @@ private slots:
         QVERIFY(window);
         showAndSettle(window.get());
         EXPECT_WHOLE(window.get());
+    }
+
+    // The windows too large for a 1024 × 768 screen at scale 1.
+    void theCompactLayoutsFitASmallScreenWithEveryTextWholeAndEveryControlApart_data()
+    {
+        QTest::addColumn<int>("exercise");
+        for (int n = 1; n <= ExerciseCount; ++n) {
+            Quiz quiz;
+            std::unique_ptr<ExerciseWindow> window(createExerciseWindow(n, *quiz.menu));
+            if (window->width() + FrameAllowance.width > 1024 || window->height() + FrameAllowance.height > 768)
+                QTest::addRow("exercise %d", n) << n;
+        }
+    }
+    void theCompactLayoutsFitASmallScreenWithEveryTextWholeAndEveryControlApart()
+    {
+        QFETCH(int, exercise);
+        Quiz quiz;
+        std::unique_ptr<ExerciseWindow> full(createExerciseWindow(exercise, *quiz.menu));
+        setCompactLayouts(true);
+        std::unique_ptr<ExerciseWindow> compact(createExerciseWindow(exercise, *quiz.menu));
+        setCompactLayouts(false);
+        QVERIFY(compact->width() + FrameAllowance.width <= 1024);
+        QVERIFY(compact->height() + FrameAllowance.height <= 768);
+        showAndSettle(compact.get());
+        EXPECT_WHOLE(compact.get());
+        // No two controls come to overlap that stood apart in the full layout.
+        const auto controls = [](QWidget* window) {
+            QList<QWidget*> found;
+            for (QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!c->isWindow() && !c->objectName().isEmpty())
+                    found << c;
+            return found;
+        };
+        const QList<QWidget*> near = controls(compact.get());
+        for (qsizetype i = 0; i < near.size(); ++i)
+            for (qsizetype j = i + 1; j < near.size(); ++j) {
+                if (!near[i]->geometry().intersects(near[j]->geometry()))
+                    continue;
+                auto* a = full->findChild<QWidget*>(near[i]->objectName(), Qt::FindDirectChildrenOnly);
+                auto* b = full->findChild<QWidget*>(near[j]->objectName(), Qt::FindDirectChildrenOnly);
+                QVERIFY2(a && b && a->geometry().intersects(b->geometry()),
+                         qPrintable(near[i]->objectName() + QStringLiteral(" now overlaps ") + near[j]->objectName()));
+            }
     }
 
     void theReportShowsThreeDigitCountsWholeInsideItsFrame()
