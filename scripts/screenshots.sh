@@ -46,7 +46,7 @@ case "$2" in
     scale="$2"
     suffix=""
     [ "$scale" = 1 ] || suffix="@${scale}x"
-    QT_SCALE_FACTOR=$scale "$exe" --no-sound &
+    QT_SCALE_FACTOR=$scale "$exe" &
     pid=$!
     menu=$(window_named --classname sonorix)
     shoot "$menu" "docs/main-menu$suffix.png"
