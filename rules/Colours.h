@@ -17,6 +17,7 @@ enum class NamedColour {
     Navy,
     Purple,
     Teal,
+    White,             // the badge behind a right or wrong sign
 };
 
 }  // namespace sonorix

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace sonorix {
 
@@ -113,6 +114,14 @@ void TextLabel::apply(const TextLook& look)
 
 void TextLabel::setBackgroundColour(NamedColour background) { setBackground(this, background); }
 
+void TextLabel::setSign(VerdictSign sign)
+{
+    if (sign == sign_)
+        return;
+    sign_ = sign;
+    update();
+}
+
 void TextLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void TextLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -132,7 +141,13 @@ void TextLabel::keyPressEvent(QKeyEvent* event)
 
 void TextLabel::paintEvent(QPaintEvent* event)
 {
-    QLabel::paintEvent(event);
+    if (sign_ == VerdictSign::None) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        drawFrame(&painter);
+        paintTextBesideSign(painter, *this, sign_);
+    }
     if (hasFocus())
         paintFocusFrame(this);
 }

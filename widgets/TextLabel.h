@@ -4,6 +4,7 @@
 
 #include "rules/Colours.h"
 #include "rules/Geometry.h"
+#include "widgets/VerdictSign.h"
 
 #include <QLabel>
 
@@ -37,6 +38,10 @@ public:
     TextLabel(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look);
 
     void setBackgroundColour(NamedColour background);
+    // The tick or cross at the right end, inside the frame; the text makes room for it.
+    void setSign(VerdictSign sign);
+    VerdictSign sign() const { return sign_; }
+    QRect signPlace() const { return signPlaceAtRight(rect()); }
 
 signals:
     void clicked();
@@ -49,6 +54,8 @@ protected:
 
 private:
     void apply(const TextLook& look);
+
+    VerdictSign sign_ = VerdictSign::None;
 };
 
 // A label from a layout table that keeps the place it was given, condensed to fit.
