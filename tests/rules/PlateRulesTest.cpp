@@ -368,5 +368,9 @@ TEST(Exercise5Rules, TheCountOfPlacementsWrapsAfter255)
     EXPECT_EQ(attempt.rules.correctCount(), 1);
 }
 
+// The tests' table of each exercise's tables, row n exercise n + 1, each with
+// the tables of its own way of answering.
+TEST(ExerciseTables, FollowTheCatalogue) { EXPECT_TRUE(test::tablesFollowTheCatalogue()); }
+
 }  // namespace
 }  // namespace sonorix
