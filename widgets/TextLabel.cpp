@@ -10,10 +10,13 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace sonorix {
 
 namespace {
+
+constexpr int ChosenFrameWidth = 2;
 
 // A static text reads as its text; one that the keyboard can click also
 // offers assistive technologies the same press.
@@ -25,7 +28,21 @@ public:
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
             return static_cast<const QLabel*>(widget())->text();
+        if (kind == QAccessible::Description && label()->isChosen()) {
+            // Beside what "Показать ошибки" says of it, if anything.
+            const QString verdict = QAccessibleWidget::text(kind);
+            const QString chosen = QString::fromUtf8(ChosenWord);
+            return verdict.isEmpty() ? chosen : verdict + QStringLiteral(", ") + chosen;
+        }
         return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (label()->isChosen())
+            state.selectable = state.selected = true;
+        return state;
     }
 
     QStringList actionNames() const override
@@ -44,6 +61,7 @@ public:
 
 private:
     bool clickable() const { return widget()->focusPolicy() & Qt::TabFocus; }
+    const TextLabel* label() const { return static_cast<const TextLabel*>(widget()); }
 };
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
@@ -113,6 +131,20 @@ void TextLabel::apply(const TextLook& look)
 
 void TextLabel::setBackgroundColour(NamedColour background) { setBackground(this, background); }
 
+void TextLabel::setChosen(bool chosen)
+{
+    if (chosen == chosen_)
+        return;
+    chosen_ = chosen;
+    update();
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent selected(this, changed);
+    QAccessible::updateAccessibility(&selected);
+}
+
 void TextLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void TextLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -133,6 +165,17 @@ void TextLabel::keyPressEvent(QKeyEvent* event)
 void TextLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
+    if (chosen_) {
+        // Two pixels over the plate's own frame: the text keeps its room.
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour(NamedColour::Navy));
+        const QRect all = rect();
+        painter.drawRect(all.left(), all.top(), all.width(), ChosenFrameWidth);
+        painter.drawRect(all.left(), all.bottom() - ChosenFrameWidth + 1, all.width(), ChosenFrameWidth);
+        painter.drawRect(all.left(), all.top(), ChosenFrameWidth, all.height());
+        painter.drawRect(all.right() - ChosenFrameWidth + 1, all.top(), ChosenFrameWidth, all.height());
+    }
     if (hasFocus())
         paintFocusFrame(this);
 }

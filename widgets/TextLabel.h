@@ -13,6 +13,9 @@ namespace sonorix {
 
 struct LabelSpec;
 
+// What a screen reader adds to the plate the pupil has chosen to place next.
+inline constexpr const char* ChosenWord = "выбрана";
+
 enum class Frame { None, Single, Sunken };
 
 struct TextLook {
@@ -38,6 +41,12 @@ public:
 
     void setBackgroundColour(NamedColour background);
 
+    // A plate chosen to be placed next: framed in navy, a colour that is
+    // neither the background nor an answer colour, so that a chosen plate
+    // still shows its clLime or clRed; and said to be "выбрана".
+    void setChosen(bool chosen);
+    bool isChosen() const { return chosen_; }
+
 signals:
     void clicked();
 
@@ -49,6 +58,8 @@ protected:
 
 private:
     void apply(const TextLook& look);
+
+    bool chosen_ = false;
 };
 
 // A label from a layout table that keeps the place it was given, condensed to fit.

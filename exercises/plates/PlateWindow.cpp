@@ -1,9 +1,11 @@
 #include "exercises/plates/PlateWindow.h"
 
+#include "rules/Acceptance.h"
 #include "widgets/TextFitting.h"
 #include "widgets/Look.h"
 #include "widgets/Verdict.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -40,7 +42,10 @@ PlateWindow::PlateWindow(ExerciseHost& host, int number, const ExerciseLayout& l
         auto* plate = new TextLabel(this, plates.controls[p], toQString(spec.text),
                                     Place{spec.home.x, spec.home.y, plates.size.width, plates.size.height}, look);
         condenseToFit(plate);
-        connect(plate, &TextLabel::clicked, this, [this, p] { rules_.choosePlate(int(p)); });
+        connect(plate, &TextLabel::clicked, this, [this, p] {
+            rules_.choosePlate(int(p));
+            pendingChanged();
+        });
         plates_.push_back(plate);
         addTabStop(plate);
     }
@@ -51,6 +56,12 @@ PlateWindow::PlateWindow(ExerciseHost& host, int number, const ExerciseLayout& l
         key->stackUnder(plates_.front());  // under the plates that land in it
         addTabStop(key);
     }
+    pendingChanged();  // a new window has reset the pending plate of its exercise
+}
+
+bool PlateWindow::complete() const
+{
+    return isComplete(number(), rules_.answeredCount(), rules_.platesOnSlots());
 }
 
 void PlateWindow::showErrors()
@@ -71,8 +82,29 @@ void PlateWindow::surfacePressed(Point at)
 {
     if (const std::optional<Placement> placement = rules_.press(at)) {
         movePlates();
+        // On top of any plate already there, so its sign shows and a click takes it.
+        plates_[std::size_t(placement->plate)]->raise();
         placed(*placement);
+        pendingChanged();
     }
+}
+
+void PlateWindow::pendingChanged()
+{
+    // Windows of one exercise may share the pending plate: a plate chosen in
+    // one is placed by a press in another, so each shows it as chosen.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<PlateWindow*>(top);
+            window && window != this && &window->rules_.sharedState() == &rules_.sharedState())
+            window->showChosen();
+    showChosen();
+}
+
+void PlateWindow::showChosen()
+{
+    const int pending = rules_.pendingPlate();
+    for (std::size_t p = 0; p < plates_.size(); ++p)
+        plates_[p]->setChosen(int(p) == pending);
 }
 
 void PlateWindow::paintEvent(QPaintEvent* event)

@@ -35,6 +35,7 @@ public:
                 const PlateLayout& plates);
 
     std::uint8_t answeredCount() const override { return rules_.answeredCount(); }
+    bool complete() const override;
     int correctCount() const override { return rules_.correctCount(); }
     // Each plate clLime or clRed, as the rules judge it.
     void showErrors() override;
@@ -49,12 +50,17 @@ protected:
     // A plate has just been placed and moved.
     virtual void placed(const Placement&) {}
     void movePlates();
+    // The pending plate may have changed: every window sharing it shows which it is.
+    void pendingChanged();
 
     void surfacePressed(Point at) override;
     // Outlines every slot with a black pen 1 pixel wide.
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The pending plate drawn as chosen, the others plain.
+    void showChosen();
+
     PlateRules rules_;
     std::vector<TextLabel*> plates_;
     std::vector<std::size_t> slotOrder_;

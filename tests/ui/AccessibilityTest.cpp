@@ -18,6 +18,7 @@
 #include "exercises/boxes/Exercise07MightyHandful.h"
 #include "exercises/plates/Exercise08SingingVoices.h"
 #include "exercises/lists/Exercise09MeansOfExpression.h"
+#include "widgets/TextLabel.h"
 #include "widgets/Verdict.h"
 
 #include <QAbstractButton>
@@ -245,7 +246,13 @@ std::optional<bool> shownMarking(QWidget* window, Marked kind, const QString& na
 
 std::optional<bool> toldVerdict(QWidget* thing)
 {
-    const QString told = description(thing);
+    QString told = description(thing);
+    // A chosen plate says so after its verdict; that is not a verdict.
+    const QString chosen = QString::fromUtf8(ChosenWord);
+    if (told == chosen)
+        told.clear();
+    else if (told.endsWith(QStringLiteral(", ") + chosen))
+        told.chop(chosen.size() + 2);
     if (told.isEmpty())
         return std::nullopt;
     if (told == QString::fromUtf8(RightVerdict))

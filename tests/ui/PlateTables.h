@@ -1,15 +1,18 @@
 #pragma once
-// Driving the plate exercises 3, 5, 8 and 10 through their windows: their
+// Driving the plate exercises 1, 3, 5, 8 and 10 through their windows: their
 // tables by number, and a pupil's clicks on plates and slots.
 
 #include "Driver.h"
 
 #include "widgets/Look.h"
+#include "widgets/TextLabel.h"
+#include "exercises/plates/Exercise01Instruments.h"
 #include "exercises/plates/Exercise10KindsOfArt.h"
 #include "exercises/plates/Exercise03ComposersAndWorks.h"
 #include "exercises/plates/Exercise05MusicalForms.h"
 #include "exercises/plates/Exercise08SingingVoices.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -30,6 +33,8 @@ struct PlateExerciseTables {
 inline const PlateExerciseTables& plateTables(int number)
 {
     static const PlateExerciseTables tables[] = {
+        {1, instruments::Client, instruments::Heading, instruments::PlateSize, instruments::PlateControls,
+         instruments::Exercise},
         {3, composers_and_works::Client, composers_and_works::Heading, composers_and_works::PlateSize, composers_and_works::PlateControls,
          composers_and_works::Exercise},
         {5, musical_forms::Client, musical_forms::Heading, musical_forms::PlateSize, musical_forms::PlateControls,
@@ -82,6 +87,31 @@ inline bool textFits(QWidget* widget)
 {
     auto* label = qobject_cast<QLabel*>(widget);
     return label && QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
+}
+
+// What the pupil sees of a plate's edge: the navy frame of the chosen plate,
+// or the plain black line with the plate's own colour inside it.
+inline bool looksChosen(QWidget* window, int number, int p)
+{
+    const QWidget* shown = plate(window, number, p);
+    const QImage image = window->grab().toImage();
+    const QPoint edge = shown->pos() + QPoint(0, shown->height() / 2);
+    const QColor navy = colour(NamedColour::Navy);
+    const bool framed = image.pixelColor(edge) == navy && image.pixelColor(edge + QPoint(1, 0)) == navy;
+    if (!framed && image.pixelColor(edge) != QColor(Qt::black))
+        qFatal("plate %d of exercise %d has neither frame", p + 1, number);
+    return framed;
+}
+
+// What a screen reader is told of a plate besides its name.
+inline QString describedAs(QWidget* window, int number, int p)
+{
+    return QAccessible::queryAccessibleInterface(plate(window, number, p))->text(QAccessible::Description);
+}
+
+inline bool saidToBeSelected(QWidget* window, int number, int p)
+{
+    return QAccessible::queryAccessibleInterface(plate(window, number, p))->state().selected;
 }
 
 inline QString labelText(QWidget* window, const char* name)
