@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    libfluidsynth-dev timgm6mb-soundfont
     xvfb xauth xdotool x11-utils
     dpkg-dev appstream desktop-file-utils
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin strace
@@ -15,8 +16,11 @@ packages=(
 for option in "$@"; do
     case "$option" in
         # The full benchmark runs: callgrind, and the X client that watches start-up.
-        --with-benchmarks) packages+=(valgrind libxcb1-dev) ;;
+        # The sound benchmark's private audio server is PulseAudio's.
+        --with-benchmarks) packages+=(valgrind libxcb1-dev pulseaudio) ;;
         --with-screenshots) packages+=(x11-apps imagemagick) ;;
+        # The contact sheet of the pictures: SVG to PNG, then laid out.
+        --with-pictures) packages+=(librsvg2-bin imagemagick) ;;
         *) echo "install-deps: unknown option $option" >&2; exit 2 ;;
     esac
 done

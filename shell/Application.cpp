@@ -2,6 +2,8 @@
 
 #include "shell/Translation.h"
 
+#include "sound/Player.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
@@ -19,6 +21,13 @@ void configureApplication(QApplication& application)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/sonorix.svg")));
     installRussianTranslation(application);
+}
+
+std::unique_ptr<sound::Player> soundFor(const QStringList& arguments)
+{
+    if (!sound::soundPossible(arguments.contains(QStringLiteral("--no-sound"))))
+        return nullptr;
+    return std::make_unique<sound::Player>();
 }
 
 }  // namespace sonorix

@@ -8,6 +8,8 @@
 #include "widgets/TextLabel.h"
 #include "exercises/ExerciseWindow.h"
 #include "exercises/Exercises.h"
+#include "sound/Player.h"
+#include "widgets/ListenButton.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -94,6 +96,7 @@ MainMenu::MainMenu(Factory factory, Clock clock)
 
 MainMenu::~MainMenu()
 {
+    player_.reset();
     for (const QPointer<QWidget>& window : windows_) {
         if (!window)
             continue;
@@ -224,6 +227,34 @@ void MainMenu::closeEvent(QCloseEvent* event)
     // The menu ends the run, whatever other windows are open.
     QWidget::closeEvent(event);
     QCoreApplication::quit();
+}
+
+void MainMenu::offerSound(std::unique_ptr<sound::Player> player)
+{
+    player_ = std::move(player);
+    if (!player_)
+        return;
+    // Told on the player's own thread; the controls go on this one. A menu
+    // destroyed meanwhile takes the queued call with it.
+    player_->whenUnavailable([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                for (const QPointer<QWidget>& window : windows_) {
+                    if (window)
+                        for (ListenButton* button : window->findChildren<ListenButton*>())
+                            button->hide();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+sound::Player* MainMenu::soundPlayer()
+{
+    if (!player_ || player_->state() == sound::Player::State::Unavailable)
+        return nullptr;
+    return player_.get();
 }
 
 void MainMenu::track(QWidget* window)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
@@ -42,6 +43,12 @@ public:
     bool latestReportShowsErrors() const override;
     SharedStates& sharedStates() override { return sharedStates_; }
 
+    // The run plays the "▶" controls through this player; without it (the
+    // default, and --no-sound) the windows have none. When the player finds
+    // no audio output, the controls of every open window are hidden.
+    void offerSound(std::unique_ptr<sound::Player> player);
+    sound::Player* soundPlayer() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +76,8 @@ private:
     SharedStates sharedStates_;
     // Every window the run opened, so none outlives the menu.
     std::vector<QPointer<QWidget>> windows_;
+    // Last, so it stops and ends its threads before anything else goes.
+    std::unique_ptr<sound::Player> player_;
 };
 
 }  // namespace sonorix

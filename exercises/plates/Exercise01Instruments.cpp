@@ -1,7 +1,9 @@
 #include "exercises/plates/Exercise01Instruments.h"
 
+#include "exercises/Listening.h"
 #include "exercises/plates/PlateWindow.h"
 #include "widgets/AnswerMarks.h"
+#include "widgets/ListenButton.h"
 #include "widgets/Look.h"
 #include "widgets/Picture.h"
 
@@ -34,12 +36,19 @@ public:
                                              pictureDescription(SlotPictures[slot]);
                                   },
                                   true}),
-          marks_(this, Marks, MarkSize)
+          marks_(this, Marks, MarkSize),
+          listening_(new Listening(this, host))
     {
         setWindowIcon(runIcon(QStringLiteral(":/assets/icons/exercise1.svg")));
         for (const PictureSpec& picture : Pictures)
             new Picture(this, picture.control, QString::fromLatin1(picture.resource),
                         QString::fromUtf8(picture.description), picture.place);
+        // Over their pictures; after the slots for the keyboard, in the pictures' order.
+        for (const ListenSpot& spot : ListenSpots) {
+            if (ListenButton* button = listening_->add(sound::instrumentPhrase(spot.instrument),
+                                                      pictureDescription(spot.picture), spot.place))
+                addTabStop(button);
+        }
         // The marks when they are shown, after the slots, in the slots' order.
         for (std::size_t s : slotOrder())
             addTabStop(marks_[s]);
@@ -79,6 +88,7 @@ private:
     }
 
     AnswerMarks marks_;
+    Listening* listening_;
 };
 
 }  // namespace

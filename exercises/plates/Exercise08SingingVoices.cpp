@@ -1,6 +1,8 @@
 #include "exercises/plates/Exercise08SingingVoices.h"
 
+#include "exercises/Listening.h"
 #include "exercises/plates/PlateWindow.h"
+#include "widgets/ListenButton.h"
 
 #include <QPainter>
 
@@ -23,6 +25,13 @@ public:
             fittedLabel(this, group, TextLook{.pixelSize = group.pixelSize, .bold = true, .text = NamedColour::Background});
         for (const LabelSpec& range : RangeLabels)
             fittedLabel(this, range, TextLook{.pixelSize = range.pixelSize, .bold = true, .text = NamedColour::Maroon});
+        // After the slots for the keyboard, top to bottom.
+        auto* listening = new Listening(this, host);
+        for (const ListenSpot& spot : ListenSpots) {
+            if (ListenButton* button = listening->add(sound::voicePhrase(spot.voice),
+                                                      QString::fromUtf8(spot.description), spot.place))
+                addTabStop(button);
+        }
     }
 
 protected:

@@ -1,7 +1,9 @@
 // Exercise 8 beyond the flows it shares with the other plate exercises: the
 // table of voices it draws and labels.
 
-#include "PlateTables.h"
+#include "PlateDriver.h"
+
+#include "widgets/Look.h"
 
 #include <QTest>
 

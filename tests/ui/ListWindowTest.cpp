@@ -4,13 +4,9 @@
 
 #include "Driver.h"
 
-#include "widgets/Look.h"
 #include "rules/ListRules.h"
-#include "exercises/lists/Exercise11MusicalTerms.h"
-#include "exercises/lists/Exercise12RussianComposers.h"
-#include "exercises/lists/Exercise04PaintersAndWorks.h"
-#include "exercises/lists/Exercise06SymphonyOrchestra.h"
-#include "exercises/lists/Exercise09MeansOfExpression.h"
+#include "support/ExerciseTables.h"
+#include "widgets/Look.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -23,22 +19,11 @@ using namespace sonorix::test;
 
 namespace {
 
-const ListExercise& exerciseOf(int number)
-{
-    switch (number) {
-    case 4: return painters_and_works::Exercise;
-    case 6: return symphony_orchestra::Exercise;
-    case 9: return means_of_expression::Exercise;
-    case 11: return musical_terms::Exercise;
-    default: return russian_composers::Exercise;
-    }
-}
-
 // The entry "Показать ответы" shows in list k (zero-based).
 int keyOf(int number, int k)
 {
     ListUnitState scratch;
-    return ListRules(exerciseOf(number), scratch).answerEntry(k);
+    return ListRules(listTables(number).exercise, scratch).answerEntry(k);
 }
 
 QComboBox* list(QWidget* window, int k)
@@ -96,12 +81,7 @@ QColor fieldColour(QWidget* window, int k)
 
 QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
 
-void addExercises()
-{
-    QTest::addColumn<int>("number");
-    for (int n : {4, 6, 9, 11, 12})
-        QTest::newRow(qPrintable(QStringLiteral("exercise %1").arg(n))) << n;
-}
+void addExercises() { addExerciseRows("number", exercisesAnswered(WayOfAnswering::Lists)); }
 
 }  // namespace
 

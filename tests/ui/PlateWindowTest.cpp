@@ -1,8 +1,10 @@
-// Exercises 3, 5, 8 and 10 as a pupil uses them, through real clicks on the
-// real windows: each flow as one table over the four exercises; and the sign
-// of the chosen plate, which exercise 1 shows too.
+// The plate exercises as a pupil uses them, through real clicks on the real
+// windows: each flow as one table over the exercises, the sign of the chosen
+// plate among them.
 
-#include "PlateTables.h"
+#include "PlateDriver.h"
+
+#include "widgets/Look.h"
 
 #include <QPointer>
 #include <QTest>
@@ -23,12 +25,16 @@ void placeAllRight(QWidget* window, int number)
 
 QString reportCount(ReportWindow* report, const char* name) { return labelText(report, name); }
 
-void addExercises()
+// The plate exercises but exercise 1, which restarts in the same window and
+// has a test of its own for each of these flows.
+std::vector<int> plateExercises()
 {
-    QTest::addColumn<int>("exercise");
-    for (int n : {3, 5, 8, 10})
-        QTest::addRow("exercise %d", n) << n;
+    std::vector<int> numbers = exercisesAnswered(WayOfAnswering::Plates);
+    std::erase(numbers, instruments::Number);
+    return numbers;
 }
+
+void addExercises() { addExerciseRows("exercise", plateExercises()); }
 
 }  // namespace
 
@@ -42,22 +48,23 @@ private slots:
     {
         QTest::addColumn<int>("exercise");
         QTest::addColumn<Qt::CursorShape>("plateCursor");
-        QTest::addRow("exercise 3") << 3 << Qt::PointingHandCursor;
-        QTest::addRow("exercise 5") << 5 << Qt::PointingHandCursor;
-        QTest::addRow("exercise 8") << 8 << Qt::PointingHandCursor;
-        QTest::addRow("exercise 10") << 10 << Qt::ArrowCursor;
+        // Exercise 10's plates keep the arrow; the others show a pointing hand.
+        for (int n : plateExercises())
+            QTest::addRow("exercise %d", n)
+                << n << (n == kinds_of_art::Number ? Qt::ArrowCursor : Qt::PointingHandCursor);
     }
     void windowShowsItsPlatesAtHomeAndItsSlots()
     {
         QFETCH(int, exercise);
         QFETCH(Qt::CursorShape, plateCursor);
-        const PlateExerciseTables& tables = plateTables(exercise);
+        const ExerciseTables& layout = exerciseTables(exercise);
+        const PlateTables& tables = plateTables(exercise);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение %1").arg(exercise));
-        QCOMPARE(window->size(), QSize(tables.client.width, tables.client.height));
-        QCOMPARE(labelText(window, "Title"), QString::fromUtf8(tables.heading));
+        QCOMPARE(window->size(), QSize(layout.client.width, layout.client.height));
+        QCOMPARE(labelText(window, "Title"), QString::fromUtf8(layout.heading));
 
         const QImage shot = window->grab().toImage();
         for (int p = 0; p < plateCount(exercise); ++p) {
