@@ -10,13 +10,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace sonorix {
 
 namespace {
-
-constexpr int ChosenFrameWidth = 2;
 
 // A static text reads as its text; one that the keyboard can click also
 // offers assistive technologies the same press.
@@ -136,7 +133,6 @@ void TextLabel::setChosen(bool chosen)
     if (chosen == chosen_)
         return;
     chosen_ = chosen;
-    update();
     QAccessibleEvent described(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
     QAccessible::State changed;
@@ -165,17 +161,6 @@ void TextLabel::keyPressEvent(QKeyEvent* event)
 void TextLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (chosen_) {
-        // Two pixels over the plate's own frame: the text keeps its room.
-        QPainter painter(this);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour(NamedColour::Navy));
-        const QRect all = rect();
-        painter.drawRect(all.left(), all.top(), all.width(), ChosenFrameWidth);
-        painter.drawRect(all.left(), all.bottom() - ChosenFrameWidth + 1, all.width(), ChosenFrameWidth);
-        painter.drawRect(all.left(), all.top(), ChosenFrameWidth, all.height());
-        painter.drawRect(all.right() - ChosenFrameWidth + 1, all.top(), ChosenFrameWidth, all.height());
-    }
     if (hasFocus())
         paintFocusFrame(this);
 }

@@ -41,9 +41,8 @@ public:
 
     void setBackgroundColour(NamedColour background);
 
-    // A plate chosen to be placed next: framed in navy, a colour that is
-    // neither the background nor an answer colour, so that a chosen plate
-    // still shows its clLime or clRed; and said to be "выбрана".
+    // A plate chosen to be placed next: assistive technologies are told
+    // "выбрана" and that it is selected. Its window draws the sign the eye sees.
     void setChosen(bool chosen);
     bool isChosen() const { return chosen_; }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <numeric>
@@ -15,6 +16,18 @@
 namespace sonorix {
 
 namespace {
+
+// The sign of the chosen plate: a navy band round it, outside its own frame,
+// in a colour that is neither the background nor an answer colour, so the
+// plate keeps its clLime or clRed and its text all its room. Drawn by the
+// window, so that the plate, moved or no longer chosen, need not be drawn again.
+constexpr int ChosenSignWidth = 2;
+
+QRegion band(const QRect& around)
+{
+    const QRect outer = around.adjusted(-ChosenSignWidth, -ChosenSignWidth, ChosenSignWidth, ChosenSignWidth);
+    return QRegion(outer).subtracted(QRegion(around));
+}
 
 std::vector<std::size_t> keyboardOrder(std::span<const SlotSpec> slotTable, bool readingOrder)
 {
@@ -105,17 +118,27 @@ void PlateWindow::showChosen()
     const int pending = rules_.pendingPlate();
     for (std::size_t p = 0; p < plates_.size(); ++p)
         plates_[p]->setChosen(int(p) == pending);
+    moveChosenSign();
 }
 
 void PlateWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (!chosenSign_.isEmpty() && event->region().intersects(band(chosenSign_)))
+        for (const QRect& part : band(chosenSign_))
+            painter.fillRect(part, colour(NamedColour::Navy));
+    // The surface after the sign: where the two meet, a slot keeps its line.
+    paintSurface(painter, event->region());
+}
+
+void PlateWindow::paintSurface(QPainter& painter, const QRegion& dirty)
+{
     painter.setPen(QPen(Qt::black, 1));
     for (const SlotSpec& slot : rules_.exercise().slotTable) {
         const Outline& o = slot.outline;
         // A moved plate repaints only where it was and where it lands;
         // stroking the outlines outside that was a third of a placement.
-        if (event->region().intersects(QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom))))
+        if (dirty.intersects(QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom))))
             drawOutline(painter, o);
     }
 }
@@ -126,6 +149,20 @@ void PlateWindow::movePlates()
         const Point at = rules_.platePosition(int(p));
         plates_[p]->move(at.x, at.y);
     }
+    moveChosenSign();
+}
+
+void PlateWindow::moveChosenSign()
+{
+    const int pending = rules_.pendingPlate();
+    const QRect now = pending == NoPlate ? QRect() : plates_[std::size_t(pending)]->geometry();
+    if (now == chosenSign_)
+        return;
+    if (!chosenSign_.isEmpty())
+        update(band(chosenSign_));
+    if (!now.isEmpty())
+        update(band(now));
+    chosenSign_ = now;
 }
 
 void drawOutline(QPainter& painter, const Outline& o)

@@ -365,12 +365,13 @@ private slots:
         QVERIFY(window->focusWidget() != control(window, "Plate2"));
         const QImage chosen = window->grab().toImage();
         QVERIFY(chosen != before);
+        // The sign is round the plate; the plate itself shows no focus frame.
         const QRect plate = control(window, "Plate2")->geometry();
-        QCOMPARE(chosen.copy(QRect(0, 0, 792, plate.top())), before.copy(QRect(0, 0, 792, plate.top())));
+        QCOMPARE(chosen.copy(plate), before.copy(plate));
 
         // A plate that has the keyboard focus shows that too.
         focusOn(window, "Plate2");
-        QVERIFY(window->grab().toImage() != chosen);
+        QVERIFY(window->grab().toImage().copy(plate) != before.copy(plate));
     }
 };
 

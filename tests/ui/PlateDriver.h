@@ -53,18 +53,18 @@ inline bool textFits(QWidget* widget)
     return label && QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
 }
 
-// What the pupil sees of a plate's edge: the navy frame of the chosen plate,
-// or the plain black line with the plate's own colour inside it.
+// Whether the pupil sees the navy band round a plate that marks it chosen;
+// either way the plate keeps its own black frame.
 inline bool looksChosen(QWidget* window, int number, int p)
 {
     const QWidget* shown = plate(window, number, p);
     const QImage image = window->grab().toImage();
     const QPoint edge = shown->pos() + QPoint(0, shown->height() / 2);
+    if (image.pixelColor(edge) != QColor(Qt::black))
+        qFatal("plate %d of exercise %d lost its frame", p + 1, number);
     const QColor navy = colour(NamedColour::Navy);
-    const bool framed = image.pixelColor(edge) == navy && image.pixelColor(edge + QPoint(1, 0)) == navy;
-    if (!framed && image.pixelColor(edge) != QColor(Qt::black))
-        qFatal("plate %d of exercise %d has neither frame", p + 1, number);
-    return framed;
+    return image.pixelColor(edge - QPoint(1, 0)) == navy && image.pixelColor(edge - QPoint(2, 0)) == navy &&
+           image.pixelColor(shown->geometry().bottomRight() + QPoint(2, 2)) == navy;
 }
 
 // What a screen reader is told of a plate besides its name.
