@@ -13,8 +13,15 @@ namespace sonorix {
 // Before the application object exists: the names the desktop knows it by.
 void nameApplication();
 
-// Once it exists: the style, the window icon and the toolkit's Russian texts.
+// Once it exists: the style, the window icon, the toolkit's Russian texts
+// and the program's face for whatever sets no font of its own.
 void configureApplication(QApplication& application);
+
+// What the command line asks for. Options it does not know are left alone.
+struct LaunchOptions {
+    bool kiosk = false;  // --kiosk: the exam-day menu, see MainMenu::enterKiosk
+};
+LaunchOptions launchOptions(const QStringList& arguments);
 
 namespace sound {
 class Player;

@@ -39,6 +39,8 @@ int main(int argc, char* argv[])
 
     sonorix::MainMenu menu;
     menu.offerSound(sonorix::soundFor(QApplication::arguments()));
+    if (sonorix::launchOptions(QApplication::arguments()).kiosk)
+        menu.enterKiosk();
     menu.show();
     return app.exec();
 }

@@ -297,7 +297,7 @@ private slots:
         clickControl(quiz.menu.get(), "ResultsButton");
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(results.size(), 1);
-        checkNames(results[0], 1 + 26);
+        checkNames(results[0], 1 + 26 + 3);  // the grid and its cells, the name line's label, the two buttons
 
         bool aboutChecked = false;
         onNextDialog([&](QDialog* about) {
