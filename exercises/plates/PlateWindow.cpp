@@ -95,7 +95,7 @@ void PlateWindow::surfacePressed(Point at)
 {
     if (const std::optional<Placement> placement = rules_.press(at)) {
         movePlates();
-        // On top of any plate already there, so its sign shows and a click takes it.
+        // On top of any plate already there: the one the pupil sees and a click takes.
         plates_[std::size_t(placement->plate)]->raise();
         placed(*placement);
         pendingChanged();
