@@ -9,8 +9,11 @@
 #   bench/callgrind.sh [build-dir]     (default: build)
 set -euo pipefail
 build="${1:-build}"
-bench="$build/bench/sonorix_bench_windows"
-[ -x "$bench" ] || { echo "callgrind: $bench is missing; build first" >&2; exit 1; }
+counted="$build/bench/sonorix_bench_instructions"
+started="$build/bench/sonorix_bench_startup"
+for needed in "$counted" "$started"; do
+    [ -x "$needed" ] || { echo "callgrind: $needed is missing; build first" >&2; exit 1; }
+done
 command -v valgrind >/dev/null || { echo "callgrind: valgrind is missing (scripts/install-deps.sh --with-benchmarks)" >&2; exit 1; }
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 out="$(mktemp -d)"
@@ -19,7 +22,7 @@ trap 'rm -rf "$out"' EXIT
 count() {  # figure
     local log="$out/$1.log" data="$out/$1.out"
     valgrind --tool=callgrind --toggle-collect=sonorix_measured_click --callgrind-out-file="$data" \
-        "$bench" --instructions "$1" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+        "$counted" "$1" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
     local clicks total
     clicks=$(sed -n 's/^measured clicks: \([0-9]*\)$/\1/p' "$log")
     total=$(sed -n 's/^summary: \([0-9]*\)$/\1/p' "$data")
@@ -34,7 +37,7 @@ startup() {  # menu|floor
     local data="$out/start-$1.out"
     xvfb-run -a -s "-screen 0 1280x1024x24" env -u QT_QPA_PLATFORM \
         valgrind --tool=callgrind --dump-before=sonorix_first_frame_reached --callgrind-out-file="$data" \
-        "$bench" --start "$1" >/dev/null 2>&1
+        "$started" "$1" >/dev/null 2>&1
     sed -n 's/^summary: \([0-9]*\)$/\1/p' "$data.1"
 }
 startMenu=$(startup menu)

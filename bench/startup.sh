@@ -9,7 +9,8 @@
 # Measured, each by sonorix_first_frame from outside the process:
 #   program        the program a pupil runs (build/sonorix)
 #   floor          the floor program (bench/sonorix_floor_menu)
-#   bench menu     the benchmark's own start of the program's menu, which also
+#   bench menu     the benchmark's own start of the program's menu
+#                  (bench/sonorix_bench_startup menu), which also
 #                  reports from inside when the first paint pass ended and how
 #                  long each step before it took
 #   bench floor    the same for the floor
@@ -24,7 +25,7 @@ unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
 
 watch="$build/bench/sonorix_first_frame"
-for needed in "$watch" "$build/sonorix" "$build/bench/sonorix_floor_menu" "$build/bench/sonorix_bench_windows"; do
+for needed in "$watch" "$build/sonorix" "$build/bench/sonorix_floor_menu" "$build/bench/sonorix_bench_startup"; do
     [ -x "$needed" ] || { echo "startup: $needed is missing; build first" >&2; exit 1; }
 done
 # Where the menu and its floor show their bare background (bench/Floor.h).
@@ -34,8 +35,8 @@ names=(program floor "bench menu" "bench floor")
 commands=(
     "$build/sonorix"
     "$build/bench/sonorix_floor_menu"
-    "$build/bench/sonorix_bench_windows --start menu"
-    "$build/bench/sonorix_bench_windows --start floor"
+    "$build/bench/sonorix_bench_startup menu"
+    "$build/bench/sonorix_bench_startup floor"
 )
 results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT

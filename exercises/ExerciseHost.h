@@ -5,6 +5,10 @@
 
 namespace sonorix {
 
+namespace sound {
+class Player;
+}
+
 class ExerciseWindow;
 
 class ExerciseHost {
@@ -15,6 +19,9 @@ public:
     // Whether the report created last has its errors shown (the links exercise colours by it).
     virtual bool latestReportShowsErrors() const = 0;
     virtual SharedStates& sharedStates() = 0;
+    // What the "▶" controls play through; null when the run offers no sound
+    // (--no-sound, no sound font, or no audio output found).
+    virtual sound::Player* soundPlayer() { return nullptr; }
 };
 
 }  // namespace sonorix

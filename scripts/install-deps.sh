@@ -7,18 +7,24 @@ packages=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-paratype fonts-dejavu-core
+    libfluidsynth-dev timgm6mb-soundfont
     xvfb xauth xdotool x11-utils
     dpkg-dev appstream desktop-file-utils
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin strace
+    poppler-utils  # pdftotext, pdfinfo, pdffonts: the printed results read back
+    openbox  # a real window manager for the kiosk test's stacking and full screen
 )
 for option in "$@"; do
     case "$option" in
         # The full benchmark runs: callgrind, and the X client that watches start-up.
-        --with-benchmarks) packages+=(valgrind libxcb1-dev) ;;
+        # The sound benchmark's private audio server is PulseAudio's.
+        --with-benchmarks) packages+=(valgrind libxcb1-dev pulseaudio) ;;
         --with-screenshots) packages+=(x11-apps imagemagick) ;;
         # The contact sheet of the pictures: SVG to PNG, then laid out.
         --with-pictures) packages+=(librsvg2-bin imagemagick) ;;
+        # The other faces bench/FaceFit.cpp measures the program's face against.
+        --with-face-candidates) packages+=(fonts-dejavu-extra fonts-liberation2 fonts-noto-core) ;;
         *) echo "install-deps: unknown option $option" >&2; exit 2 ;;
     esac
 done

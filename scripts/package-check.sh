@@ -66,7 +66,8 @@ for file in /usr/bin/sonorix \
             /usr/share/applications/sonorix.desktop \
             /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/sonorix.svg \
-            /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/sonorix.png; do
+            /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/sonorix.png \
+            /usr/share/doc/sonorix/PT-Sans-Narrow-licence; do
     [ -f "$file" ] || fail "the package did not install $file"
 done
 desktop-file-validate /usr/share/applications/sonorix.desktop

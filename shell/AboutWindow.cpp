@@ -24,7 +24,7 @@ AboutWindow::AboutWindow() : QDialog(nullptr)
     group->setFont(uiFont(13));
     group->setAccessibleName(group->title());
     group->setGeometry(2, 0, 305, 125);
-    // The caption was laid out for a narrower face than a Linux desktop has.
+    // Narrowed only should it not fit its frame.
     group->setFont(narrowedToFit(group->font(), group->title(), group->width() - 16));
 
     new Picture(group, "Icon", QStringLiteral(":/assets/icons/sonorix.svg"), QStringLiteral("Значок Sonorix"),

@@ -2,6 +2,10 @@
 // How the program sets up the toolkit around the main menu. Kept apart from
 // main() so the benchmarks start the program exactly as a pupil does.
 
+#include <QStringList>
+
+#include <memory>
+
 class QApplication;
 
 namespace sonorix {
@@ -9,7 +13,23 @@ namespace sonorix {
 // Before the application object exists: the names the desktop knows it by.
 void nameApplication();
 
-// Once it exists: the style, the window icon and the toolkit's Russian texts.
+// Once it exists: the style, the window icon, the toolkit's Russian texts
+// and the program's face for whatever sets no font of its own.
 void configureApplication(QApplication& application);
+
+// What the command line asks for. Options it does not know are left alone.
+struct LaunchOptions {
+    bool kiosk = false;  // --kiosk: the exam-day menu, see MainMenu::enterKiosk
+};
+LaunchOptions launchOptions(const QStringList& arguments);
+
+namespace sound {
+class Player;
+}
+
+// The player of the "▶" controls, or null: none with --no-sound on the
+// command line (for a room without headphones) or without a sound font.
+// Nothing of the synthesizer is loaded here.
+std::unique_ptr<sound::Player> soundFor(const QStringList& arguments);
 
 }  // namespace sonorix

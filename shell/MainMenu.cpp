@@ -3,11 +3,14 @@
 #include "shell/AboutWindow.h"
 #include "widgets/Look.h"
 #include "rules/Catalogue.h"
+#include "rules/ResultSheet.h"
 #include "shell/ResultsWindow.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextLabel.h"
 #include "exercises/ExerciseWindow.h"
 #include "exercises/Exercises.h"
+#include "sound/Player.h"
+#include "widgets/ListenButton.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -16,8 +19,13 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QTime>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace sonorix {
 
@@ -43,11 +51,10 @@ MainMenu::MainMenu(Factory factory, Clock clock)
     setFont(uiFont(11));
 
     const TextLook heading{.pixelSize = 19, .bold = true, .alignment = Qt::AlignHCenter | Qt::AlignTop};
-    new TextLabel(this, "Title", QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ"), Place{0, 0, 572, 28},
-                   heading);
+    new TextLabel(this, "Title", toQString(QuizTitle), Place{0, 0, 572, 28}, heading);
     TextLook grade = heading;
     grade.text = NamedColour::Maroon;
-    new TextLabel(this, "Grade", QStringLiteral("8 КЛАСС"), Place{0, 28, 572, 28}, grade);
+    new TextLabel(this, "Grade", toQString(QuizGrade), Place{0, 28, 572, 28}, grade);
 
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("ExerciseChoice"));
@@ -94,6 +101,7 @@ MainMenu::MainMenu(Factory factory, Clock clock)
 
 MainMenu::~MainMenu()
 {
+    player_.reset();
     for (const QPointer<QWidget>& window : windows_) {
         if (!window)
             continue;
@@ -141,9 +149,19 @@ void MainMenu::tick()
 
 void MainMenu::showResults()
 {
-    auto* window = new ResultsWindow(results_);
+    auto* window = new ResultsWindow(results_, pupilName_);
+    connect(window, &ResultsWindow::pupilNameEdited, this, &MainMenu::keepPupilName);
     track(window);
     window->show();
+}
+
+void MainMenu::keepPupilName(const QString& name)
+{
+    pupilName_ = name;
+    // Every open results window prints the same name.
+    for (const QPointer<QWidget>& window : windows_)
+        if (auto* results = qobject_cast<ResultsWindow*>(window.data()))
+            results->setPupilName(name);
 }
 
 void MainMenu::showAbout()
@@ -155,7 +173,7 @@ void MainMenu::showAbout()
 void MainMenu::acceptAnswers(ExerciseWindow& window)
 {
     const int exercise = window.number();
-    if (!isComplete(exercise, window.answeredCount())) {
+    if (!window.complete()) {
         // The box has no parent: it must outlive whatever happens to the window
         // while it waits for the answer in its own event loop.
         const std::string_view text = catalogueEntry(exercise).question;
@@ -219,11 +237,82 @@ void MainMenu::dispatch(ReportWindow& report, ReportAction action)
     }
 }
 
+void MainMenu::enterKiosk()
+{
+    kiosk_ = true;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Under the exercise windows: a click on the menu's empty space cannot hide them.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    // The whole screen even where no window manager makes a window full screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    setWindowState(Qt::WindowFullScreen);
+}
+
+void MainMenu::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!kiosk_)
+        return;
+    // The controls keep their places relative to each other, in the middle of the screen.
+    const QPoint origin((width() - 572) / 2, (height() - 408) / 2);
+    const QPoint shift = QPoint(std::max(origin.x(), 0), std::max(origin.y(), 0)) - contentOrigin_;
+    if (shift.isNull())
+        return;
+    for (QObject* child : children())
+        if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow())
+            control->move(control->pos() + shift);
+    contentOrigin_ += shift;
+}
+
+bool MainMenu::confirmEnd()
+{
+    QMessageBox question(QMessageBox::Question, QString(),
+                         QStringLiteral("Завершить работу? Результаты не сохраняются."),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
 void MainMenu::closeEvent(QCloseEvent* event)
 {
+    // On exam days a pupil's stray click or key must not lose the results.
+    if (kiosk_ && !confirmEnd()) {
+        event->ignore();
+        return;
+    }
     // The menu ends the run, whatever other windows are open.
     QWidget::closeEvent(event);
     QCoreApplication::quit();
+}
+
+void MainMenu::offerSound(std::unique_ptr<sound::Player> player)
+{
+    player_ = std::move(player);
+    if (!player_)
+        return;
+    // Told on the player's own thread; the controls go on this one. A menu
+    // destroyed meanwhile takes the queued call with it.
+    player_->whenUnavailable([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                for (const QPointer<QWidget>& window : windows_) {
+                    if (window)
+                        for (ListenButton* button : window->findChildren<ListenButton*>())
+                            button->hide();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+sound::Player* MainMenu::soundPlayer()
+{
+    if (!player_ || player_->state() == sound::Player::State::Unavailable)
+        return nullptr;
+    return player_.get();
 }
 
 void MainMenu::track(QWidget* window)
@@ -232,6 +321,14 @@ void MainMenu::track(QWidget* window)
                    windows_.end());
     windows_.emplace_back(window);
     window->installEventFilter(this);
+    if (kiosk_) {
+        // Tied to the menu, a window stays above it even while the full-screen
+        // menu has the focus, where window managers lift it over all others.
+        // X tells a window manager the tie only for dialog windows.
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        window->winId();
+        window->windowHandle()->setTransientParent(windowHandle());
+    }
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)

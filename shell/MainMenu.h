@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
@@ -32,24 +33,40 @@ public:
     explicit MainMenu(Factory factory = {}, Clock clock = localTimeOfDay);
     ~MainMenu() override;
 
+    // For exam days: full screen, under every other window of the run, and
+    // ended only by a confirmed "ВЫХОД". Called before the menu is shown.
+    void enterKiosk();
+    bool isKiosk() const { return kiosk_; }
+
     ExerciseWindow* testForm(int exercise) const;
     ReportWindow* latestReport() const { return report_; }
     const Results& results() const { return results_; }
     const QTimer& timer() const { return timer_; }
+    // The pupil's name typed on a results window, kept for the run only.
+    const QString& pupilName() const { return pupilName_; }
     std::string elapsedText() const;
 
     void acceptAnswers(ExerciseWindow& window) override;
     bool latestReportShowsErrors() const override;
     SharedStates& sharedStates() override { return sharedStates_; }
 
+    // The run plays the "▶" controls through this player; without it (the
+    // default, and --no-sound) the windows have none. When the player finds
+    // no audio output, the controls of every open window are hidden.
+    void offerSound(std::unique_ptr<sound::Player> player);
+    sound::Player* soundPlayer() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void start();
     void tick();
     void showResults();
+    void keepPupilName(const QString& name);
+    bool confirmEnd();
     void showAbout();
     void dispatch(ReportWindow& report, ReportAction action);
     ExerciseWindow* openExercise(int exercise);
@@ -67,8 +84,13 @@ private:
     Results results_;
     int startTime_ = 0;
     SharedStates sharedStates_;
+    QString pupilName_;
+    bool kiosk_ = false;
+    QPoint contentOrigin_;  // where the menu's controls stand; moved to the middle of a full screen
     // Every window the run opened, so none outlives the menu.
     std::vector<QPointer<QWidget>> windows_;
+    // Last, so it stops and ends its threads before anything else goes.
+    std::unique_ptr<sound::Player> player_;
 };
 
 }  // namespace sonorix

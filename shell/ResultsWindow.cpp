@@ -1,9 +1,21 @@
 #include "shell/ResultsWindow.h"
 
+#include "shell/ResultSheetPage.h"
 #include "widgets/Look.h"
+#include "widgets/PushButton.h"
+#include "widgets/TextLabel.h"
 
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
 #include <QTableWidget>
 
 namespace sonorix {
@@ -12,13 +24,27 @@ namespace {
 
 constexpr int Rows = 13;
 
+// Under the grid: the name line, then the two buttons side by side.
+constexpr int Gap = 8;
+constexpr int LabelHeight = 18;
+constexpr int FieldHeight = 26;
+constexpr int ButtonHeight = 30;
+constexpr int BottomMargin = 12;
+
+bool defaultPrinterChoice(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
-ResultsWindow::ResultsWindow(const Results& results) : QWidget(nullptr)
+ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
+    : QWidget(nullptr), results_(results), choosePrinter_(defaultPrinterChoice)
 {
     setObjectName(QStringLiteral("Results"));
     setWindowTitle(QStringLiteral("Результаты"));
-    makeFixedWindow(this, 259, 356);
     setBackground(this, NamedColour::InactiveCaption);
     setFont(uiFont(11));
 
@@ -32,6 +58,7 @@ ResultsWindow::ResultsWindow(const Results& results) : QWidget(nullptr)
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setTabKeyNavigation(false);  // Tab leaves the grid for the name line; arrows still move in it
     grid->setFont(uiFont(19));
     grid->verticalHeader()->setMinimumSectionSize(1);
     grid->horizontalHeader()->setMinimumSectionSize(1);
@@ -55,6 +82,88 @@ ResultsWindow::ResultsWindow(const Results& results) : QWidget(nullptr)
         grid->setRowHeight(r, 24);
     grid->setColumnWidth(0, 30);
     grid->setColumnWidth(1, 200);
+
+    // The new controls follow the grid's edges, so a wider grid takes them along.
+    const QRect below = grid->geometry();
+    int top = below.bottom() + 1 + Gap;
+    const TextLook labelLook{.pixelSize = 13};
+    auto* label = new TextLabel(this, "PupilNameLabel", toQString(PupilNameLabel),
+                                Place{below.left(), top, below.width(), LabelHeight}, labelLook);
+    top += LabelHeight;
+
+    name_ = new QLineEdit(pupilName, this);
+    name_->setObjectName(QStringLiteral("PupilName"));
+    name_->setAccessibleName(label->text());
+    name_->setFont(uiFont(13));
+    name_->setMaxLength(80);
+    name_->setGeometry(below.left(), top, below.width(), FieldHeight);
+    label->setBuddy(name_);
+    name_->installEventFilter(this);
+    connect(name_, &QLineEdit::textEdited, this, &ResultsWindow::pupilNameEdited);
+    top += FieldHeight + Gap;
+
+    const int half = (below.width() - Gap) / 2;
+    auto* printButton = new PushButton(this, "PrintButton", QStringLiteral("Печать"),
+                                       Place{below.left(), top, half, ButtonHeight}, 13, true, NamedColour::Navy);
+    auto* copyButton = new PushButton(this, "CopyButton", QStringLiteral("Копировать"),
+                                      Place{below.left() + below.width() - half, top, half, ButtonHeight}, 13, true,
+                                      NamedColour::Navy);
+    printButton->setAccessibleDescription(QStringLiteral("Ctrl+P"));
+    copyButton->setAccessibleDescription(QStringLiteral("Ctrl+C"));
+    connect(printButton, &QPushButton::clicked, this, &ResultsWindow::print);
+    connect(copyButton, &QPushButton::clicked, this, &ResultsWindow::copy);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &ResultsWindow::print);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &ResultsWindow::copy);
+
+    makeFixedWindow(this, 259, top + ButtonHeight + BottomMargin);
+    setTabOrder(grid, name_);
+    setTabOrder(name_, printButton);
+    setTabOrder(printButton, copyButton);
+}
+
+QString ResultsWindow::pupilName() const { return name_->text(); }
+
+void ResultsWindow::setPupilName(const QString& name)
+{
+    if (name_->text() != name)
+        name_->setText(name);
+}
+
+ResultSheet ResultsWindow::sheet() const
+{
+    const QString now = QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    return ResultSheet{name_->text().toStdString(), now.toStdString(), results_};
+}
+
+void ResultsWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    prepareSheetPrinter(printer);
+    if (!choosePrinter_(printer, this))
+        return;
+    if (!printResultSheet(printer, sheet()))
+        QMessageBox::warning(this, QStringLiteral("Печать"), QStringLiteral("Не удалось напечатать результаты."));
+}
+
+void ResultsWindow::copy()
+{
+    const ResultSheet now = sheet();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(sheetText(now)));
+    data->setHtml(QString::fromStdString(sheetHtml(now)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The name line takes Ctrl+C for itself; with nothing selected in it,
+    // Ctrl+C copies the results as it does everywhere else in the window.
+    if (watched == name_ && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) && !name_->hasSelectedText())
+            return true;  // left unaccepted: the window's shortcut gets it
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event)

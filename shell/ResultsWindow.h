@@ -1,20 +1,53 @@
 #pragma once
 // The results table: each exercise's first accepted result, as it stood
-// when the window was opened.
+// when the window was opened, with the pupil's name under it and the ways to
+// hand the results in: printed (or saved as a PDF from the print dialog) or
+// copied for a spreadsheet.
 
 #include "rules/Acceptance.h"
+#include "rules/ResultSheet.h"
 
 #include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QPrinter;
 
 namespace sonorix {
 
 class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ResultsWindow(const Results& results);
+    // Lets the pupil pick and set up a printer; false when they cancel.
+    using PrinterChoice = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+    explicit ResultsWindow(const Results& results, const QString& pupilName = {});
+
+    QString pupilName() const;
+    // The name typed into another results window of the run.
+    void setPupilName(const QString& name);
+
+    // What "Печать" and "Копировать" hand in now.
+    ResultSheet sheet() const;
+
+    // The system's print dialog unless replaced, as a test does to print into a PDF.
+    void setPrinterChoice(PrinterChoice choice) { choosePrinter_ = std::move(choice); }
+
+    void print();
+    void copy();
+
+signals:
+    void pupilNameEdited(const QString& name);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Results results_;
+    QLineEdit* name_;
+    PrinterChoice choosePrinter_;
 };
 
 }  // namespace sonorix

@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
+#include "sound/Player.h"
 
 #include <QApplication>
 
@@ -37,6 +38,9 @@ int main(int argc, char* argv[])
     sonorix::configureApplication(app);
 
     sonorix::MainMenu menu;
+    menu.offerSound(sonorix::soundFor(QApplication::arguments()));
+    if (sonorix::launchOptions(QApplication::arguments()).kiosk)
+        menu.enterKiosk();
     menu.show();
     return app.exec();
 }

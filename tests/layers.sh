@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Each folder is a layer and includes only the layers below it:
-#   rules  <  widgets  <  exercises  <  shell
-# rules uses no Qt at all, and the ways of answering under exercises/ do not
+#   rules, sound  <  widgets  <  exercises  <  shell
+# rules and sound use no Qt at all, and the ways of answering under exercises/ do not
 # include one another. Prints every include that breaks this and fails.
 set -uo pipefail
 root="${1:-$(dirname "$0")/..}"
@@ -20,6 +20,8 @@ forbid() {  # folder, pattern of includes it must not have, why
 
 forbid rules 'widgets/|exercises/|shell/' "includes a higher layer"
 forbid rules 'Q[A-Za-z]*[>"/.]|Qt[A-Za-z]*/' "includes Qt"
+forbid sound 'rules/|widgets/|exercises/|shell/' "includes a higher layer"
+forbid sound 'Q[A-Za-z]*[>"/.]|Qt[A-Za-z]*/' "includes Qt"
 forbid widgets 'exercises/|shell/' "includes a higher layer"
 forbid exercises 'shell/' "includes a higher layer"
 for way in plates links lists boxes; do

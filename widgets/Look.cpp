@@ -37,30 +37,55 @@ QColor colour(NamedColour name)
 
 namespace {
 
-// Asked once: looking a family up by name is what costs, not using it.
-// The installed families are read in one go; QFontDatabase::hasFamily would
-// run fontconfig's alias substitution for every candidate, a few
-// milliseconds of start-up for names that are not aliases anyway.
-const QString& fontFamily()
+// The face every text is drawn in, chosen by measuring every text of every
+// window against its box (docs/fonts.md). It is compiled into the program
+// from the packaged files, so every machine draws the same widths whatever
+// fonts its desktop has.
+constexpr char FaceFamily[] = "PT Sans Narrow";
+// Its own width: a condensed cut. Qt reads a font's stretch against a face
+// of normal width (100) and widens a condensed face to reach it.
+constexpr int FaceStretch = QFont::Condensed;
+
+// Registered on first use, by name and from the program's own resources: no
+// search through the system's families, and no other copy of the face.
+const QStringList& faceFamilies()
 {
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char* candidate : {"MS Sans Serif", "DejaVu Sans", "Liberation Sans"})
-            if (installed.contains(QString::fromLatin1(candidate), Qt::CaseInsensitive))
-                return QString::fromLatin1(candidate);
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    static const QStringList families = [] {
+        for (const char* file : {":/face/regular.ttf", ":/face/bold.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return QStringList{QString::fromLatin1(FaceFamily)};
     }();
-    return family;
+    return families;
 }
 
 }  // namespace
 
+QString faceFamily() { return faceFamilies().front(); }
+
 QFont uiFont(int pixelSize, bool bold)
 {
-    QFont font(fontFamily());
+    QFont font;
+    font.setFamilies(faceFamilies());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Letters fitted to the pixel grid only in height: a desktop set to full
+    // hinting would otherwise round every advance and widen the texts the
+    // layouts were measured with.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
+}
+
+QFont narrowed(QFont font, int percent)
+{
+    font.setStretch(percent * FaceStretch / 100);
+    return font;
+}
+
+void useFaceThroughout()
+{
+    // What sets no font of its own, the question box above all, takes the
+    // application's: the face at the windows' default 11 pixels.
+    QApplication::setFont(uiFont(11));
 }
 
 namespace {

@@ -18,9 +18,15 @@ QString toQString(std::string_view utf8);
 
 QColor colour(NamedColour name);
 
-// A font of the given pixel height in the program's family: "MS Sans Serif"
-// where the system has it, else a sans-serif face with Cyrillic.
+// A font of the given pixel height in the program's own face, which the
+// program carries compiled in (docs/fonts.md).
 QFont uiFont(int pixelSize, bool bold = false);
+QString faceFamily();
+// A font of the face narrowed to `percent` of the face's own width.
+QFont narrowed(QFont font, int percent);
+
+// The face for everything that sets no font of its own (the question box).
+void useFaceThroughout();
 
 struct Colours {
     QColor window;

@@ -1,5 +1,7 @@
 #include "widgets/TextFitting.h"
 
+#include "widgets/Look.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 
@@ -14,10 +16,11 @@ QFont narrowedToFit(QFont font, const QString& text, qreal room, int narrowest)
         return font;
     // Widths scale almost linearly with the stretch, so the first guess is
     // nearly right; each further try loads another face, so tries are few.
+    const QFont full = font;
     int stretch = std::max(narrowest, int(100 * room / needed));
-    font.setStretch(stretch);
+    font = narrowed(full, stretch);
     while (stretch > narrowest && QFontMetricsF(font).horizontalAdvance(text) > room)
-        font.setStretch(stretch = std::max(narrowest, stretch - 2));
+        font = narrowed(full, stretch = std::max(narrowest, stretch - 2));
     return font;
 }
 

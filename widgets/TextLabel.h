@@ -14,6 +14,9 @@ namespace sonorix {
 
 struct LabelSpec;
 
+// What a screen reader adds to the plate the pupil has chosen to place next.
+inline constexpr const char* ChosenWord = "выбрана";
+
 enum class Frame { None, Single, Sunken };
 
 struct TextLook {
@@ -43,6 +46,11 @@ public:
     VerdictSign sign() const { return sign_; }
     QRect signPlace() const { return signPlaceAtRight(rect()); }
 
+    // A plate chosen to be placed next: assistive technologies are told
+    // "выбрана" and that it is selected. Its window draws the sign the eye sees.
+    void setChosen(bool chosen);
+    bool isChosen() const { return chosen_; }
+
 signals:
     void clicked();
 
@@ -56,6 +64,7 @@ private:
     void apply(const TextLook& look);
 
     VerdictSign sign_ = VerdictSign::None;
+    bool chosen_ = false;
 };
 
 // A label from a layout table that keeps the place it was given, condensed to fit.

@@ -75,24 +75,24 @@ private:
     VerdictSign sign_ = VerdictSign::None;
 };
 
-// The fallback face is much wider than the one the layout was made for:
-// narrow all the captions alike, just enough that no composer's name is cut short.
+// Should a composer's name not fit its box, narrow all the captions alike,
+// just enough that none is cut short.
 void fitCaptions(const std::vector<ComposerBox*>& boxes)
 {
     const QFont full = boxes.front()->font();
-    int stretch = 100;
+    QFont narrowest = full;
     for (ComposerBox* box : boxes) {
         // What the box needs besides the caption itself: the square and the gaps.
         const int besidesCaption = box->sizeHint().width() - box->fontMetrics().horizontalAdvance(box->text());
         const QFont fitted = narrowedToFit(full, box->text(), box->width() - besidesCaption, NarrowestStretch);
-        stretch = std::min(stretch, fitted.stretch() == QFont::AnyStretch ? 100 : fitted.stretch());
+        if (fitted.stretch() != QFont::AnyStretch &&
+            (narrowest.stretch() == QFont::AnyStretch || fitted.stretch() < narrowest.stretch()))
+            narrowest = fitted;
     }
-    if (stretch == 100)
+    if (narrowest.stretch() == QFont::AnyStretch)
         return;
-    QFont narrowed = full;
-    narrowed.setStretch(stretch);
     for (ComposerBox* box : boxes)
-        box->setFont(narrowed);
+        box->setFont(narrowest);
 }
 
 class MightyHandfulWindow : public ExerciseWindow {

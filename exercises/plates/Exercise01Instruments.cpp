@@ -1,7 +1,9 @@
 #include "exercises/plates/Exercise01Instruments.h"
 
+#include "exercises/Listening.h"
 #include "exercises/plates/PlateWindow.h"
 #include "widgets/AnswerMarks.h"
+#include "widgets/ListenButton.h"
 #include "widgets/Look.h"
 #include "widgets/Picture.h"
 
@@ -17,8 +19,9 @@ QString pictureDescription(const char* control)
     return {};
 }
 
-// Seven plates onto the slots under the pictures; a right placement ticks
-// its slot's mark, which "Показать ошибки" shows. It starts again in its own window.
+// Seven plates onto the slots under the pictures; a slot's mark is ticked
+// while its own plate stands on it, and "Показать ошибки" shows the marks.
+// It starts again in its own window.
 class InstrumentsWindow : public PlateWindow {
 public:
     explicit InstrumentsWindow(ExerciseHost& host)
@@ -33,18 +36,29 @@ public:
                                              pictureDescription(SlotPictures[slot]);
                                   },
                                   true}),
-          marks_(this, Marks, MarkSize)
+          marks_(this, Marks, MarkSize),
+          listening_(new Listening(this, host))
     {
         setWindowIcon(runIcon(QStringLiteral(":/assets/icons/exercise1.svg")));
         for (const PictureSpec& picture : Pictures)
             new Picture(this, picture.control, QString::fromLatin1(picture.resource),
                         QString::fromUtf8(picture.description), picture.place);
+        // Over their pictures; after the slots for the keyboard, in the pictures' order.
+        for (const ListenSpot& spot : ListenSpots) {
+            if (ListenButton* button = listening_->add(sound::instrumentPhrase(spot.instrument),
+                                                      pictureDescription(spot.picture), spot.place))
+                addTabStop(button);
+        }
         // The marks when they are shown, after the slots, in the slots' order.
         for (std::size_t s : slotOrder())
             addTabStop(marks_[s]);
     }
 
-    void showErrors() override { marks_.show(); }
+    void showErrors() override
+    {
+        tickStandingPlates();
+        marks_.show();
+    }
 
     void showAnswers() override
     {
@@ -59,17 +73,22 @@ public:
         marks_.reset();
         rules().restart(RestartHomes);
         movePlates();
+        pendingChanged();
     }
 
 protected:
-    void placed(const Placement& placement) override
-    {
-        if (placement.right)
-            marks_[std::size_t(placement.slot)]->setChecked(true);
-    }
+    // A plate moved off its right slot takes the tick with it.
+    void placed(const Placement&) override { tickStandingPlates(); }
 
 private:
+    void tickStandingPlates()
+    {
+        for (std::size_t s = 0; s < marks_.size(); ++s)
+            marks_[s]->setChecked(rules().slotRight(int(s)));
+    }
+
     AnswerMarks marks_;
+    Listening* listening_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
+#include "sound/Phrases.h"
 
 #include <array>
 
@@ -29,6 +30,23 @@ inline constexpr std::array<PictureSpec, 7> Pictures{{
     {"Picture5", ":/assets/exercise1/grand_piano.svg", "Пятый инструмент", {229, 220, 130, 147}},
     {"Picture6", ":/assets/exercise1/oboe.svg", "Шестой инструмент", {393, 226, 174, 141}},
     {"Picture7", ":/assets/exercise1/organ.svg", "Седьмой инструмент", {587, 30, 185, 341}},
+}};
+
+// The "▶" of each picture, in a corner its drawing leaves empty, inside its box.
+struct ListenSpot {
+    const char* picture;
+    sound::Instrument instrument;
+    Place place;
+};
+constexpr int ListenSize = 18;
+inline constexpr std::array<ListenSpot, 7> ListenSpots{{
+    {"Picture1", sound::Instrument::Flute, {171, 42, ListenSize, ListenSize}},       // top right
+    {"Picture2", sound::Instrument::Trumpet, {349, 118, ListenSize, ListenSize}},    // bottom right
+    {"Picture4", sound::Instrument::Violin, {542, 46, ListenSize, ListenSize}},      // top right
+    {"Picture3", sound::Instrument::Cello, {45, 221, ListenSize, ListenSize}},       // top left
+    {"Picture5", sound::Instrument::GrandPiano, {232, 223, ListenSize, ListenSize}}, // top left
+    {"Picture6", sound::Instrument::Oboe, {546, 229, ListenSize, ListenSize}},       // top right
+    {"Picture7", sound::Instrument::PipeOrgan, {751, 33, ListenSize, ListenSize}},   // top right
 }};
 
 // Plates in the order a press tests them: StaticText1 .. StaticText7.
@@ -76,8 +94,10 @@ inline constexpr std::array<MarkSpec, 7> Marks{{
 }};
 constexpr Size MarkSize{10, 26};
 
+// Judged by where the plates stand at "ПРИНЯТЬ", so a pupil may correct a
+// plate as often as needed: a plate moved off its right slot no longer counts.
 inline constexpr PlateExercise Exercise{
-    {.placingEndsPending = true, .slotsBecomeTaken = false, .credit = Credit::RunningCounter}, Plates, Slots};
+    {.placingEndsPending = true, .slotsBecomeTaken = false, .credit = Credit::Standing}, Plates, Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
 

@@ -1,6 +1,8 @@
 #include "exercises/plates/Exercise08SingingVoices.h"
 
+#include "exercises/Listening.h"
 #include "exercises/plates/PlateWindow.h"
+#include "widgets/ListenButton.h"
 
 #include <QPainter>
 
@@ -23,12 +25,19 @@ public:
             fittedLabel(this, group, TextLook{.pixelSize = group.pixelSize, .bold = true, .text = NamedColour::Background});
         for (const LabelSpec& range : RangeLabels)
             fittedLabel(this, range, TextLook{.pixelSize = range.pixelSize, .bold = true, .text = NamedColour::Maroon});
+        // After the slots for the keyboard, top to bottom.
+        auto* listening = new Listening(this, host);
+        for (const ListenSpot& spot : ListenSpots) {
+            if (ListenButton* button = listening->add(sound::voicePhrase(spot.voice),
+                                                      QString::fromUtf8(spot.description), spot.place))
+                addTabStop(button);
+        }
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    // The whole table, the slots' outlines among its strokes.
+    void paintSurface(QPainter& painter, const QRegion&) override
     {
-        QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1));
         for (const Stroke& stroke : Table) {
             QPoint points[5];

@@ -6,6 +6,7 @@
 
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
+#include "sound/Phrases.h"
 
 #include <array>
 
@@ -57,7 +58,7 @@ inline constexpr std::array<PlateSpec, 8> Plates{{
     {"дискант", {495, 115}, 6},
     {"бас", {495, 140}, 2},
     {"тенор", {495, 165}, 0},
-    {"мецо-сопрано", {495, 190}, 4},
+    {"меццо-сопрано", {495, 190}, 4},
     {"альт", {495, 215}, 7},
 }};
 
@@ -77,6 +78,26 @@ inline constexpr std::array<SlotSpec, 8> Slots{{
 inline constexpr std::array<Outline, 8> RangeBoxes{{
     {195, 70, 275, 94},   {195, 110, 275, 134}, {195, 150, 275, 174}, {195, 190, 275, 214},
     {195, 230, 275, 254}, {195, 270, 275, 294}, {195, 310, 275, 334}, {195, 350, 275, 374},
+}};
+
+// The "▶" of each row, in slot order: on the connector between the range
+// box and the slot, singing in the register of the row's right voice.
+struct ListenSpot {
+    sound::VoiceRange voice;
+    const char* description;
+    Place place;
+};
+constexpr int ListenSize = 18;
+constexpr Place listenPlace(int slot) { return {281, 40 * slot + 33, ListenSize, ListenSize}; }
+inline constexpr std::array<ListenSpot, 8> ListenSpots{{
+    {sound::VoiceRange::Tenor, "Мужские голоса, высокий", listenPlace(1)},
+    {sound::VoiceRange::Baritone, "Мужские голоса, средний", listenPlace(2)},
+    {sound::VoiceRange::Bass, "Мужские голоса, низкий", listenPlace(3)},
+    {sound::VoiceRange::Soprano, "Женские голоса, высокий", listenPlace(4)},
+    {sound::VoiceRange::MezzoSoprano, "Женские голоса, средний", listenPlace(5)},
+    {sound::VoiceRange::Contralto, "Женские голоса, низкий", listenPlace(6)},
+    {sound::VoiceRange::Treble, "Детские голоса, высокий", listenPlace(7)},
+    {sound::VoiceRange::ChildAlto, "Детские голоса, низкий", listenPlace(8)},
 }};
 
 // One stroke of the drawn table: a path through its points; a box returns to its first corner.

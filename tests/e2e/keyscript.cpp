@@ -1,7 +1,7 @@
-// Prints, for every exercise that can be answered with its key, the clicks
-// and keys a pupil makes to do it: the end-to-end test replays them on the
-// real program under a real X server. They are recorded from the very
-// helpers the window tests use, run on the real windows offscreen.
+// Prints, for every exercise, the clicks and keys a pupil makes to answer it
+// with its key: the end-to-end test replays them on the real program under a
+// real X server. They are recorded from the very helpers the window tests
+// use, run on the real windows offscreen.
 //
 //   exercise N      the exercise that follows
 //   menu X Y        click at (X, Y) in the main menu (its item)
@@ -14,6 +14,7 @@
 
 #include "../ui/Answers.h"
 #include "../ui/Driver.h"
+#include "rules/Catalogue.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -29,9 +30,8 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const bool oneWrong = QCoreApplication::arguments().contains(QStringLiteral("--one-wrong"));
-    for (int n = 1; n <= ExerciseCount; ++n) {
-        if (!canAnswerWithKey(n))
-            continue;
+    for (const CatalogueEntry& entry : Catalogue) {
+        const int n = entry.number;
         Quiz quiz;
         std::printf("exercise %d\n", n);
         auto* item = quiz.menu->findChild<QRadioButton*>(QStringLiteral("ExerciseItem%1").arg(n));

@@ -2,11 +2,7 @@
 // one table over the exercises it concerns.
 
 #include "rules/Acceptance.h"
-#include "exercises/plates/Exercise01Instruments.h"
-#include "exercises/plates/Exercise10KindsOfArt.h"
-#include "exercises/plates/Exercise03ComposersAndWorks.h"
-#include "exercises/plates/Exercise05MusicalForms.h"
-#include "exercises/plates/Exercise08SingingVoices.h"
+#include "support/ExerciseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +12,14 @@
 namespace sonorix {
 namespace {
 
-const PlateExercise& exerciseNumbered(int n)
-{
-    switch (n) {
-    case 1: return instruments::Exercise;
-    case 3: return composers_and_works::Exercise;
-    case 5: return musical_forms::Exercise;
-    case 8: return singing_voices::Exercise;
-    case 10: return kinds_of_art::Exercise;
-    }
-    throw std::invalid_argument("not a plate exercise");
-}
+using test::plateTables;
 
-constexpr int PlateExercises[] = {1, 3, 5, 8, 10};
+const std::vector<int> PlateExercises = test::exercisesAnswered(WayOfAnswering::Plates);
 
 // One window's attempt, with the state its exercise shares.
 struct Attempt {
     explicit Attempt(int number, PlateUnitState* shared = nullptr)
-        : number(number), unit(shared ? shared : &own), rules(exerciseNumbered(number), *unit)
+        : number(number), unit(shared ? shared : &own), rules(plateTables(number).exercise, *unit)
     {
     }
 
@@ -201,7 +187,8 @@ TEST(PlateRules, EveryPlateOnItsAnswerSlotIsAllRight)
             EXPECT_TRUE(placed->right) << "plate " << p << " on its answer slot " << answer;
         }
         EXPECT_EQ(attempt.rules.answeredCount(), itemTotal(exercise));
-        EXPECT_TRUE(isComplete(exercise, attempt.rules.answeredCount()));
+        EXPECT_EQ(attempt.rules.platesOnSlots(), itemTotal(exercise));
+        EXPECT_TRUE(isComplete(exercise, attempt.rules.answeredCount(), attempt.rules.platesOnSlots()));
         EXPECT_EQ(attempt.rules.correctCount(), itemTotal(exercise));
     }
 }
@@ -301,7 +288,7 @@ TEST(PlateRules, ASecondWindowResetsWhatTheWindowsShare)
         bool slotsShared;
         bool creditShared;
     } cases[] = {
-        {1, false, false, true},
+        {1, false, false, false},
         {3, false, true, false},
         {5, false, false, false},
         {8, false, true, false},
@@ -381,6 +368,10 @@ TEST(Exercise5Rules, TheCountOfPlacementsWrapsAfter255)
     EXPECT_TRUE(isComplete(5, attempt.rules.answeredCount()));
     EXPECT_EQ(attempt.rules.correctCount(), 1);
 }
+
+// The tests' table of each exercise's tables, row n exercise n + 1, each with
+// the tables of its own way of answering.
+TEST(ExerciseTables, FollowTheCatalogue) { EXPECT_TRUE(test::tablesFollowTheCatalogue()); }
 
 }  // namespace
 }  // namespace sonorix

@@ -5,19 +5,9 @@
 #include "Answers.h"
 #include "Driver.h"
 
+#include "support/ExerciseTables.h"
 #include "widgets/Look.h"
-#include "exercises/plates/Exercise01Instruments.h"
-#include "exercises/plates/Exercise10KindsOfArt.h"
-#include "exercises/lists/Exercise11MusicalTerms.h"
-#include "exercises/lists/Exercise12RussianComposers.h"
-#include "exercises/links/Exercise02MastersAndArts.h"
-#include "exercises/plates/Exercise03ComposersAndWorks.h"
-#include "exercises/lists/Exercise04PaintersAndWorks.h"
-#include "exercises/plates/Exercise05MusicalForms.h"
-#include "exercises/lists/Exercise06SymphonyOrchestra.h"
-#include "exercises/boxes/Exercise07MightyHandful.h"
-#include "exercises/plates/Exercise08SingingVoices.h"
-#include "exercises/lists/Exercise09MeansOfExpression.h"
+#include "widgets/TextLabel.h"
 #include "widgets/Verdict.h"
 
 #include <QAbstractButton>
@@ -136,6 +126,7 @@ enum class Marked {
 };
 
 struct MarkedThings {
+    int exercise;
     Marked kind;
     QStringList names;
 };
@@ -152,28 +143,24 @@ QStringList namesOf(const Range& range, Name name)
 MarkedThings markedThings(int exercise)
 {
     const auto plain = [](const char* name) { return name; };
-    const auto mark = [](const auto& spec) { return spec.control; };
-    const auto list = [](const ListSpec& spec) { return spec.control; };
-    switch (exercise) {
-    case 1: return {Marked::Mark, namesOf(instruments::Marks, mark)};
-    case 2: {
+    const auto controlOf = [](const auto& spec) { return spec.control; };
+    switch (catalogueEntry(exercise).way) {
+    case WayOfAnswering::Plates: {
+        const PlateTables& plates = plateTables(exercise);
+        if (!plates.marks.empty())
+            return {exercise, Marked::Mark, namesOf(plates.marks, controlOf)};
+        return {exercise, Marked::Plate, namesOf(plates.plateControls, plain)};
+    }
+    case WayOfAnswering::Links: {
         QStringList ends;
-        for (const MasterSpec& master : masters_and_arts::Masters)
+        for (const MasterSpec& master : linkTables(exercise).masters)
             ends << QStringLiteral("Master%1").arg(master.number);
-        return {Marked::EndPoint, ends};
+        return {exercise, Marked::EndPoint, ends};
     }
-    case 3: return {Marked::Mark, namesOf(composers_and_works::Marks, mark)};
-    case 4: return {Marked::List, namesOf(painters_and_works::Lists, list)};
-    case 5: return {Marked::Plate, namesOf(musical_forms::PlateControls, plain)};
-    case 6: return {Marked::List, namesOf(symphony_orchestra::Lists, list)};
-    case 7: return {Marked::Box, namesOf(mighty_handful::Boxes, [](const mighty_handful::BoxSpec& box) { return box.control; })};
-    case 8: return {Marked::Plate, namesOf(singing_voices::PlateControls, plain)};
-    case 9: return {Marked::List, namesOf(means_of_expression::Lists, list)};
-    case 10: return {Marked::Plate, namesOf(kinds_of_art::PlateControls, plain)};
-    case 11: return {Marked::List, namesOf(musical_terms::Lists, list)};
-    case 12: return {Marked::List, namesOf(russian_composers::Lists, list)};
-    default: qFatal("no exercise %d", exercise);
+    case WayOfAnswering::Lists: return {exercise, Marked::List, namesOf(listTables(exercise).lists, controlOf)};
+    case WayOfAnswering::Boxes: return {exercise, Marked::Box, namesOf(boxTables(exercise).boxes, controlOf)};
     }
+    qFatal("no way of answering exercise %d", exercise);
 }
 
 // Whether some pixels of a grab are mostly one of the two marking colours.
@@ -206,13 +193,13 @@ std::optional<bool> colourOf(QWidget* thing)
 
 // The colour of a master's line, read just right of its end point, before
 // the lines fan out: along each of the lines it may have, since only one is drawn.
-std::optional<bool> lineColour(QWidget* window, const QString& endPoint)
+std::optional<bool> lineColour(QWidget* window, const LinkTables& links, const QString& endPoint)
 {
     const QImage image = window->grab().toImage();
-    for (std::size_t row = 0; row < masters_and_arts::Masters.size(); ++row) {
-        if (endPoint != QStringLiteral("Master%1").arg(masters_and_arts::Masters[row].number))
+    for (std::size_t row = 0; row < links.masters.size(); ++row) {
+        if (endPoint != QStringLiteral("Master%1").arg(links.masters[row].number))
             continue;
-        for (const Line& line : masters_and_arts::Lines[row]) {
+        for (const Line& line : links.lines[row]) {
             QList<QPoint> pixels;
             for (int x = line.startX + 5; x <= line.startX + 12; ++x)
                 pixels << QPoint(x, line.startY + (line.endY - line.startY) * (x - line.startX) /
@@ -225,10 +212,10 @@ std::optional<bool> lineColour(QWidget* window, const QString& endPoint)
 }
 
 // What the pupil sees of a thing's marking: right, wrong, or no marking at all.
-std::optional<bool> shownMarking(QWidget* window, Marked kind, const QString& name)
+std::optional<bool> shownMarking(QWidget* window, const MarkedThings& things, const QString& name)
 {
     QWidget* thing = control(window, qPrintable(name));
-    switch (kind) {
+    switch (things.kind) {
     case Marked::Plate:
     case Marked::List:
     case Marked::Box:
@@ -238,14 +225,20 @@ std::optional<bool> shownMarking(QWidget* window, Marked kind, const QString& na
             return std::nullopt;
         return qobject_cast<QCheckBox*>(thing)->isChecked();
     case Marked::EndPoint:
-        return lineColour(window, name);
+        return lineColour(window, linkTables(things.exercise), name);
     }
     return std::nullopt;
 }
 
 std::optional<bool> toldVerdict(QWidget* thing)
 {
-    const QString told = description(thing);
+    QString told = description(thing);
+    // A chosen plate says so after its verdict; that is not a verdict.
+    const QString chosen = QString::fromUtf8(ChosenWord);
+    if (told == chosen)
+        told.clear();
+    else if (told.endsWith(QStringLiteral(", ") + chosen))
+        told.chop(chosen.size() + 2);
     if (told.isEmpty())
         return std::nullopt;
     if (told == QString::fromUtf8(RightVerdict))
@@ -265,7 +258,7 @@ QStringList mismatches(QWidget* window, const MarkedThings& things)
 {
     QStringList faults;
     for (const QString& name : things.names) {
-        const std::optional<bool> shown = shownMarking(window, things.kind, name);
+        const std::optional<bool> shown = shownMarking(window, things, name);
         const std::optional<bool> told = toldVerdict(control(window, qPrintable(name)));
         if (shown != told)
             faults << QStringLiteral("%1 shows %2 but says %3").arg(name, said(shown), said(told));
@@ -304,7 +297,7 @@ private slots:
         clickControl(quiz.menu.get(), "ResultsButton");
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(results.size(), 1);
-        checkNames(results[0], 1 + 26);
+        checkNames(results[0], 1 + 26 + 3);  // the grid and its cells, the name line's label, the two buttons
 
         bool aboutChecked = false;
         onNextDialog([&](QDialog* about) {
@@ -320,8 +313,8 @@ private slots:
     {
         // Each exercise as it gets its window: at least its heading and its two buttons.
         Quiz quiz;
-        for (int n = 1; n <= ExerciseCount; ++n)
-            if (ExerciseWindow* window = quiz.start(n))
+        for (const CatalogueEntry& entry : Catalogue)
+            if (ExerciseWindow* window = quiz.start(entry.number))
                 checkNames(window, 3);
     }
 
@@ -379,9 +372,7 @@ private slots:
 
     void everyMarkingIsAlsoSaidInWords_data()
     {
-        QTest::addColumn<int>("exercise");
-        for (int n = 1; n <= ExerciseCount; ++n)
-            QTest::addRow("exercise %d", n) << n;
+        addExerciseRows("exercise", everyExercise());
     }
 
     void everyMarkingIsAlsoSaidInWords()
@@ -420,7 +411,7 @@ private slots:
         faults = mismatches(window, things);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         for (const QString& name : things.names)
-            QVERIFY2(!shownMarking(window, things.kind, name), qPrintable(name + QStringLiteral(" still marked")));
+            QVERIFY2(!shownMarking(window, things, name), qPrintable(name + QStringLiteral(" still marked")));
     }
 
     void masterEndPointsSpeakOnlyWhileTheLinesAreColoured()

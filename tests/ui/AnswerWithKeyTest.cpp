@@ -4,7 +4,7 @@
 #include "Answers.h"
 #include "Driver.h"
 
-#include "exercises/Exercises.h"
+#include "support/ExerciseTables.h"
 
 #include <QLabel>
 #include <QTest>
@@ -20,10 +20,7 @@ private slots:
 
     void theKeyScoresFull_data()
     {
-        QTest::addColumn<int>("exercise");
-        for (int n = 1; n <= ExerciseCount; ++n)
-            if (canAnswerWithKey(n))
-                QTest::newRow(qPrintable(QStringLiteral("exercise %1").arg(n))) << n;
+        addExerciseRows("exercise", everyExercise());
     }
 
     void theKeyScoresFull()

@@ -6,8 +6,6 @@
 
 namespace sonorix::test {
 
-// Whether exercise n can be answered here (its window and its answer path exist).
-bool canAnswerWithKey(int exercise);
 void answerWithKey(QWidget* window, int exercise);
 // A complete attempt with the key everywhere but the first item, which is
 // answered wrong from the start (a right flag, once set, would stay): plates

@@ -45,11 +45,9 @@ void clickAt(QWidget* window, QPoint at, Qt::MouseButton button)
     QTest::mouseClick(handle, button, Qt::NoModifier, at);
 }
 
-void clickControl(QWidget* window, const char* name)
-{
-    QWidget* target = control(window, name);
-    clickAt(window, target->mapTo(window, target->rect().center()));
-}
+QPoint centreOf(QWidget* window, QWidget* control) { return control->mapTo(window, control->rect().center()); }
+
+void clickControl(QWidget* window, const char* name) { clickAt(window, centreOf(window, control(window, name))); }
 
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
@@ -115,6 +113,13 @@ void onNextDialog(std::function<void(QDialog*)> act)
     poll->start();
 }
 
+void addExerciseRows(const char* column, const std::vector<int>& numbers)
+{
+    QTest::addColumn<int>(column);
+    for (int n : numbers)
+        QTest::addRow("exercise %d", n) << n;
+}
+
 Quiz::Quiz(MainMenu::Factory factory)
 {
     menu = std::make_unique<MainMenu>(std::move(factory), [this] { return now; });
@@ -130,14 +135,16 @@ Quiz::~Quiz()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void Quiz::selectExercise(int exercise)
+void selectExercise(MainMenu& menu, int exercise)
 {
     const QString name = QStringLiteral("ExerciseItem%1").arg(exercise);
-    auto* item = menu->findChild<QRadioButton*>(name);
-    clickAt(menu.get(), item->mapTo(menu.get(), QPoint(8, item->height() / 2)));
+    auto* item = menu.findChild<QRadioButton*>(name);
+    clickAt(&menu, item->mapTo(&menu, QPoint(8, item->height() / 2)));
     if (!item->isChecked())
         qFatal("could not select exercise %d", exercise);
 }
+
+void Quiz::selectExercise(int exercise) { test::selectExercise(*menu, exercise); }
 
 ExerciseWindow* Quiz::start(int exercise)
 {

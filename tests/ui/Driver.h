@@ -14,11 +14,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace sonorix::test {
 
 // Press and release at a client point of a top-level window.
 void clickAt(QWidget* window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// The middle of a control, in its window's client coordinates.
+QPoint centreOf(QWidget* window, QWidget* control);
 // Click the middle of a named control, through its window.
 void clickControl(QWidget* window, const char* name);
 // A key pressed and released right on a control that has the keyboard (an open list, say).
@@ -57,6 +60,13 @@ std::shared_ptr<Question> answerNextQuestion(QMessageBox::StandardButton answer)
 // Runs `act` on the next modal dialog (the About window) once it is up,
 // from inside the dialog's own event loop.
 void onNextDialog(std::function<void(QDialog*)> act);
+
+// Exercise n selected in the main menu with a click on its item.
+void selectExercise(MainMenu& menu, int exercise);
+
+// One data row per exercise in `numbers`, named "exercise <n>", with its
+// number in the int column `column`.
+void addExerciseRows(const char* column, const std::vector<int>& numbers);
 
 // A run of the quiz with its main menu shown, in a controllable clock.
 struct Quiz {

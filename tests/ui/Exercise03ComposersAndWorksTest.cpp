@@ -1,7 +1,7 @@
 // Exercise 3 beyond the flows it shares with the other plate exercises: its
 // composers' rows, and the marks "Показать ошибки" shows beside the slots.
 
-#include "PlateTables.h"
+#include "PlateDriver.h"
 
 #include <QCheckBox>
 #include <QTest>

@@ -1,7 +1,9 @@
 // Exercise 5 beyond the flows it shares with the other plate exercises: its
 // schemes, and presses that count without moving anything.
 
-#include "PlateTables.h"
+#include "PlateDriver.h"
+
+#include "widgets/Look.h"
 
 #include <QTest>
 #include <QWindow>

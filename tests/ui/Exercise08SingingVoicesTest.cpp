@@ -1,7 +1,9 @@
 // Exercise 8 beyond the flows it shares with the other plate exercises: the
 // table of voices it draws and labels.
 
-#include "PlateTables.h"
+#include "PlateDriver.h"
+
+#include "widgets/Look.h"
 
 #include <QTest>
 
@@ -68,7 +70,7 @@ private slots:
                 QVERIFY2(textFits(label), spec.text.data());
                 QCOMPARE(label->palette().color(QPalette::WindowText), colour(group.colour));
             }
-        QCOMPARE(labelText(window, "Plate7"), QStringLiteral("мецо-сопрано"));
+        QCOMPARE(labelText(window, "Plate7"), QStringLiteral("меццо-сопрано"));
     }
 
     void afterAcceptanceNoSlotTakesAPlate()

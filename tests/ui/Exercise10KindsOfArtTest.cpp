@@ -1,7 +1,7 @@
 // Exercise 10 beyond the flows it shares with the other plate exercises: its
 // home row and its pictures.
 
-#include "PlateTables.h"
+#include "PlateDriver.h"
 
 #include <QTest>
 

@@ -5,18 +5,7 @@
 #include "Driver.h"
 
 #include "rules/Acceptance.h"
-#include "exercises/plates/Exercise01Instruments.h"
-#include "exercises/plates/Exercise10KindsOfArt.h"
-#include "exercises/lists/Exercise11MusicalTerms.h"
-#include "exercises/lists/Exercise12RussianComposers.h"
-#include "exercises/links/Exercise02MastersAndArts.h"
-#include "exercises/plates/Exercise03ComposersAndWorks.h"
-#include "exercises/lists/Exercise04PaintersAndWorks.h"
-#include "exercises/plates/Exercise05MusicalForms.h"
-#include "exercises/lists/Exercise06SymphonyOrchestra.h"
-#include "exercises/boxes/Exercise07MightyHandful.h"
-#include "exercises/plates/Exercise08SingingVoices.h"
-#include "exercises/lists/Exercise09MeansOfExpression.h"
+#include "support/ExerciseTables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,54 +72,53 @@ struct KeyStep {
     int entry = -1;  // a list's entry, counted from the top
 };
 
-template <std::size_t N>
-QList<KeyStep> placePlates(const std::array<const char*, N>& controls, const PlateExercise& exercise)
+QList<KeyStep> placePlates(const PlateTables& plates)
 {
     QList<KeyStep> steps;
-    for (std::size_t p = 0; p < N; ++p)
-        steps << KeyStep{QString::fromLatin1(controls[p])}
-              << KeyStep{QStringLiteral("Slot%1").arg(exercise.plateTable[p].answerSlot + 1), Qt::Key_Return};
+    for (std::size_t p = 0; p < plates.plateControls.size(); ++p)
+        steps << KeyStep{QString::fromLatin1(plates.plateControls[p])}
+              << KeyStep{QStringLiteral("Slot%1").arg(plates.exercise.plateTable[p].answerSlot + 1), Qt::Key_Return};
     return steps;
 }
 
-template <std::size_t N>
-QList<KeyStep> pickLists(const std::array<ListSpec, N>& lists, const ListExercise& exercise)
+QList<KeyStep> linkMasters(const LinkTables& links)
+{
+    QList<KeyStep> steps;
+    for (const MasterSpec& master : links.masters)
+        steps << KeyStep{QStringLiteral("Master%1").arg(master.number)}
+              << KeyStep{QString::fromLatin1(links.kinds[std::size_t(master.rightKind - 1)].endPointControl)};
+    return steps;
+}
+
+QList<KeyStep> pickLists(const ListTables& lists)
 {
     ListUnitState scratch;
-    const ListRules key(exercise, scratch);
+    const ListRules key(lists.exercise, scratch);
     QList<KeyStep> steps;
-    for (std::size_t k = 0; k < N; ++k)
-        steps << KeyStep{QString::fromLatin1(lists[k].control), Qt::Key_Space, key.answerEntry(int(k))};
+    for (std::size_t k = 0; k < lists.lists.size(); ++k)
+        steps << KeyStep{QString::fromLatin1(lists.lists[k].control), Qt::Key_Space, key.answerEntry(int(k))};
+    return steps;
+}
+
+QList<KeyStep> tickBoxes(const BoxTables& boxes)
+{
+    QList<KeyStep> steps;
+    for (const mighty_handful::BoxSpec& box : boxes.boxes)
+        if (box.rightTicked)
+            steps << KeyStep{QString::fromLatin1(box.control)};
     return steps;
 }
 
 // The key of exercise n, answered with keys only.
 QList<KeyStep> keyboardAnswer(int exercise)
 {
-    QList<KeyStep> steps;
-    switch (exercise) {
-    case 1: return placePlates(instruments::PlateControls, instruments::Exercise);
-    case 2:
-        for (const MasterSpec& master : masters_and_arts::Masters)
-            steps << KeyStep{QStringLiteral("Master%1").arg(master.number)}
-                  << KeyStep{QString::fromLatin1(masters_and_arts::Kinds[std::size_t(master.rightKind - 1)].endPointControl)};
-        return steps;
-    case 3: return placePlates(composers_and_works::PlateControls, composers_and_works::Exercise);
-    case 4: return pickLists(painters_and_works::Lists, painters_and_works::Exercise);
-    case 5: return placePlates(musical_forms::PlateControls, musical_forms::Exercise);
-    case 6: return pickLists(symphony_orchestra::Lists, symphony_orchestra::Exercise);
-    case 7:
-        for (const mighty_handful::BoxSpec& box : mighty_handful::Boxes)
-            if (box.rightTicked)
-                steps << KeyStep{QString::fromLatin1(box.control)};
-        return steps;
-    case 8: return placePlates(singing_voices::PlateControls, singing_voices::Exercise);
-    case 9: return pickLists(means_of_expression::Lists, means_of_expression::Exercise);
-    case 10: return placePlates(kinds_of_art::PlateControls, kinds_of_art::Exercise);
-    case 11: return pickLists(musical_terms::Lists, musical_terms::Exercise);
-    case 12: return pickLists(russian_composers::Lists, russian_composers::Exercise);
-    default: qFatal("no exercise %d", exercise);
+    switch (catalogueEntry(exercise).way) {
+    case WayOfAnswering::Plates: return placePlates(plateTables(exercise));
+    case WayOfAnswering::Links: return linkMasters(linkTables(exercise));
+    case WayOfAnswering::Lists: return pickLists(listTables(exercise));
+    case WayOfAnswering::Boxes: return tickBoxes(boxTables(exercise));
     }
+    qFatal("no way of answering exercise %d", exercise);
 }
 
 void perform(QWidget* window, const KeyStep& step)
@@ -270,7 +258,8 @@ private slots:
     void everyExerciseWindowMeetsItsButtonsLast()
     {
         Quiz quiz;
-        for (int n = 1; n <= ExerciseCount; ++n) {
+        for (const CatalogueEntry& entry : Catalogue) {
+            const int n = entry.number;
             ExerciseWindow* window = quiz.start(n);
             if (!window)
                 continue;  // not built yet
@@ -327,9 +316,7 @@ private slots:
 
     void everyExerciseIsAnsweredAndAcceptedWithKeysOnly_data()
     {
-        QTest::addColumn<int>("exercise");
-        for (int n = 1; n <= ExerciseCount; ++n)
-            QTest::addRow("exercise %d", n) << n;
+        addExerciseRows("exercise", everyExercise());
     }
 
     void everyExerciseIsAnsweredAndAcceptedWithKeysOnly()
@@ -340,7 +327,7 @@ private slots:
         for (const KeyStep& step : keyboardAnswer(exercise))
             perform(window, step);
         // An incomplete attempt would stop at the question box instead of a report.
-        QVERIFY2(isComplete(exercise, window->answeredCount()), "the keys did not answer every item");
+        QVERIFY2(window->complete(), "the keys did not answer every item");
         tabTo(window, QStringLiteral("AcceptButton"));
         pressKey(window, Qt::Key_Return);
         ReportWindow* report = quiz.menu->latestReport();
@@ -365,7 +352,9 @@ private slots:
         QCOMPARE(window->answeredCount(), 1);
     }
 
-    void aMouseClickLeavesNoSignOfThePlateItChose()
+    // A click shows which plate is chosen, but not the keyboard's focus: the
+    // focus frame stays with the keyboard.
+    void aMouseClickShowsTheChosenPlateButNotTheFocus()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
@@ -374,11 +363,15 @@ private slots:
         const QImage before = window->grab().toImage();
         clickControl(window, "Plate2");
         QVERIFY(window->focusWidget() != control(window, "Plate2"));
-        QCOMPARE(window->grab().toImage(), before);
+        const QImage chosen = window->grab().toImage();
+        QVERIFY(chosen != before);
+        // The sign is round the plate; the plate itself shows no focus frame.
+        const QRect plate = control(window, "Plate2")->geometry();
+        QCOMPARE(chosen.copy(plate), before.copy(plate));
 
-        // A plate that has the keyboard focus shows it.
+        // A plate that has the keyboard focus shows that too.
         focusOn(window, "Plate2");
-        QVERIFY(window->grab().toImage() != before);
+        QVERIFY(window->grab().toImage().copy(plate) != before.copy(plate));
     }
 };
 

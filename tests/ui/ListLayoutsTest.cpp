@@ -4,12 +4,8 @@
 
 #include "Driver.h"
 
+#include "support/ExerciseTables.h"
 #include "widgets/Look.h"
-#include "exercises/lists/Exercise11MusicalTerms.h"
-#include "exercises/lists/Exercise12RussianComposers.h"
-#include "exercises/lists/Exercise04PaintersAndWorks.h"
-#include "exercises/lists/Exercise06SymphonyOrchestra.h"
-#include "exercises/lists/Exercise09MeansOfExpression.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -17,23 +13,13 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <span>
 
 using namespace sonorix;
 using namespace sonorix::test;
 
 namespace {
-
-std::span<const ListSpec> listsOf(int number)
-{
-    switch (number) {
-    case 4: return painters_and_works::Lists;
-    case 6: return symphony_orchestra::Lists;
-    case 9: return means_of_expression::Lists;
-    case 11: return musical_terms::Lists;
-    default: return russian_composers::Lists;
-    }
-}
 
 QComboBox* list(QWidget* window, int k)
 {
@@ -42,21 +28,34 @@ QComboBox* list(QWidget* window, int k)
 QLabel* label(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name)); }
 QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// What each list exercise's window shows, written out apart from its tables.
+struct Shown {
+    int number;
+    QSize client;
+    const char* heading;
+    bool acceptBeforeBack;
+};
+const Shown ShownWindows[] = {
+    {4, {789, 781}, "ОПРЕДЕЛИТЕ, КАКИМ ХУДОЖНИКАМ ПРИНАДЛЕЖАТ СЛЕДУЮЩИЕ КАРТИНЫ:", false},
+    {6, {703, 392}, "ОПРЕДЕЛИТЕ СОСТАВ СИМФОНИЧЕСКОГО ОРКЕСТРА:", false},
+    {9, {795, 290}, "ОПРЕДЕЛИТЕ СРЕДСТВА МУЗЫКАЛЬНОЙ ВЫРАЗИТЕЛЬНОСТИ:", false},
+    {11, {1049, 530}, "СОПОСТАВЬТЕ МУЗЫКАЛЬНЫЕ ТЕРМИНЫ ИХ ОПРЕДЕЛЕНИЯМ:", false},
+    {12, {719, 362}, "ОПРЕДЕЛИТЕ РУССКИХ КОМПОЗИТОРОВ:", true},
+};
+
 void addExercises()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<bool>("acceptBeforeBack");
-    QTest::newRow("exercise 4") << 4 << QSize(789, 781)
-                                << QStringLiteral("ОПРЕДЕЛИТЕ, КАКИМ ХУДОЖНИКАМ ПРИНАДЛЕЖАТ СЛЕДУЮЩИЕ КАРТИНЫ:") << false;
-    QTest::newRow("exercise 6") << 6 << QSize(703, 392) << QStringLiteral("ОПРЕДЕЛИТЕ СОСТАВ СИМФОНИЧЕСКОГО ОРКЕСТРА:")
-                                << false;
-    QTest::newRow("exercise 9") << 9 << QSize(795, 290)
-                                << QStringLiteral("ОПРЕДЕЛИТЕ СРЕДСТВА МУЗЫКАЛЬНОЙ ВЫРАЗИТЕЛЬНОСТИ:") << false;
-    QTest::newRow("exercise 11") << 11 << QSize(1049, 530)
-                                 << QStringLiteral("СОПОСТАВЬТЕ МУЗЫКАЛЬНЫЕ ТЕРМИНЫ ИХ ОПРЕДЕЛЕНИЯМ:") << false;
-    QTest::newRow("exercise 12") << 12 << QSize(719, 362) << QStringLiteral("ОПРЕДЕЛИТЕ РУССКИХ КОМПОЗИТОРОВ:") << true;
+    for (int n : exercisesAnswered(WayOfAnswering::Lists)) {
+        const auto shown = std::ranges::find(ShownWindows, n, &Shown::number);
+        if (shown == std::end(ShownWindows))
+            qFatal("exercise %d: its window is not written out here", n);
+        QTest::addRow("exercise %d", n) << n << shown->client << QString::fromUtf8(shown->heading)
+                                        << shown->acceptBeforeBack;
+    }
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ private slots:
         QCOMPARE(window->size(), client);
         QCOMPARE(label(window, "Title")->text(), heading);
         QStringList names;
-        const std::span<const ListSpec> specs = listsOf(number);
+        const std::span<const ListSpec> specs = listTables(number).lists;
         QCOMPARE(int(specs.size()), itemTotal(number));
         for (const ListSpec& spec : specs) {
             auto* box = qobject_cast<QComboBox*>(control(window, spec.control));
@@ -106,15 +105,15 @@ private slots:
         QTest::keyClick(box->view(), Qt::Key_Escape);
     }
 
-    void entriesKeepTheirSpellingAndSpaces()
+    void entriesAreSpeltRightAndKeepTheirSpaces()
     {
         Quiz quiz;
         ExerciseWindow* nine = quiz.start(9);
         QCOMPARE(list(nine, 1)->itemText(5), QStringLiteral("Мелодия "));
         ExerciseWindow* six = quiz.start(6);
-        QCOMPARE(list(six, 19)->itemText(11), QStringLiteral("клорнет"));
+        QCOMPARE(list(six, 19)->itemText(11), QStringLiteral("кларнет"));
         ExerciseWindow* eleven = quiz.start(11);
-        QCOMPARE(list(eleven, 14)->itemText(11), QStringLiteral("Кантате"));
+        QCOMPARE(list(eleven, 14)->itemText(11), QStringLiteral("Кантата"));
         ExerciseWindow* twelve = quiz.start(12);
         QCOMPARE(list(twelve, 1)->itemText(0), QStringLiteral("Чайковский П.И. "));
         QCOMPARE(list(twelve, 1)->itemText(7), QStringLiteral("Моцарт В.А. "));

@@ -4,13 +4,9 @@
 
 #include "Driver.h"
 
-#include "widgets/Look.h"
 #include "rules/ListRules.h"
-#include "exercises/lists/Exercise11MusicalTerms.h"
-#include "exercises/lists/Exercise12RussianComposers.h"
-#include "exercises/lists/Exercise04PaintersAndWorks.h"
-#include "exercises/lists/Exercise06SymphonyOrchestra.h"
-#include "exercises/lists/Exercise09MeansOfExpression.h"
+#include "support/ExerciseTables.h"
+#include "widgets/Look.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -23,22 +19,11 @@ using namespace sonorix::test;
 
 namespace {
 
-const ListExercise& exerciseOf(int number)
-{
-    switch (number) {
-    case 4: return painters_and_works::Exercise;
-    case 6: return symphony_orchestra::Exercise;
-    case 9: return means_of_expression::Exercise;
-    case 11: return musical_terms::Exercise;
-    default: return russian_composers::Exercise;
-    }
-}
-
 // The entry "Показать ответы" shows in list k (zero-based).
 int keyOf(int number, int k)
 {
     ListUnitState scratch;
-    return ListRules(exerciseOf(number), scratch).answerEntry(k);
+    return ListRules(listTables(number).exercise, scratch).answerEntry(k);
 }
 
 QComboBox* list(QWidget* window, int k)
@@ -96,12 +81,7 @@ QColor fieldColour(QWidget* window, int k)
 
 QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
 
-void addExercises()
-{
-    QTest::addColumn<int>("number");
-    for (int n : {4, 6, 9, 11, 12})
-        QTest::newRow(qPrintable(QStringLiteral("exercise %1").arg(n))) << n;
-}
+void addExercises() { addExerciseRows("number", exercisesAnswered(WayOfAnswering::Lists)); }
 
 }  // namespace
 
@@ -270,6 +250,40 @@ private slots:
         QCOMPARE(fieldColour(window, 1), red);
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("1"));
+    }
+
+    // A pupil who puts Стравинский under 20 ВЕК and Танеев under 19 ВЕК is
+    // right, and "Показать ответы" puts them there.
+    void russianComposersAreJudgedAndShownInTheirCenturies()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(12);
+        constexpr int Taneyev = 5, Stravinsky = 6;
+        pickWithMouse(window, 0, Taneyev);      // a "19 ВЕК" list
+        pickWithMouse(window, 9, Stravinsky);   // a "20 ВЕК" list
+        pickWithMouse(window, 1, Stravinsky);   // "19 ВЕК" again: wrong
+        pickWithMouse(window, 10, Taneyev);     // "20 ВЕК" again: wrong
+        padWithKeys(window, 18, itemTotal(12) - 4);
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        clickControl(report, "ShowErrorsButton");
+        const QColor lime = colour(NamedColour::Lime), red = colour(NamedColour::Red);
+        QCOMPARE(fieldColour(window, 0), lime);
+        QCOMPARE(fieldColour(window, 9), lime);
+        QCOMPARE(fieldColour(window, 1), red);
+        QCOMPARE(fieldColour(window, 10), red);
+
+        clickControl(report, "ShowAnswersButton");
+        const QStringList century19{"Чайковский П.И. ", "Глинка М.И. ", "Танеев С.И. ", "Даргомыжский А.С.",
+                                    "Рубинштейн А.Г.", "Римский-Корсаков Н.А.", "Бородин А.П.", "Балакирев М.А.",
+                                    "Мусоргский М.П."};
+        const QStringList century20{"Щедрин Р.К. ", "Пахмутова А.", "Стравинский И.Ф. ", "Дунаевский И.О.",
+                                    "Скрябин А.Н.", "Прокофьев С.С.", "Шостакович Д.Д.", "Свиридов Г.В.",
+                                    "Рахманинов С.В."};
+        for (int k = 0; k < 9; ++k) {
+            QCOMPARE(list(window, k)->currentText(), century19[k]);
+            QCOMPARE(list(window, 9 + k)->currentText().trimmed(), century20[k].trimmed());
+        }
     }
 
     void anOldReportActsOnTheNewestWindow_data() { addExercises(); }

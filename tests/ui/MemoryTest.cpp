@@ -74,8 +74,7 @@ private slots:
             ExerciseWindow* window = quiz.menu->testForm(n);
             if (!window || !window->isVisible())
                 window = quiz.start(n);
-            if (canAnswerWithKey(n))
-                answerWithKey(window, n);
+            answerWithKey(window, n);
             ReportWindow* report = quiz.accept(window);
             QVERIFY2(report, qPrintable(QStringLiteral("no report for exercise %1").arg(n)));
             clickControl(report, "RestartButton");

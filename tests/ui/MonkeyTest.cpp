@@ -197,10 +197,12 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             QTest::mouseClick(box->button(chance(50) ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            if (chance(50))
-                QTest::keyClick(dialog, Qt::Key_Escape);
+            // About's "OK", or Escape; the print dialog only ever gets Escape, so nothing is printed.
+            auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("OkButton"));
+            if (ok && chance(50))
+                ok->click();
             else
-                dialog->findChild<QAbstractButton*>(QStringLiteral("OkButton"))->click();
+                QTest::keyClick(dialog, Qt::Key_Escape);
         }
     }
 

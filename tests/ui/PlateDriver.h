@@ -1,49 +1,18 @@
 #pragma once
-// Driving the plate exercises 3, 5, 8 and 10 through their windows: their
-// tables by number, and a pupil's clicks on plates and slots.
+// A pupil's clicks on the plates and slots of a plate exercise, by the
+// exercise's number.
 
 #include "Driver.h"
-
+#include "support/ExerciseTables.h"
 #include "widgets/Look.h"
-#include "exercises/plates/Exercise10KindsOfArt.h"
-#include "exercises/plates/Exercise03ComposersAndWorks.h"
-#include "exercises/plates/Exercise05MusicalForms.h"
-#include "exercises/plates/Exercise08SingingVoices.h"
+#include "widgets/TextLabel.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 
-#include <span>
-
 namespace sonorix::test {
-
-struct PlateExerciseTables {
-    int number;
-    Size client;
-    const char* heading;
-    Size plateSize;
-    std::span<const char* const> plateControls;
-    const PlateExercise& exercise;
-};
-
-inline const PlateExerciseTables& plateTables(int number)
-{
-    static const PlateExerciseTables tables[] = {
-        {3, composers_and_works::Client, composers_and_works::Heading, composers_and_works::PlateSize, composers_and_works::PlateControls,
-         composers_and_works::Exercise},
-        {5, musical_forms::Client, musical_forms::Heading, musical_forms::PlateSize, musical_forms::PlateControls,
-         musical_forms::Exercise},
-        {8, singing_voices::Client, singing_voices::Heading, singing_voices::PlateSize, singing_voices::PlateControls,
-         singing_voices::Exercise},
-        {10, kinds_of_art::Client, kinds_of_art::Heading, kinds_of_art::PlateSize, kinds_of_art::PlateControls,
-         kinds_of_art::Exercise},
-    };
-    for (const PlateExerciseTables& t : tables)
-        if (t.number == number)
-            return t;
-    qFatal("exercise %d places no plates", number);
-}
 
 inline QPoint point(Point p) { return {p.x, p.y}; }
 
@@ -82,6 +51,31 @@ inline bool textFits(QWidget* widget)
 {
     auto* label = qobject_cast<QLabel*>(widget);
     return label && QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
+}
+
+// Whether the pupil sees the navy band round a plate that marks it chosen;
+// either way the plate keeps its own black frame.
+inline bool looksChosen(QWidget* window, int number, int p)
+{
+    const QWidget* shown = plate(window, number, p);
+    const QImage image = window->grab().toImage();
+    const QPoint edge = shown->pos() + QPoint(0, shown->height() / 2);
+    if (image.pixelColor(edge) != QColor(Qt::black))
+        qFatal("plate %d of exercise %d lost its frame", p + 1, number);
+    const QColor navy = colour(NamedColour::Navy);
+    return image.pixelColor(edge - QPoint(1, 0)) == navy && image.pixelColor(edge - QPoint(2, 0)) == navy &&
+           image.pixelColor(shown->geometry().bottomRight() + QPoint(2, 2)) == navy;
+}
+
+// What a screen reader is told of a plate besides its name.
+inline QString describedAs(QWidget* window, int number, int p)
+{
+    return QAccessible::queryAccessibleInterface(plate(window, number, p))->text(QAccessible::Description);
+}
+
+inline bool saidToBeSelected(QWidget* window, int number, int p)
+{
+    return QAccessible::queryAccessibleInterface(plate(window, number, p))->state().selected;
 }
 
 inline QString labelText(QWidget* window, const char* name)

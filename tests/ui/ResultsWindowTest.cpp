@@ -1,0 +1,338 @@
+// The results window as the pupil hands it in: the name line, "Печать" and
+// "Копировать" by mouse and keyboard, the clipboard's text and HTML, and the
+// printed page read back from a PDF written through the print path.
+
+#include "Answers.h"
+#include "Driver.h"
+
+#include "shell/ResultsWindow.h"
+#include "shell/Translation.h"
+#include "widgets/Look.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+namespace {
+
+constexpr int Second = 1000;
+
+QString focusName(QWidget* window)
+{
+    QWidget* focused = window->focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(none)");
+}
+
+ResultsWindow* openResults(Quiz& quiz)
+{
+    const QList<QWidget*> before = windowsTitled(QStringLiteral("Результаты"));
+    clickControl(quiz.menu.get(), "ResultsButton");
+    for (QWidget* window : windowsTitled(QStringLiteral("Результаты")))
+        if (!before.contains(window)) {
+            if (!QTest::qWaitForWindowExposed(window))
+                qFatal("the results were never shown");
+            return qobject_cast<ResultsWindow*>(window);
+        }
+    qFatal("РЕЗУЛЬТАТЫ opened no window");
+}
+
+QLineEdit* nameField(QWidget* window) { return qobject_cast<QLineEdit*>(control(window, "PupilName")); }
+
+// Tab from wherever the focus is until it reaches `name`; the names passed on the way.
+QStringList tabTo(QWidget* window, const QString& name)
+{
+    QStringList visited;
+    for (int presses = 0; presses < 40 && focusName(window) != name; ++presses) {
+        pressKey(window, Qt::Key_Tab);
+        visited << focusName(window);
+    }
+    if (focusName(window) != name)
+        qFatal("Tab never reaches %s; it went %s", qPrintable(name), qPrintable(visited.join(QLatin1Char(' '))));
+    return visited;
+}
+
+// Typed key by key into the focused control, Cyrillic letters too (QTest::keyClicks takes only ASCII).
+void typeText(QWidget* window, const QString& text)
+{
+    QWidget* target = window->focusWidget();
+    if (!target)
+        qFatal("nothing in %s has the keyboard", qPrintable(window->windowTitle()));
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The rows the grid shows, "n\tresult", as the sheet must carry them.
+QStringList gridRows(QWidget* window)
+{
+    auto* grid = qobject_cast<QTableWidget*>(control(window, "ResultsGrid"));
+    QStringList rows;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        rows << grid->item(r, 0)->text() + QLatin1Char('\t') + grid->item(r, 1)->text();
+    return rows;
+}
+
+QString output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A run with exercises 1, 7 and 12 accepted, at known times.
+struct AcceptedRun {
+    AcceptedRun()
+    {
+        ExerciseWindow* first = quiz.start(1);
+        answerWithKey(first, 1);
+        quiz.setTime(quiz.now + 65 * Second);
+        quiz.accept(first);
+        ExerciseWindow* circle = quiz.start(7);
+        answerWithOneWrong(circle, 7);
+        quiz.setTime(quiz.now + 3 * 60 * Second + 25 * Second);
+        quiz.accept(circle);
+        ExerciseWindow* composers = quiz.start(12);
+        answerWithKey(composers, 12);
+        quiz.setTime(quiz.now + 10 * 60 * Second);
+        quiz.accept(composers);
+    }
+    Quiz quiz;
+};
+
+const QStringList AcceptedRows{"1\t7 из 7 за 00:01:05", "7\t11 из 12 за 00:03:25", "12\t24 из 24 за 00:10:00"};
+const QString AcceptedTotal = QStringLiteral("42 из 43");
+
+}  // namespace
+
+class ResultsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        installRussianTranslation(*QCoreApplication::instance());
+    }
+
+    void theNameLineIsKeptForTheRunOnly()
+    {
+        QString name = QStringLiteral("Иванова Мария");
+        {
+            Quiz quiz;
+            ResultsWindow* results = openResults(quiz);
+            QCOMPARE(nameField(results)->text(), QString());
+            QCOMPARE(nameField(results)->accessibleName(), QStringLiteral("Фамилия, имя"));
+            QCOMPARE(qobject_cast<QLabel*>(control(results, "PupilNameLabel"))->text(),
+                     QStringLiteral("Фамилия, имя"));
+            tabTo(results, QStringLiteral("PupilName"));
+            typeText(results, name);
+            QCOMPARE(nameField(results)->text(), name);
+
+            // A second window opened meanwhile follows what is typed in the first.
+            ResultsWindow* second = openResults(quiz);
+            QCOMPARE(nameField(second)->text(), name);
+            typeText(results, QStringLiteral("!"));
+            QCOMPARE(nameField(second)->text(), name + QStringLiteral("!"));
+
+            // Closed and opened again: the name is still there.
+            pressKey(results, Qt::Key_Escape);
+            pressKey(second, Qt::Key_Escape);
+            QVERIFY(!results->isVisible() || !second->isVisible());
+            ResultsWindow* again = openResults(quiz);
+            QCOMPARE(nameField(again)->text(), name + QStringLiteral("!"));
+            QCOMPARE(quiz.menu->pupilName(), name + QStringLiteral("!"));
+        }
+        // A new run starts with no name.
+        Quiz next;
+        QCOMPARE(nameField(openResults(next))->text(), QString());
+    }
+
+    void theWindowKeepsItsGridAndGrowsOnlyDownwards()
+    {
+        Quiz quiz;
+        ResultsWindow* results = openResults(quiz);
+        QWidget* grid = control(results, "ResultsGrid");
+        QCOMPARE(grid->geometry(), QRect(16, 15, 230, 329));
+        QCOMPARE(results->width(), 259);
+        for (const char* name : {"PupilNameLabel", "PupilName", "PrintButton", "CopyButton"}) {
+            const QRect place = control(results, name)->geometry();
+            QVERIFY2(place.top() > grid->geometry().bottom(), name);
+            QVERIFY2(results->rect().contains(place), name);
+        }
+        QCOMPARE(results->minimumSize(), results->maximumSize());
+    }
+
+    void tabReachesTheNameAndBothButtonsWhichSayWhatTheyAre()
+    {
+        AcceptedRun run;
+        ResultsWindow* results = openResults(run.quiz);
+        tabTo(results, QStringLiteral("PupilName"));
+        QCOMPARE(tabTo(results, QStringLiteral("CopyButton")),
+                 (QStringList{QStringLiteral("PrintButton"), QStringLiteral("CopyButton")}));
+        for (auto [name, text] : {std::pair{"PrintButton", "Печать"}, std::pair{"CopyButton", "Копировать"}}) {
+            auto* button = qobject_cast<QAbstractButton*>(control(results, name));
+            QCOMPARE(button->text(), QString::fromUtf8(text));
+            QCOMPARE(button->accessibleName(), QString::fromUtf8(text));
+        }
+
+        // Space on "Копировать" copies.
+        QGuiApplication::clipboard()->clear();
+        pressKey(results, Qt::Key_Space);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(AcceptedRows[0]));
+    }
+
+    void copyPutsTheNameAndEveryRowOnTheClipboard()
+    {
+        AcceptedRun run;
+        ResultsWindow* results = openResults(run.quiz);
+        tabTo(results, QStringLiteral("PupilName"));
+        typeText(results, QStringLiteral("Петров Пётр"));
+        const QDateTime before = QDateTime::currentDateTime();
+        QGuiApplication::clipboard()->clear();
+        pressKey(results, Qt::Key_C, Qt::ControlModifier);  // from the name line, nothing selected in it
+        const QDateTime after = QDateTime::currentDateTime();
+
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 18);  // 17 rows and the last line's end
+        QCOMPARE(lines[0], QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ, 8 КЛАСС"));
+        QCOMPARE(lines[1], QStringLiteral("Фамилия, имя\tПетров Пётр"));
+        const QString format = QStringLiteral("dd.MM.yyyy HH:mm");
+        QVERIFY2(lines[2] == QStringLiteral("Дата и время\t") + before.toString(format) ||
+                     lines[2] == QStringLiteral("Дата и время\t") + after.toString(format),
+                 qPrintable(lines[2]));
+        QCOMPARE(lines[3], QStringLiteral("№\tПравильных ответов"));
+        QCOMPARE(lines.mid(4, 12), gridRows(results));
+        for (const QString& row : AcceptedRows)
+            QVERIFY2(lines.contains(row), qPrintable(row));
+        QCOMPARE(lines[16], QStringLiteral("Всего правильных ответов\t") + AcceptedTotal);
+        QCOMPARE(lines[17], QString());
+
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasHtml());
+        QVERIFY(data->html().contains(QStringLiteral("<td>Фамилия, имя</td><td>Петров Пётр</td>")));
+        QVERIFY(data->html().contains(QStringLiteral("<td>7</td><td>11 из 12 за 00:03:25</td>")));
+    }
+
+    void ctrlCInTheNameLineCopiesWhatIsSelectedThere()
+    {
+        Quiz quiz;
+        ResultsWindow* results = openResults(quiz);
+        tabTo(results, QStringLiteral("PupilName"));
+        typeText(results, QStringLiteral("Сидоров"));
+        nameField(results)->selectAll();
+        pressKey(results, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Сидоров"));
+    }
+
+    void printingWritesTheSheetOnAnA4Page()
+    {
+        for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP("poppler-utils are not installed (scripts/install-deps.sh installs them)");
+        AcceptedRun run;
+        ResultsWindow* results = openResults(run.quiz);
+        tabTo(results, QStringLiteral("PupilName"));
+        typeText(results, QStringLiteral("Кузнецова Анна"));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("results.pdf"));
+        int asked = 0;
+        QPageSize offered;
+        results->setPrinterChoice([&](QPrinter& printer, QWidget*) {
+            ++asked;
+            offered = printer.pageLayout().pageSize();
+            // What the print dialog's "print to file" sets.
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        pressKey(results, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+        QCOMPARE(offered.id(), QPageSize::A4);
+        QVERIFY(QFileInfo::exists(pdf));
+
+        const QString info = output(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        // The program's face, as PDF names it: "DejaVu Sans" is DejaVuSans, "PT Sans Narrow" PTSans-Narrow.
+        QString face = uiFont(11).family();
+        face.remove(QLatin1Char(' '));
+        QString fonts = output(QStringLiteral("pdffonts"), {pdf});
+        fonts.remove(QLatin1Char('-'));
+        QVERIFY2(fonts.contains(face, Qt::CaseInsensitive), qPrintable(fonts));
+
+        const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ, 8 КЛАСС")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Фамилия, имя:\\s+Кузнецова Анна"))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Дата и время:\\s+\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d"))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("№\\s+Правильных ответов"))), qPrintable(text));
+        // Each row on a line of its own, its number before its result.
+        for (const QString& row : gridRows(results)) {
+            const QStringList cells = row.split(QLatin1Char('\t'));
+            const QRegularExpression line(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s*(\\n|$)")
+                                              .arg(cells[0], QRegularExpression::escape(cells[1])));
+            QVERIFY2(text.contains(line), qPrintable(row + QStringLiteral(" in\n") + text));
+        }
+        QVERIFY2(text.contains(QStringLiteral("Всего правильных ответов: ") + AcceptedTotal), qPrintable(text));
+    }
+
+    void printOpensTheSystemsPrintDialogAndCancelPrintsNothing()
+    {
+        Quiz quiz;
+        ResultsWindow* results = openResults(quiz);
+        QString seen;
+        QPageSize::PageSizeId paper = QPageSize::Custom;
+        onNextDialog([&](QDialog* dialog) {
+            if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
+                seen = print->windowTitle();
+                paper = print->printer()->pageLayout().pageSize().id();
+            }
+            dialog->reject();
+        });
+        tabTo(results, QStringLiteral("PrintButton"));
+        pressKey(results, Qt::Key_Space);
+        QCOMPARE(seen, QStringLiteral("Печать"));
+        QCOMPARE(paper, QPageSize::A4);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(results->isVisible());
+    }
+
+    void aPrinterThatCannotBeWrittenSaysSo()
+    {
+        Quiz quiz;
+        ResultsWindow* results = openResults(quiz);
+        QTemporaryDir folder;
+        results->setPrinterChoice([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath(QStringLiteral("no/such/folder/results.pdf")));
+            return true;
+        });
+        auto warning = answerNextQuestion(QMessageBox::Ok);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin")));
+        clickControl(results, "PrintButton");
+        QVERIFY(warning->asked);
+        QCOMPARE(warning->text, QStringLiteral("Не удалось напечатать результаты."));
+        QCOMPARE(warning->icon, QMessageBox::Warning);
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("no"))));
+    }
+};
+
+QTEST_MAIN(ResultsWindowTest)
+#include "ResultsWindowTest.moc"
