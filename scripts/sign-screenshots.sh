@@ -6,7 +6,7 @@
 #   scripts/sign-screenshots.sh      after a build of the default preset
 set -euo pipefail
 cd "$(dirname "$0")/.."
-exe=build/shell/sonorix
+exe=build/sonorix
 keyscript=build/tests/keyscript
 for built in "$exe" "$keyscript"; do
     [ -x "$built" ] || { echo "sign-screenshots: build first (cmake --preset default && cmake --build --preset default)" >&2; exit 1; }
