@@ -20,8 +20,9 @@ namespace {
 // Narrower than this a name gets hard to read; it is clipped instead, as any text too long for its field.
 constexpr int NarrowestBesideSign = 70;
 
-// Dark on white reads in greyscale and for every colour vision: both keep a
-// contrast of 5:1 or more against the badge once simulated.
+// Dark on white reads in greyscale and for every colour vision: simulated for
+// deuteranopes, protanopes and tritanopes the green keeps a contrast of
+// about 5:1 against the badge, the dark red 9:1 or more.
 QColor shapeColour(VerdictSign sign)
 {
     return colour(sign == VerdictSign::Right ? NamedColour::Green : NamedColour::Maroon);
