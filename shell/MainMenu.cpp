@@ -174,7 +174,7 @@ void MainMenu::showAbout()
 void MainMenu::acceptAnswers(ExerciseWindow& window)
 {
     const int exercise = window.number();
-    if (!isComplete(exercise, window.answeredCount())) {
+    if (!window.complete()) {
         const std::string_view text = catalogueEntry(exercise).question;
         QuestionBox question(QString::fromUtf8(text.data(), qsizetype(text.size())), &window);
         const QPointer<ExerciseWindow> asked = &window;

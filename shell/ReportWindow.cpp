@@ -3,24 +3,42 @@
 #include "widgets/Look.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextLabel.h"
+#include "widgets/VerdictSign.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace sonorix {
 
 namespace {
+
+// The frame leaves 13 pixels between the counts and its inner edge.
+constexpr int ReportSignSide = 13;
 
 TextLook countLook(NamedColour background)
 {
     return TextLook{.pixelSize = 13, .background = background};
 }
 
-// The counts start where the layout puts them and run to just inside the
-// frame, room for three digits; the headings keep their text off the
+// A count's digits start where the layout puts them (212) while they fit
+// before the sign; its box begins a little further left, under the end of
+// its heading's box of the same colour, so that three digits move left
+// into it rather than under the sign. The headings keep their text off the
 // coloured box's left edge.
-constexpr int CountLeft = 212;
-constexpr int CountWidth = 26;
+constexpr int CountDigitsLeft = 212;
+constexpr int CountLeft = 206;
+constexpr int CountWidth = 227 - CountLeft - 1;
 constexpr int HeadingIndent = 3;
+
+void showCount(QLabel* count, int value)
+{
+    count->setText(QString::number(value));
+    count->setAccessibleName(count->text());
+    const qreal spare = count->contentsRect().width() - QFontMetricsF(count->font()).horizontalAdvance(count->text());
+    count->setIndent(std::clamp(int(spare), 0, CountDigitsLeft - CountLeft));
+}
 
 }  // namespace
 
@@ -47,6 +65,10 @@ ReportWindow::ReportWindow() : QWidget(nullptr)
                             countLook(NamedColour::Red));
     for (QLabel* heading : {correctHeading, wrongHeading})
         heading->setIndent(HeadingIndent);
+    setCounts(7, 7);  // the layout's design text
+    // Each count's colour told by its shape too, in the frame's room right of the count.
+    new SignBadge(this, "CorrectSign", QRect(227, 33, ReportSignSide, ReportSignSide), VerdictSign::Right);
+    new SignBadge(this, "WrongSign", QRect(227, 60, ReportSignSide, ReportSignSide), VerdictSign::Wrong);
 
     auto* restart = new PushButton(this, "RestartButton", QStringLiteral("Начать сначала"), Place{42, 121, 200, 30}, 13,
                                  true, NamedColour::Navy);
@@ -68,10 +90,8 @@ ReportWindow::ReportWindow() : QWidget(nullptr)
 
 void ReportWindow::setCounts(int correct, int wrong)
 {
-    correct_->setText(QString::number(correct));
-    correct_->setAccessibleName(correct_->text());
-    wrong_->setText(QString::number(wrong));
-    wrong_->setAccessibleName(wrong_->text());
+    showCount(correct_, correct);
+    showCount(wrong_, wrong);
 }
 
 void ReportWindow::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 
 #include "rules/Colours.h"
 #include "rules/Geometry.h"
+#include "widgets/VerdictSign.h"
 
 #include <QLabel>
 
@@ -12,6 +13,9 @@
 namespace sonorix {
 
 struct LabelSpec;
+
+// What a screen reader adds to the plate the pupil has chosen to place next.
+inline constexpr const char* ChosenWord = "выбрана";
 
 enum class Frame { None, Single, Sunken };
 
@@ -37,6 +41,15 @@ public:
     TextLabel(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look);
 
     void setBackgroundColour(NamedColour background);
+    // The tick or cross at the right end, inside the frame; the text makes room for it.
+    void setSign(VerdictSign sign);
+    VerdictSign sign() const { return sign_; }
+    QRect signPlace() const { return signPlaceAtRight(rect()); }
+
+    // A plate chosen to be placed next: assistive technologies are told
+    // "выбрана" and that it is selected. Its window draws the sign the eye sees.
+    void setChosen(bool chosen);
+    bool isChosen() const { return chosen_; }
 
 signals:
     void clicked();
@@ -49,6 +62,9 @@ protected:
 
 private:
     void apply(const TextLook& look);
+
+    VerdictSign sign_ = VerdictSign::None;
+    bool chosen_ = false;
 };
 
 // A label from a layout table that keeps the place it was given, condensed to fit.
