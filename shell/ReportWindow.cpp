@@ -36,8 +36,9 @@ void showCount(QLabel* count, int value)
 {
     count->setText(QString::number(value));
     count->setAccessibleName(count->text());
-    const qreal spare = count->contentsRect().width() - QFontMetricsF(count->font()).horizontalAdvance(count->text());
-    count->setIndent(std::clamp(int(spare), 0, CountDigitsLeft - CountLeft));
+    // A left margin, not an indent: a label indents from its top as well.
+    const qreal spare = count->width() - QFontMetricsF(count->font()).horizontalAdvance(count->text());
+    count->setContentsMargins(std::clamp(int(spare), 0, CountDigitsLeft - CountLeft), 0, 0, 0);
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ ReportWindow::ReportWindow() : QWidget(nullptr)
     wrong_ = new TextLabel(this, "WrongCount", QStringLiteral("7"), Place{CountLeft, 57, CountWidth, 20},
                             countLook(NamedColour::Red));
     for (QLabel* heading : {correctHeading, wrongHeading})
-        heading->setIndent(HeadingIndent);
+        heading->setContentsMargins(HeadingIndent, 0, 0, 0);
     setCounts(7, 7);  // the layout's design text
     // Each count's colour told by its shape too, in the frame's room right of the count.
     new SignBadge(this, "CorrectSign", QRect(227, 33, ReportSignSide, ReportSignSide), VerdictSign::Right);

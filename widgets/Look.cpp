@@ -183,9 +183,10 @@ void centre(QWidget* window, const QMargins& frame)
 }
 
 // The first window shown learns its frame only once the window manager has
-// put it in one, which moves nothing the window is told of: it looks a few
-// times after being shown and moves to the middle then, once, unless it has
-// been made full screen since.
+// put it in one, which moves nothing the window is told of: it looks for up
+// to five seconds after being shown (a loaded machine's window manager may be
+// slow) and moves to the middle then, once, unless it has been made full
+// screen since.
 class CentreInFrame : public QObject {
 public:
     explicit CentreInFrame(QWidget* window) : QObject(window), window_(window)
@@ -208,7 +209,7 @@ private:
     void look()
     {
         const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
-        if (frame.isNull() && ++tries_ < 40 && window_->isVisible())
+        if (frame.isNull() && ++tries_ < 200 && window_->isVisible())
             return;
         if (!frame.isNull()) {
             if (!(window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))

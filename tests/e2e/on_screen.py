@@ -66,22 +66,41 @@ def settled_frame(window):
     fail("the window %s never settled" % window)
 
 
-def check(what, window, client, scale, screen):
-    (left, top, width, height), size = settled_frame(window)
+def misplaced(what, frame, client, scale, screen):
+    """Why the window is not where it belongs, or None."""
+    if frame is None:
+        return "%s has no frame yet" % what
+    (left, top, width, height), size = frame
     sw, sh = screen
     if left < 0 or top < 0 or left + width > sw or top + height > sh:
-        fail("%s with its frame is at %d, %d, %d x %d: not inside the %d x %d screen"
-             % (what, left, top, width, height, sw, sh))
+        return ("%s with its frame is at %d, %d, %d x %d: not inside the %d x %d screen"
+                % (what, left, top, width, height, sw, sh))
     # Centred: the frame's margins to the screen's edges differ by no more
     # than the rounding of a position to the run's own pixels, at either end.
     slack = max(2, 2 * scale)
     if abs(left - (sw - left - width)) > slack or abs(top - (sh - top - height)) > slack:
-        fail("%s with its frame is at %d, %d, %d x %d: not centred on the %d x %d screen"
-             % (what, left, top, width, height, sw, sh))
+        return ("%s with its frame is at %d, %d, %d x %d: not centred on the %d x %d screen"
+                % (what, left, top, width, height, sw, sh))
     expected = (round(client[0] * scale), round(client[1] * scale))
     if abs(size[0] - expected[0]) > 2 or abs(size[1] - expected[1]) > 2:
-        fail("%s is %d x %d, not its whole %d x %d at scale %.3f" % (what, size[0], size[1], *expected, scale))
-    print("on screen: %s, %d x %d at %d, %d with its frame" % (what, width, height, left, top))
+        return "%s is %d x %d, not its whole %d x %d at scale %.3f" % (what, size[0], size[1], *expected, scale)
+    return None
+
+
+def check(what, window, client, scale, screen):
+    """Waits for the window manager and the program to settle the window, then
+    fails unless it lies whole and centred on the screen."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        frame = frame_of(window)
+        why = misplaced(what, frame, client, scale, screen)
+        if why is None:
+            (left, top, width, height), _ = frame
+            print("on screen: %s, %d x %d at %d, %d with its frame" % (what, width, height, left, top))
+            return
+        if time.monotonic() > deadline:
+            fail(why)
+        time.sleep(0.2)
 
 
 def at(point, scale):

@@ -339,8 +339,14 @@ private slots:
         for (const char* name : {"CorrectCount", "WrongCount"}) {
             auto* count = qobject_cast<QLabel*>(control(&report, name));
             QCOMPARE(count->text(), LongestCount);
-            QCOMPARE(count->x(), 212);
             QVERIFY2(inside.contains(count->geometry()), name);
+        }
+        // The counts the quiz gives, up to two digits, start where the layout puts them.
+        report.setCounts(24, 7);
+        EXPECT_WHOLE(&report);
+        for (const char* name : {"CorrectCount", "WrongCount"}) {
+            auto* count = qobject_cast<QLabel*>(control(&report, name));
+            QCOMPARE(count->x() + labelRoom(count).left(), 212.0);
         }
         // The headings' texts keep off their boxes' left edges.
         for (const char* name : {"CorrectHeading", "WrongHeading"}) {
