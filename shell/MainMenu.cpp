@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTime>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -34,8 +33,6 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
-
-int MainMenu::localTimeOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
 MainMenu::MainMenu(Factory factory, Clock clock)
     : QWidget(nullptr),
