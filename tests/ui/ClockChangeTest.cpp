@@ -1,8 +1,9 @@
 // The running time while the computer's clock is set back, set forward or
 // crosses midnight, as time synchronisation does to a school computer at any
-// moment. The quiz runs on its real clocks; only the wall clock that this
-// whole process reads (Qt, the C library and the standard library alike) is
-// shifted, from here, without touching the machine's own clock.
+// moment. The wall clock that this whole process reads (Qt, the C library and
+// the standard library alike) is shifted from here, without touching the
+// machine's own clock; the quiz runs on its real monotonic clock, or on the
+// test's, moved by exact steps.
 
 #include "Driver.h"
 
@@ -167,6 +168,28 @@ private slots:
         QVERIFY2(prefix.endsWith(QStringLiteral(" из 12 за ")), qPrintable(result));
         QVERIFY2(isRealTime(secondsIn(result, prefix), least, most),
                  qPrintable(QStringLiteral("%1, after %2 to %3 ms").arg(result).arg(least).arg(most)));
+    }
+
+    // The test's own monotonic clock moved by exact steps while the wall clock
+    // jumps: the time shown is that clock's, to the second.
+    void runningTimeFollowsOnlyTheMonotonicClock()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(7);
+        const struct {
+            long long wallJump;
+            int steadyStep;
+            const char* shown;
+        } steps[] = {{-3600, 7000, "00:00:07"}, {2 * 3600, 5000, "00:00:12"}, {-24 * 3600, 48000, "00:01:00"}};
+        for (const auto& step : steps) {
+            jump(step.wallJump);
+            quiz.setTime(quiz.now + step.steadyStep);
+            QSignalSpy ticks(&quiz.menu->timer(), &QTimer::timeout);
+            QVERIFY2(ticks.wait(10000), "the timer did not tick");
+            QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения ") + QLatin1String(step.shown));
+        }
+        QVERIFY(quiz.accept(window));
+        QVERIFY2(quiz.menu->results()[7].ends_with(" из 12 за 00:01:00"), quiz.menu->results()[7].c_str());
     }
 };
 
