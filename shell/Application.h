@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -25,6 +26,17 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 // the primary screen, or 0 when the desktop's own scale fits already; and
 // the compact layouts chosen where even scale 1 does not fit.
 double shrinkingScaleFactor();
+
+// From here until displayOpened(), a display that cannot be opened (none
+// named, no server, refused, a platform that is not there) ends the program
+// with one clear line naming it and status 1, where Qt would abort with its
+// plugin message. Qt's own messages meanwhile are held, and passed on once
+// the display is open.
+void explainDisplayFailures();
+void displayOpened();
+
+// That line, from what the environment names.
+std::string displayFailureMessage();
 
 // Once it exists: the style, the window icon, the toolkit's Russian texts
 // and the program's face for whatever sets no font of its own.

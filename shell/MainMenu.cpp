@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTime>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -35,8 +34,6 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
-
-int MainMenu::localTimeOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
 MainMenu::MainMenu(Factory factory, Clock clock)
     : QWidget(nullptr),

@@ -103,6 +103,22 @@ def check(what, window, client, scale, screen):
         time.sleep(0.2)
 
 
+def close(window, title, key):
+    """A click on the window's empty corner gives it the keyboard, then the
+    key closes it (Openbox closes a window on Alt+F4); again while a loaded
+    machine has not passed the click on in time."""
+    for _ in range(10):
+        click(window, (2, 2))
+        time.sleep(0.3)
+        xdotool("key", key)
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            if not x_window(title):
+                return
+            time.sleep(0.1)
+    fail("the window %s did not close on %s" % (title, key))
+
+
 def at(point, scale):
     return (round(point[0] * scale), round(point[1] * scale))
 
@@ -147,19 +163,12 @@ def main(exe, keyscript, desktop):
             click(menu, at(MENU_START, scale))
             window = wait_for("the window of exercise %d" % n, lambda: x_window("^Упражнение %d(\\.|$)" % n))
             check("exercise %d" % n, window, COMPACT.get(n, EXERCISES[n]) if compact else EXERCISES[n], scale, screen)
-            # A click on its empty corner gives it the keyboard; Openbox closes it on Alt+F4.
-            click(window, (2, 2))
-            time.sleep(0.2)
-            xdotool("key", "alt+F4")
-            wait_for("exercise %d to close" % n, lambda: None if x_window("^Упражнение %d(\\.|$)" % n) else True)
+            close(window, "^Упражнение %d(\\.|$)" % n, "alt+F4")
 
         click(menu, at(MENU_RESULTS, scale))
         results = wait_for("the results", lambda: x_window("^Результаты$"))
         check("the results", results, RESULTS, scale, screen)
-        click(results, (2, 2))
-        time.sleep(0.2)
-        xdotool("key", "Escape")
-        wait_for("the results to close", lambda: None if x_window("^Результаты$") else True)
+        close(results, "^Результаты$", "Escape")
         click(menu, at(MENU_ABOUT, scale))
         about = wait_for("About", lambda: x_window("^О программе"))
         check("About", about, ABOUT, scale, screen)
