@@ -1,6 +1,10 @@
 #pragma once
 // The window of each exercise, by number.
 
+#include "rules/Geometry.h"
+
+#include <vector>
+
 namespace sonorix {
 
 class ExerciseWindow;
@@ -10,5 +14,14 @@ using ExerciseFactory = ExerciseWindow* (*)(ExerciseHost&);
 
 // A new window of exercise n (1..12), or null while that exercise has none yet.
 ExerciseWindow* createExerciseWindow(int exercise, ExerciseHost& host);
+
+// A picture a window of exercise n shows: its resource and its place.
+struct PictureOfWindow {
+    const char* resource;
+    Place place;
+};
+// Every picture of exercise n's window, read from its tables without making
+// the window, so they can be rendered before the pupil asks for it.
+std::vector<PictureOfWindow> picturesOf(int exercise);
 
 }  // namespace sonorix

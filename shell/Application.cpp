@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QStyleFactory>
 
 namespace sonorix {
@@ -21,7 +20,6 @@ void nameApplication()
 void configureApplication(QApplication& application)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/sonorix.svg")));
     installRussianTranslation(application);
     useFaceThroughout();
 }

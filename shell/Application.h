@@ -13,7 +13,7 @@ namespace sonorix {
 // Before the application object exists: the names the desktop knows it by.
 void nameApplication();
 
-// Once it exists: the style, the window icon, the toolkit's Russian texts
+// Once it exists: the style, the toolkit's Russian texts
 // and the program's face for whatever sets no font of its own.
 void configureApplication(QApplication& application);
 

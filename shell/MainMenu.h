@@ -6,6 +6,7 @@
 #include "rules/ElapsedTime.h"
 #include "shell/ReportWindow.h"
 #include "exercises/ExerciseHost.h"
+#include "exercises/Exercises.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -58,11 +59,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void start();
+    void afterFirstFrame();
+    void prepareNextPicture();
     void tick();
     void showResults();
     void keepPupilName(const QString& name);
@@ -78,6 +82,10 @@ private:
     DurationFormat durationFormat_;
     QButtonGroup* exercises_;
     QTimer timer_;
+    bool painted_ = false;
+    // The exercises' pictures still to render, one per idle turn of the loop.
+    std::vector<PictureOfWindow> picturesToPrepare_;
+    QTimer preparing_;
 
     std::array<QPointer<ExerciseWindow>, ExerciseCount> testForms_;
     QPointer<ReportWindow> report_;
