@@ -97,6 +97,8 @@ void showAndWait(QWidget* window)
     waitForFrame();
 }
 
+void pupilPause() { QTest::qWait(500); }
+
 namespace {
 
 bool exerciseHasWindow(int n)

@@ -67,6 +67,10 @@ Clock::time_point waitForFrame();
 void settle();
 void showAndWait(QWidget* window);
 
+// The moment a pupil takes to read the menu before the first press (half a
+// second, less than anyone takes), with the event loop turning meanwhile.
+void pupilPause();
+
 // The exercises whose window exists, in menu order.
 std::vector<int> exercisesWithWindows();
 

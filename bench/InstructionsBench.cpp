@@ -42,6 +42,7 @@ int instructions(int argc, char* argv[], const std::string& figure, int exercise
     if (figure == "open-cold") {
         // The first opening in the run: every picture rendered from its SVG.
         const std::unique_ptr<MainMenu> menu = openMenu();
+        pupilPause();  // what the menu prepares in idle turns is not the opening's
         timeStart(*menu, exercise, measuredClick);
         std::printf("measured clicks: 1\n");
         return 0;
