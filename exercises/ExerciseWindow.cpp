@@ -1,5 +1,6 @@
 #include "exercises/ExerciseWindow.h"
 
+#include "rules/Acceptance.h"
 #include "widgets/Look.h"
 #include "widgets/TextLabel.h"
 
@@ -27,6 +28,8 @@ ExerciseWindow::ExerciseWindow(ExerciseHost& host, int number, const ExerciseLay
     connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(acceptButton_, &QPushButton::clicked, this, [this] { host_.acceptAnswers(*this); });
 }
+
+bool ExerciseWindow::complete() const { return isComplete(number_, answeredCount()); }
 
 SlotKey* ExerciseWindow::addSlotKey(int number, const QString& accessibleName, Outline outline)
 {

@@ -32,6 +32,8 @@ public:
     int number() const { return number_; }
 
     virtual std::uint8_t answeredCount() const = 0;
+    // Whether "ПРИНЯТЬ" may judge the attempt, by the exercise's test.
+    virtual bool complete() const;
     // "ПРИНЯТЬ" found the attempt complete: the answers as they stand now
     // are judged (only the boxes exercise keeps anything of that).
     virtual void judge() {}

@@ -2,13 +2,14 @@
 
 namespace sonorix {
 
-bool isComplete(int exercise, std::uint8_t answeredCount)
+bool isComplete(int exercise, std::uint8_t answeredCount, int platesOnSlots)
 {
     const CatalogueEntry& row = catalogueEntry(exercise);
     switch (row.completeness) {
     case Completeness::Exactly: return answeredCount == row.itemTotal;
     case Completeness::AtLeast: return answeredCount >= row.itemTotal;
     case Completeness::Always: return true;
+    case Completeness::EveryPlateOnASlot: return platesOnSlots == row.itemTotal;
     }
     return false;
 }

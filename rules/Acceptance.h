@@ -12,7 +12,9 @@
 
 namespace sonorix {
 
-bool isComplete(int exercise, std::uint8_t answeredCount);
+// `platesOnSlots` counts only for an exercise complete when every plate
+// stands on a slot.
+bool isComplete(int exercise, std::uint8_t answeredCount, int platesOnSlots = 0);
 
 // "5 из 7 за 0:03:25"
 std::string resultString(int correctCount, int itemTotal, std::string_view elapsedText);

@@ -21,6 +21,9 @@ enum class Completeness {
     Exactly,  // AnsweredCount must equal ItemTotal
     AtLeast,  // AnsweredCount of ItemTotal or more
     Always,   // no test and no question
+    // Every plate stands on a slot, however often any was moved: counting
+    // placements would lock out a pupil who corrects a plate.
+    EveryPlateOnASlot,
 };
 
 struct CatalogueEntry {
@@ -37,7 +40,7 @@ inline constexpr std::string_view PlatesQuestion =
     "Вы расставили не все таблички! Хотите вернуться и расставить их?";
 
 inline constexpr std::array<CatalogueEntry, ExerciseCount> Catalogue{{
-    {1, "Упражнение 1.   Музыкальные инструменты.", WayOfAnswering::Plates, 7, Completeness::Exactly,
+    {1, "Упражнение 1.   Музыкальные инструменты.", WayOfAnswering::Plates, 7, Completeness::EveryPlateOnASlot,
      PlatesQuestion},
     {2, "Упражнение 2.   Мастера и виды искусства.", WayOfAnswering::Links, 13, Completeness::Exactly,
      "Вы установили не все связи! Хотите вернуться и расставить их?"},

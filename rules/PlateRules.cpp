@@ -10,6 +10,7 @@ PlateRules::PlateRules(const PlateExercise& exercise, PlateUnitState& unit)
 {
     assert(exercise.plateTable.size() <= MaxPlates && exercise.slotTable.size() <= MaxSlots);
     unit_ = PlateUnitState{};
+    standsOn_.fill(NoSlot);
     for (std::size_t p = 0; p < exercise_.plateTable.size(); ++p)
         positions_[p] = exercise_.plateTable[p].home;
 }
@@ -45,12 +46,13 @@ std::optional<Placement> PlateRules::press(Point at)
     const bool right = spec.takesAsRight(plate);
     if (right) {
         switch (options.credit) {
-        case Credit::RunningCounter: ++unit_.correctCounter; break;
         case Credit::PerSlot: slotRight_[index(*slot)] = true; break;
         case Credit::PerPlate: plateRight_[index(plate)] = true; break;
+        case Credit::Standing: break;  // judged from where the plates stand
         }
     }
     positions_[index(plate)] = spec.landing;
+    standsOn_[index(plate)] = *slot;
     ++unit_.answered;  // 8 bits: wraps like the counter it models
     if (options.placingEndsPending)
         state.pending = NoPlate;
@@ -59,14 +61,36 @@ std::optional<Placement> PlateRules::press(Point at)
     return Placement{plate, *slot, right};
 }
 
+bool PlateRules::slotRight(int slot) const
+{
+    if (exercise_.options.credit != Credit::Standing)
+        return slotRight_[index(slot)];
+    const SlotSpec& spec = exercise_.slotTable[index(slot)];
+    for (std::size_t p = 0; p < exercise_.plateTable.size(); ++p)
+        if (standsOn_[p] == slot && spec.takesAsRight(int(p)))
+            return true;
+    return false;
+}
+
 int PlateRules::correctCount() const
 {
     switch (exercise_.options.credit) {
-    case Credit::RunningCounter: return unit_.correctCounter;
     case Credit::PerSlot: return static_cast<int>(std::count(slotRight_.begin(), slotRight_.end(), true));
     case Credit::PerPlate: return static_cast<int>(std::count(plateRight_.begin(), plateRight_.end(), true));
+    case Credit::Standing: {
+        int right = 0;
+        for (std::size_t s = 0; s < exercise_.slotTable.size(); ++s)
+            right += slotRight(int(s)) ? 1 : 0;
+        return right;
+    }
     }
     return 0;
+}
+
+int PlateRules::platesOnSlots() const
+{
+    const auto plates = standsOn_.begin() + std::ptrdiff_t(exercise_.plateTable.size());
+    return static_cast<int>(std::count_if(standsOn_.begin(), plates, [](int slot) { return slot != NoSlot; }));
 }
 
 bool PlateRules::showsAsRight(int plate) const
@@ -78,8 +102,11 @@ bool PlateRules::showsAsRight(int plate) const
 
 void PlateRules::showAnswers()
 {
-    for (std::size_t p = 0; p < exercise_.plateTable.size(); ++p)
-        positions_[p] = exercise_.slotTable[index(exercise_.plateTable[p].answerSlot)].landing;
+    for (std::size_t p = 0; p < exercise_.plateTable.size(); ++p) {
+        const int answer = exercise_.plateTable[p].answerSlot;
+        positions_[p] = exercise_.slotTable[index(answer)].landing;
+        standsOn_[p] = answer;
+    }
 }
 
 void PlateRules::restart(std::span<const Point> homes)
@@ -88,6 +115,7 @@ void PlateRules::restart(std::span<const Point> homes)
     own_ = PlateUnitState{};
     slotRight_ = {};
     plateRight_ = {};
+    standsOn_.fill(NoSlot);
     for (std::size_t p = 0; p < exercise_.plateTable.size() && p < homes.size(); ++p)
         positions_[p] = homes[p];
 }

@@ -16,17 +16,18 @@ namespace sonorix {
 constexpr int MaxPlates = 12;
 constexpr int MaxSlots = 12;
 constexpr int NoPlate = -1;
+constexpr int NoSlot = -1;
 
 enum class Credit {
-    RunningCounter,  // every right placement adds one, even of the same plate again
-    PerSlot,         // a slot is right once one of its right plates was placed on it
-    PerPlate,        // a plate is right once it was placed on its right slot
+    PerSlot,   // a slot is right once one of its right plates was placed on it
+    PerPlate,  // a plate is right once it was placed on its right slot
+    Standing,  // a slot is right while one of its right plates stands on it
 };
 
 struct PlateOptions {
     bool placingEndsPending = true;
     bool slotsBecomeTaken = false;  // a slot that received a plate ignores further presses
-    Credit credit = Credit::RunningCounter;
+    Credit credit = Credit::PerSlot;
     bool onlyCountShared = false;   // the pending plate and taken slots belong to the window
 };
 
@@ -57,7 +58,6 @@ struct PlateExercise {
 struct PlateUnitState {
     int pending = NoPlate;
     std::uint8_t answered = 0;
-    std::uint8_t correctCounter = 0;
     std::array<bool, MaxSlots> slotTaken{};
 };
 
@@ -82,9 +82,15 @@ public:
     std::uint8_t answeredCount() const { return unit_.answered; }
     int correctCount() const;
     bool slotTaken(int slot) const { return attempt().slotTaken[index(slot)]; }
-    bool slotRight(int slot) const { return slotRight_[index(slot)]; }
+    bool slotRight(int slot) const;
     bool plateRight(int plate) const { return plateRight_[index(plate)]; }
     Point platePosition(int plate) const { return positions_[index(plate)]; }
+    // The slot a plate stands on in this window, or NoSlot while it is at home.
+    int slotOf(int plate) const { return standsOn_[index(plate)]; }
+    // How many of the plates stand on a slot in this window.
+    int platesOnSlots() const;
+    // The state this window shares with the other windows of its exercise.
+    const PlateUnitState& sharedState() const { return unit_; }
     // How "Показать ошибки" colours a plate: right (clLime) or wrong (clRed).
     // Credited per slot, each slot here has one right plate, so a plate shows
     // right once its own answer slot was credited.
@@ -107,6 +113,7 @@ private:
     std::array<bool, MaxSlots> slotRight_{};
     std::array<bool, MaxPlates> plateRight_{};
     std::array<Point, MaxPlates> positions_{};
+    std::array<int, MaxPlates> standsOn_{};
 };
 
 }  // namespace sonorix

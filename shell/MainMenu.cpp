@@ -211,7 +211,7 @@ void MainMenu::showAbout()
 void MainMenu::acceptAnswers(ExerciseWindow& window)
 {
     const int exercise = window.number();
-    if (!isComplete(exercise, window.answeredCount())) {
+    if (!window.complete()) {
         // The box has no parent: it must outlive whatever happens to the window
         // while it waits for the answer in its own event loop.
         const std::string_view text = catalogueEntry(exercise).question;

@@ -25,7 +25,21 @@ public:
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
             return static_cast<const QLabel*>(widget())->text();
+        if (kind == QAccessible::Description && label()->isChosen()) {
+            // Beside what "Показать ошибки" says of it, if anything.
+            const QString verdict = QAccessibleWidget::text(kind);
+            const QString chosen = QString::fromUtf8(ChosenWord);
+            return verdict.isEmpty() ? chosen : verdict + QStringLiteral(", ") + chosen;
+        }
         return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (label()->isChosen())
+            state.selectable = state.selected = true;
+        return state;
     }
 
     QStringList actionNames() const override
@@ -44,6 +58,7 @@ public:
 
 private:
     bool clickable() const { return widget()->focusPolicy() & Qt::TabFocus; }
+    const TextLabel* label() const { return static_cast<const TextLabel*>(widget()); }
 };
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
@@ -112,6 +127,19 @@ void TextLabel::apply(const TextLook& look)
 }
 
 void TextLabel::setBackgroundColour(NamedColour background) { setBackground(this, background); }
+
+void TextLabel::setChosen(bool chosen)
+{
+    if (chosen == chosen_)
+        return;
+    chosen_ = chosen;
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent selected(this, changed);
+    QAccessible::updateAccessibility(&selected);
+}
 
 void TextLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 

@@ -13,6 +13,9 @@ namespace sonorix {
 
 struct LabelSpec;
 
+// What a screen reader adds to the plate the pupil has chosen to place next.
+inline constexpr const char* ChosenWord = "выбрана";
+
 enum class Frame { None, Single, Sunken };
 
 struct TextLook {
@@ -38,6 +41,11 @@ public:
 
     void setBackgroundColour(NamedColour background);
 
+    // A plate chosen to be placed next: assistive technologies are told
+    // "выбрана" and that it is selected. Its window draws the sign the eye sees.
+    void setChosen(bool chosen);
+    bool isChosen() const { return chosen_; }
+
 signals:
     void clicked();
 
@@ -49,6 +57,8 @@ protected:
 
 private:
     void apply(const TextLook& look);
+
+    bool chosen_ = false;
 };
 
 // A label from a layout table that keeps the place it was given, condensed to fit.

@@ -53,7 +53,7 @@ inline constexpr std::array<BoxSpec, 12> Boxes{{
      "Portrait8", ":/assets/portraits/beethoven.svg", {322, 427, 67, 87}},
     {"Box9", "А.П. Бородин", {739, 83}, 150, true,
      "Portrait9", ":/assets/portraits/borodin.svg", {642, 23, 81, 112}},
-    {"Box10", "Ц.Кюи", {739, 204}, 150, true,
+    {"Box10", "Ц. Кюи", {739, 204}, 150, true,
      "Portrait4", ":/assets/portraits/cui.svg", {638, 140, 89, 124}},
     {"Box11", "Ф. Шопен", {739, 332}, 150, false,
      "Portrait11", ":/assets/portraits/chopin.svg", {639, 267, 90, 127}},

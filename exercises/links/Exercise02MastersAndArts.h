@@ -23,14 +23,13 @@ constexpr Place AcceptButton{505, 413, 180, 25};
 // Kinds are numbered by their end points, Vid1 .. Vid5.
 constexpr int Literature = 1, Music = 2, Cinema = 3, Painting = 4, Architecture = 5;
 
-// Masters from top to bottom; the last column is the key. "А.H. Скрябин" has
-// a Latin capital H as its second initial, as it always had.
+// Masters from top to bottom; the last column is the key.
 inline constexpr std::array<MasterSpec, 13> Masters{{
     {12, "Б.К. Растрелли", "MasterName17", {215, 42, 10, 26}, {60, 45, 115, 20}, Architecture},
     {1, "Д.С. Бортнянский", "MasterName1", {215, 72, 10, 26}, {60, 75, 132, 20}, Music},
     {2, "А.С. Пушкин", "MasterName2", {215, 102, 10, 26}, {60, 105, 92, 20}, Literature},
     {3, "К. Паустовский", "MasterName3", {215, 132, 10, 26}, {60, 135, 118, 20}, Literature},
-    {4, "А.H. Скрябин", "MasterName4", {215, 163, 10, 26}, {59, 165, 99, 20}, Music},
+    {4, "А.Н. Скрябин", "MasterName4", {215, 163, 10, 26}, {59, 165, 99, 20}, Music},
     {5, "Л.Н. Толстой", "MasterName5", {215, 192, 10, 26}, {60, 195, 99, 20}, Literature},
     {6, "В. Верещагин", "MasterName6", {215, 223, 9, 26}, {60, 225, 103, 20}, Painting},
     {7, "В.Л. Боровиковский", "MasterName7", {215, 252, 10, 26}, {60, 255, 151, 20}, Painting},

@@ -20,10 +20,9 @@ constexpr const char* Heading = "СОПОСТАВЬТЕ МУЗЫКАЛЬНЫЕ �
 constexpr Place BackButton{671, 495, 180, 25};
 constexpr Place AcceptButton{859, 494, 180, 25};
 
-// "Кантате" is written as the pupils have always seen it.
 inline constexpr std::array<std::string_view, 16> Entries{
     "А капелла", "Аккорд",        "Ансамбль", "Трио",  "Квинтет", "Ария",      "Септет",    "Балет",
-    "Баритон",   "Дирижёр",       "Импрессионизм", "Кантате", "Опера", "Капелла", "Полифония", "Увертюра"};
+    "Баритон",   "Дирижёр",       "Импрессионизм", "Кантата", "Опера", "Капелла", "Полифония", "Увертюра"};
 
 inline constexpr std::array<ListSpec, 16> Lists{{
     {"List1", {10, 39}, Entries},   {"List2", {10, 70}, Entries},   {"List3", {10, 100}, Entries},

@@ -72,9 +72,10 @@ inline constexpr std::array<ListSpec, 24> Lists{{
     {"List24", {510, 230}, EntriesPakhmutovaUnspaced},
 }};
 
-// The key: each column's composers, in index order.
-inline constexpr std::array<int, 9> Century19{0, 4, 6, 8, 10, 15, 17, 19, 23};
-inline constexpr std::array<int, 9> Century20{1, 2, 5, 13, 14, 18, 20, 21, 22};
+// The key: each column's composers, in index order. Танеев (1856-1915) is of
+// the 19th century, Стравинский (1882-1971) of the 20th.
+inline constexpr std::array<int, 9> Century19{0, 4, 5, 8, 10, 15, 17, 19, 23};
+inline constexpr std::array<int, 9> Century20{1, 2, 6, 13, 14, 18, 20, 21, 22};
 inline constexpr std::array<int, 6> Others{3, 7, 9, 11, 12, 16};
 inline constexpr std::array<AnswerGroup, 3> Columns{{{0, Century19}, {9, Century20}, {18, Others}}};
 

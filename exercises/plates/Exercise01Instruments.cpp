@@ -19,8 +19,9 @@ QString pictureDescription(const char* control)
     return {};
 }
 
-// Seven plates onto the slots under the pictures; a right placement ticks
-// its slot's mark, which "Показать ошибки" shows. It starts again in its own window.
+// Seven plates onto the slots under the pictures; a slot's mark is ticked
+// while its own plate stands on it, and "Показать ошибки" shows the marks.
+// It starts again in its own window.
 class InstrumentsWindow : public PlateWindow {
 public:
     explicit InstrumentsWindow(ExerciseHost& host)
@@ -53,7 +54,11 @@ public:
             addTabStop(marks_[s]);
     }
 
-    void showErrors() override { marks_.show(); }
+    void showErrors() override
+    {
+        tickStandingPlates();
+        marks_.show();
+    }
 
     void showAnswers() override
     {
@@ -68,16 +73,20 @@ public:
         marks_.reset();
         rules().restart(RestartHomes);
         movePlates();
+        pendingChanged();
     }
 
 protected:
-    void placed(const Placement& placement) override
-    {
-        if (placement.right)
-            marks_[std::size_t(placement.slot)]->setChecked(true);
-    }
+    // A plate moved off its right slot takes the tick with it.
+    void placed(const Placement&) override { tickStandingPlates(); }
 
 private:
+    void tickStandingPlates()
+    {
+        for (std::size_t s = 0; s < marks_.size(); ++s)
+            marks_[s]->setChecked(rules().slotRight(int(s)));
+    }
+
     AnswerMarks marks_;
     Listening* listening_;
 };

@@ -35,9 +35,9 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    // The whole table, the slots' outlines among its strokes.
+    void paintSurface(QPainter& painter, const QRegion&) override
     {
-        QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1));
         for (const Stroke& stroke : Table) {
             QPoint points[5];

@@ -1,11 +1,14 @@
 #include "exercises/plates/PlateWindow.h"
 
+#include "rules/Acceptance.h"
 #include "widgets/TextFitting.h"
 #include "widgets/Look.h"
 #include "widgets/Verdict.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <numeric>
@@ -13,6 +16,18 @@
 namespace sonorix {
 
 namespace {
+
+// The sign of the chosen plate: a navy band round it, outside its own frame,
+// in a colour that is neither the background nor an answer colour, so the
+// plate keeps its clLime or clRed and its text all its room. Drawn by the
+// window, so that the plate, moved or no longer chosen, need not be drawn again.
+constexpr int ChosenSignWidth = 2;
+
+QRegion band(const QRect& around)
+{
+    const QRect outer = around.adjusted(-ChosenSignWidth, -ChosenSignWidth, ChosenSignWidth, ChosenSignWidth);
+    return QRegion(outer).subtracted(QRegion(around));
+}
 
 std::vector<std::size_t> keyboardOrder(std::span<const SlotSpec> slotTable, bool readingOrder)
 {
@@ -40,7 +55,10 @@ PlateWindow::PlateWindow(ExerciseHost& host, int number, const ExerciseLayout& l
         auto* plate = new TextLabel(this, plates.controls[p], toQString(spec.text),
                                     Place{spec.home.x, spec.home.y, plates.size.width, plates.size.height}, look);
         condenseToFit(plate);
-        connect(plate, &TextLabel::clicked, this, [this, p] { rules_.choosePlate(int(p)); });
+        connect(plate, &TextLabel::clicked, this, [this, p] {
+            rules_.choosePlate(int(p));
+            pendingChanged();
+        });
         plates_.push_back(plate);
         addTabStop(plate);
     }
@@ -51,6 +69,12 @@ PlateWindow::PlateWindow(ExerciseHost& host, int number, const ExerciseLayout& l
         key->stackUnder(plates_.front());  // under the plates that land in it
         addTabStop(key);
     }
+    pendingChanged();  // a new window has reset the pending plate of its exercise
+}
+
+bool PlateWindow::complete() const
+{
+    return isComplete(number(), rules_.answeredCount(), rules_.platesOnSlots());
 }
 
 void PlateWindow::showErrors()
@@ -71,19 +95,50 @@ void PlateWindow::surfacePressed(Point at)
 {
     if (const std::optional<Placement> placement = rules_.press(at)) {
         movePlates();
+        // On top of any plate already there: the one the pupil sees and a click takes.
+        plates_[std::size_t(placement->plate)]->raise();
         placed(*placement);
+        pendingChanged();
     }
+}
+
+void PlateWindow::pendingChanged()
+{
+    // Windows of one exercise may share the pending plate: a plate chosen in
+    // one is placed by a press in another, so each shows it as chosen.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<PlateWindow*>(top);
+            window && window != this && &window->rules_.sharedState() == &rules_.sharedState())
+            window->showChosen();
+    showChosen();
+}
+
+void PlateWindow::showChosen()
+{
+    const int pending = rules_.pendingPlate();
+    for (std::size_t p = 0; p < plates_.size(); ++p)
+        plates_[p]->setChosen(int(p) == pending);
+    moveChosenSign();
 }
 
 void PlateWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (!chosenSign_.isEmpty() && event->region().intersects(band(chosenSign_)))
+        for (const QRect& part : band(chosenSign_))
+            painter.fillRect(part, colour(NamedColour::Navy));
+    // The surface after the sign: where the two meet, a slot keeps its line.
+    paintSurface(painter, event->region());
+}
+
+void PlateWindow::paintSurface(QPainter& painter, const QRegion& dirty)
+{
     painter.setPen(QPen(Qt::black, 1));
     for (const SlotSpec& slot : rules_.exercise().slotTable) {
         const Outline& o = slot.outline;
         // A moved plate repaints only where it was and where it lands;
         // stroking the outlines outside that was a third of a placement.
-        if (event->region().intersects(QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom))))
+        if (dirty.intersects(QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom))))
             drawOutline(painter, o);
     }
 }
@@ -94,6 +149,20 @@ void PlateWindow::movePlates()
         const Point at = rules_.platePosition(int(p));
         plates_[p]->move(at.x, at.y);
     }
+    moveChosenSign();
+}
+
+void PlateWindow::moveChosenSign()
+{
+    const int pending = rules_.pendingPlate();
+    const QRect now = pending == NoPlate ? QRect() : plates_[std::size_t(pending)]->geometry();
+    if (now == chosenSign_)
+        return;
+    if (!chosenSign_.isEmpty())
+        update(band(chosenSign_));
+    if (!now.isEmpty())
+        update(band(now));
+    chosenSign_ = now;
 }
 
 void drawOutline(QPainter& painter, const Outline& o)

@@ -8,6 +8,7 @@
 #include "rules/PlateRules.h"
 #include "widgets/TextLabel.h"
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QPainter;
+class QRegion;
 
 namespace sonorix {
 
@@ -35,6 +37,7 @@ public:
                 const PlateLayout& plates);
 
     std::uint8_t answeredCount() const override { return rules_.answeredCount(); }
+    bool complete() const override;
     int correctCount() const override { return rules_.correctCount(); }
     // Each plate clLime or clRed, as the rules judge it.
     void showErrors() override;
@@ -49,15 +52,26 @@ protected:
     // A plate has just been placed and moved.
     virtual void placed(const Placement&) {}
     void movePlates();
+    // The pending plate may have changed: every window sharing it shows which it is.
+    void pendingChanged();
 
     void surfacePressed(Point at) override;
-    // Outlines every slot with a black pen 1 pixel wide.
-    void paintEvent(QPaintEvent* event) override;
+    // The sign round the chosen plate, then the surface.
+    void paintEvent(QPaintEvent* event) final;
+    // What the window draws on its own surface: by default it outlines every
+    // slot with a black pen 1 pixel wide. `dirty` is what needs drawing.
+    virtual void paintSurface(QPainter& painter, const QRegion& dirty);
 
 private:
+    // The pending plate drawn as chosen, the others plain.
+    void showChosen();
+    // The sign around the chosen plate follows it, or goes.
+    void moveChosenSign();
+
     PlateRules rules_;
     std::vector<TextLabel*> plates_;
     std::vector<std::size_t> slotOrder_;
+    QRect chosenSign_;  // where the sign around the chosen plate is drawn; empty when none is
 };
 
 // A slot's closed outline, corner to corner, with the painter's pen.

@@ -2,7 +2,8 @@
 """Reads the real program through the desktop's accessibility bus (AT-SPI),
 as a screen reader does, and works exercise 1 through the actions it offers:
 the main menu is read out, exercise 1 is opened with "СТАРТ", every plate is
-pressed and then the slot it belongs to (two of them swapped), "ПРИНЯТЬ" and
+pressed (and must say it is chosen, "выбрана", until it is placed) and then
+the slot it belongs to (two of them swapped), "ПРИНЯТЬ" and
 "Показать ошибки" are pressed, and each mark must then say "верно" or
 "неверно" in its description. Run by screen-reader.sh inside Xvfb and a
 session bus of its own."""
@@ -99,10 +100,13 @@ def main(exe):
             plate_node = named(exercise, "label", plate)
             before = plate_node.queryComponent().getPosition(pyatspi.WINDOW_COORDS)
             press(plate_node)
+            # The chosen plate says so until it is placed.
+            expect_soon("\"%s\" chosen" % plate, lambda: plate_node.description, "выбрана")
             press(named(exercise, "push button", SLOT_PREFIX + picture))
             wait_for("\"%s\" to move" % plate,
                      lambda: True if plate_node.queryComponent().getPosition(pyatspi.WINDOW_COORDS) != before
                      else None)
+            expect_soon("\"%s\" placed" % plate, lambda: plate_node.description, "")
 
         press(named(exercise, "push button", "ПРИНЯТЬ"))
         report = wait_for("the report", window_of(app, lambda name: name == "Отчет по упражнению 1"))

@@ -9,6 +9,7 @@ struct CompletenessCase {
     int exercise;
     int answered;
     bool complete;
+    int platesOnSlots = 0;  // read only by exercise 1
 };
 
 class Completeness : public ::testing::TestWithParam<CompletenessCase> {};
@@ -16,19 +17,24 @@ class Completeness : public ::testing::TestWithParam<CompletenessCase> {};
 TEST_P(Completeness, FollowsTheExercisesTest)
 {
     const CompletenessCase c = GetParam();
-    EXPECT_EQ(isComplete(c.exercise, static_cast<std::uint8_t>(c.answered)), c.complete)
-        << "exercise " << c.exercise << " with " << c.answered << " answers";
+    EXPECT_EQ(isComplete(c.exercise, static_cast<std::uint8_t>(c.answered), c.platesOnSlots), c.complete)
+        << "exercise " << c.exercise << " with " << c.answered << " answers, " << c.platesOnSlots
+        << " plates on slots";
 }
 
-// Exactly ItemTotal for 1, 2, 3 and 8; ItemTotal or more for the list and other
-// plate exercises; exercise 7 is always complete.
+// Exercise 1 when all seven plates stand on slots, however many placements
+// that took; exactly ItemTotal for 2, 3 and 8; ItemTotal or more for the list
+// and other plate exercises; exercise 7 is always complete.
 INSTANTIATE_TEST_SUITE_P(AllTwelve, Completeness,
                          ::testing::Values(
-                             CompletenessCase{1, 6, false}, CompletenessCase{1, 7, true},
-                             CompletenessCase{1, 8, false}, CompletenessCase{2, 12, false},
+                             CompletenessCase{1, 6, false, 6}, CompletenessCase{1, 7, true, 7},
+                             CompletenessCase{1, 7, false, 6}, CompletenessCase{1, 8, true, 7},
+                             CompletenessCase{1, 9, true, 7}, CompletenessCase{1, 20, true, 7},
+                             CompletenessCase{1, 255, false, 6}, CompletenessCase{2, 12, false},
                              CompletenessCase{2, 13, true}, CompletenessCase{2, 14, false},
                              CompletenessCase{3, 11, false}, CompletenessCase{3, 12, true},
-                             CompletenessCase{3, 13, false}, CompletenessCase{4, 6, false},
+                             CompletenessCase{3, 13, false}, CompletenessCase{3, 11, false, 12},
+                             CompletenessCase{4, 6, false},
                              CompletenessCase{4, 7, true}, CompletenessCase{4, 200, true},
                              CompletenessCase{5, 4, false}, CompletenessCase{5, 5, true},
                              CompletenessCase{5, 6, true}, CompletenessCase{6, 18, false},

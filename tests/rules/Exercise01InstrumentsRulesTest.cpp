@@ -1,6 +1,9 @@
 #include "exercises/plates/Exercise01Instruments.h"
+#include "rules/Acceptance.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace sonorix {
 namespace {
@@ -60,18 +63,20 @@ TEST_F(Exercise1Rules, NoPendingPlateNoPlacement)
     EXPECT_EQ(rules.answeredCount(), 0);
 }
 
-TEST_F(Exercise1Rules, EveryPlacementCountsEvenOfTheSamePlate)
+TEST_F(Exercise1Rules, EveryPlacementCountsButOnlyWhatStandsIsRight)
 {
     ASSERT_TRUE(place(Organ, 0));
     ASSERT_TRUE(place(Organ, 0));
-    EXPECT_EQ(rules.correctCount(), 2);
+    EXPECT_EQ(rules.correctCount(), 1) << "one plate on its slot, however often it was put there";
     EXPECT_EQ(rules.answeredCount(), 2);
-    // Moved on to a wrong slot: counted as an answer, not as right.
+    // Moved on to a wrong slot: counted as a placement, no longer right.
     const auto wrong = place(Organ, 1);
     ASSERT_TRUE(wrong);
     EXPECT_FALSE(wrong->right);
-    EXPECT_EQ(rules.correctCount(), 2);
+    EXPECT_FALSE(rules.slotRight(0));
+    EXPECT_EQ(rules.correctCount(), 0);
     EXPECT_EQ(rules.answeredCount(), 3);
+    EXPECT_EQ(rules.slotOf(Organ), 1);
 }
 
 TEST_F(Exercise1Rules, ASlotKeepsNoRecordOfItsPlates)
@@ -83,29 +88,60 @@ TEST_F(Exercise1Rules, ASlotKeepsNoRecordOfItsPlates)
     EXPECT_EQ(rules.correctCount(), 1);
 }
 
-TEST_F(Exercise1Rules, SevenPlacementsWithOnePlateTwiceCountAsComplete)
+// However many placements an attempt took, it is complete once every plate
+// stands on a slot, and right are the slots their own plate stands on.
+TEST_F(Exercise1Rules, CompleteWhenEveryPlateStandsOnASlot)
 {
-    ASSERT_TRUE(place(Organ, 0));
-    ASSERT_TRUE(place(Organ, 0));
-    for (auto [plate, slot] : {std::pair{Cello, 1}, {Piano, 2}, {Oboe, 3}, {Flute, 4}, {Trumpet, 5}})
-        ASSERT_TRUE(place(plate, slot));
-    EXPECT_EQ(rules.answeredCount(), 7);
-    EXPECT_EQ(rules.correctCount(), 7);
-    EXPECT_EQ(rules.platePosition(Violin), Plates[Violin].home);
+    using Moves = std::vector<std::pair<int, int>>;  // plate, slot, in order
+    const Moves allRight{{Organ, 0}, {Cello, 1}, {Piano, 2}, {Oboe, 3}, {Flute, 4}, {Trumpet, 5}, {Violin, 6}};
+    const auto then = [](Moves first, const Moves& more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    };
+    Moves twenty = allRight;
+    for (int round = 0; round < 6; ++round)  // flute and trumpet swapped back and forth
+        twenty.push_back(round % 2 == 0 ? std::pair{Flute, 5} : std::pair{Trumpet, 4});
+    twenty = then(twenty, {{Oboe, 2}, {Piano, 3}, {Organ, 0}, {Cello, 1}, {Violin, 6}, {Flute, 4}, {Trumpet, 5}});
+
+    const struct {
+        const char* attempt;
+        Moves moves;
+        bool complete;
+        int correct;
+    } cases[] = {
+        {"seven, all right", allRight, true, 7},
+        {"eight: the organ first on the cello's slot, then corrected", then({{Organ, 1}}, allRight), true, 7},
+        {"eight: a right plate moved on to a wrong slot", then(allRight, {{Flute, 5}}), true, 6},
+        {"nine: the flute and the trumpet swapped", then(allRight, {{Flute, 5}, {Trumpet, 4}}), true, 5},
+        {"twenty, ending with the oboe and the piano swapped", twenty, true, 5},
+        {"seven placements, one plate twice, the violin at home",
+         Moves{{Organ, 0}, {Organ, 0}, {Cello, 1}, {Piano, 2}, {Oboe, 3}, {Flute, 4}, {Trumpet, 5}}, false, 6},
+        {"nine placements, the flute on the violin's slot, the violin at home",
+         then(Moves(allRight.begin(), allRight.end() - 1), {{Organ, 1}, {Organ, 0}, {Flute, 6}}), false, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attempt);
+        PlateUnitState state;
+        PlateRules attempt(Exercise, state);
+        for (auto [plate, slot] : c.moves) {
+            attempt.choosePlate(plate);
+            ASSERT_TRUE(attempt.press(Inside[slot]));
+        }
+        EXPECT_EQ(attempt.answeredCount(), int(c.moves.size()));
+        EXPECT_EQ(isComplete(Number, attempt.answeredCount(), attempt.platesOnSlots()), c.complete);
+        EXPECT_EQ(attempt.correctCount(), c.correct);
+        // The right slots are exactly those that hold their own plate.
+        for (std::size_t s = 0; s < Slots.size(); ++s) {
+            bool ownPlateThere = false;
+            for (int p = 0; p < 7; ++p)
+                ownPlateThere |= attempt.slotOf(p) == int(s) && Plates[std::size_t(p)].answerSlot == int(s);
+            EXPECT_EQ(attempt.slotRight(int(s)), ownPlateThere) << "slot " << s;
+        }
+    }
+    EXPECT_EQ(twenty.size(), 20u);
 }
 
-TEST_F(Exercise1Rules, TheKeyPlacesEveryPlateOnItsSlot)
-{
-    for (int plate = 0; plate < 7; ++plate)
-        ASSERT_TRUE(place(plate, Plates[std::size_t(plate)].answerSlot)->right);
-    EXPECT_EQ(rules.correctCount(), 7);
-    EXPECT_EQ(rules.answeredCount(), 7);
-    // An eighth placement: the count passes seven and never meets it again.
-    ASSERT_TRUE(place(Violin, 6));
-    EXPECT_EQ(rules.answeredCount(), 8);
-}
-
-TEST_F(Exercise1Rules, ShowAnswersMovesPlatesButKeepsTheCounts)
+TEST_F(Exercise1Rules, ShowAnswersPutsEveryPlateOnItsSlotAndKeepsTheSharedState)
 {
     ASSERT_TRUE(place(Organ, 1));
     rules.choosePlate(Violin);
@@ -114,8 +150,10 @@ TEST_F(Exercise1Rules, ShowAnswersMovesPlatesButKeepsTheCounts)
     for (int plate = 0; plate < 7; ++plate)
         EXPECT_EQ(rules.platePosition(plate), expected[plate]) << "plate " << plate;
     EXPECT_EQ(rules.answeredCount(), 1);
-    EXPECT_EQ(rules.correctCount(), 0);
     EXPECT_EQ(rules.pendingPlate(), Violin);
+    // What stands now is the key: judged again, it is all right.
+    EXPECT_EQ(rules.platesOnSlots(), 7);
+    EXPECT_EQ(rules.correctCount(), 7);
 }
 
 TEST_F(Exercise1Rules, RestartStartsAFreshAttemptAtTheOtherHomes)
@@ -126,25 +164,30 @@ TEST_F(Exercise1Rules, RestartStartsAFreshAttemptAtTheOtherHomes)
     EXPECT_EQ(rules.answeredCount(), 0);
     EXPECT_EQ(rules.correctCount(), 0);
     EXPECT_EQ(rules.pendingPlate(), NoPlate);
+    EXPECT_EQ(rules.platesOnSlots(), 0);
     EXPECT_EQ(rules.platePosition(Organ), (Point{46, 450}));
     EXPECT_EQ(rules.platePosition(Cello), (Point{366, 484}));
 }
 
-TEST_F(Exercise1Rules, WindowsShareOneAttempt)
+TEST_F(Exercise1Rules, WindowsShareThePendingPlateAndTheCountNotTheJudgement)
 {
     ASSERT_TRUE(place(Organ, 0));
     rules.choosePlate(Flute);
-    // A second window resets the shared counters and pending plate...
+    // A second window resets the shared count and pending plate...
     PlateRules second(Exercise, shared);
     EXPECT_EQ(rules.answeredCount(), 0);
     EXPECT_EQ(rules.pendingPlate(), NoPlate);
-    // ...and what either window does counts for both.
+    // ...a plate chosen in one is placed by a press in the other...
     second.choosePlate(Cello);
     ASSERT_TRUE(rules.press(Inside[1]));
     EXPECT_EQ(rules.platePosition(Cello), (Point{48, 380}));
     EXPECT_EQ(second.platePosition(Cello), Plates[Cello].home) << "each window moves its own plates";
     EXPECT_EQ(second.answeredCount(), 1);
-    EXPECT_EQ(second.correctCount(), 1);
+    // ...but each window is judged by its own plates.
+    EXPECT_EQ(rules.correctCount(), 2);
+    EXPECT_EQ(rules.platesOnSlots(), 2);
+    EXPECT_EQ(second.correctCount(), 0);
+    EXPECT_EQ(second.platesOnSlots(), 0);
 }
 
 }  // namespace

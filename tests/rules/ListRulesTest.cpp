@@ -23,7 +23,7 @@ const ListCase WrittenKeys[] = {
     {6, {4, 10, 15, 18, 2, 6, 7, 8, 12, 13, 17, 0, 3, 11, 14, 1, 5, 9, 16}, true},
     {9, {5, 2, 0, 6, 1, 3, 4}, true},
     {11, {1, 3, 5, 0, 2, 4, 8, 12, 9, 6, 7, 10, 15, 11, 13, 14}, true},
-    {12, {0, 4, 6, 8, 10, 15, 17, 19, 23, 1, 2, 5, 13, 14, 18, 20, 21, 22, 3, 7, 9, 11, 12, 16}, true},
+    {12, {0, 4, 5, 8, 10, 15, 17, 19, 23, 1, 2, 6, 13, 14, 18, 20, 21, 22, 3, 7, 9, 11, 12, 16}, true},
 };
 
 // Every list exercise in the catalogue, with its key as written above.
@@ -235,8 +235,8 @@ struct ForeignPick {
 const ForeignPick ForeignPicks[] = {
     {"скрипка among the percussion", &symphony_orchestra::Exercise, 4, 18, 0},
     {"труба among the woodwind", &symphony_orchestra::Exercise, 11, 1, 15},
-    {"Стравинский in the 20th century", &russian_composers::Exercise, 9, 6, 0},
-    {"Танеев in the 19th century", &russian_composers::Exercise, 0, 5, 9},
+    {"Стравинский in the 19th century", &russian_composers::Exercise, 0, 6, 9},
+    {"Танеев in the 20th century", &russian_composers::Exercise, 9, 5, 0},
     {"Бах in the 19th century", &russian_composers::Exercise, 0, 3, 18},
     {"Мусоргский among the others", &russian_composers::Exercise, 18, 23, 8},
 };
@@ -253,6 +253,46 @@ TEST(ListsOfAnotherGroup, NeitherCreditNorTakeAnEntry)
         EXPECT_TRUE(rules.itemRight(p.ownList)) << p.what;
         EXPECT_EQ(rules.answeredCount(), 2) << p.what;
     }
+}
+
+// Exercise 12's key, composer by composer, written out from their dates
+// rather than from the tables.
+TEST(RussianComposers, EachComposerBelongsToOneColumn)
+{
+    enum Column { Century19, Century20, Others };
+    const struct {
+        std::string_view composer;
+        Column column;
+    } key[] = {
+        {"Чайковский П.И.", Century19},   {"Щедрин Р.К.", Century20},      {"Пахмутова А.", Century20},
+        {"Бах И.С.", Others},             {"Глинка М.И.", Century19},      {"Танеев С.И.", Century19},
+        {"Стравинский И.Ф.", Century20},  {"Моцарт В.А.", Others},         {"Даргомыжский А.С.", Century19},
+        {"Шуберт Ф.", Others},            {"Рубинштейн А.Г.", Century19},  {"Шопен Ф.", Others},
+        {"Равель М.", Others},            {"Дунаевский И.О.", Century20},  {"Скрябин А.Н.", Century20},
+        {"Римский-Корсаков Н.А.", Century19}, {"Лист Ф.", Others},         {"Бородин А.П.", Century19},
+        {"Прокофьев С.С.", Century20},    {"Балакирев М.А.", Century19},   {"Шостакович Д.Д.", Century20},
+        {"Свиридов Г.В.", Century20},     {"Рахманинов С.В.", Century20},  {"Мусоргский М.П.", Century19},
+    };
+    const int firstList[] = {0, 9, 18};
+    const int listCount[] = {9, 9, 6};
+    int inColumn[3] = {};
+    for (std::size_t entry = 0; entry < std::size(key); ++entry) {
+        const auto& row = key[entry];
+        std::string_view shown = russian_composers::Entries[entry];
+        while (shown.ends_with(' '))
+            shown.remove_suffix(1);
+        ASSERT_EQ(shown, row.composer) << "entry " << entry;
+        ++inColumn[row.column];
+        // Credited in the first list of its own column, in no list of the others.
+        for (int column = 0; column < 3; ++column) {
+            ListUnitState shared;
+            ListRules rules(russian_composers::Exercise, shared);
+            rules.pick(firstList[column], int(entry));
+            EXPECT_EQ(rules.itemRight(firstList[column]), column == row.column) << row.composer << " in column " << column;
+        }
+    }
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(inColumn[column], listCount[column]) << "each list of column " << column << " has its composer";
 }
 
 // Lists with one right entry each: an entry right elsewhere is wrong here.

@@ -187,7 +187,8 @@ TEST(PlateRules, EveryPlateOnItsAnswerSlotIsAllRight)
             EXPECT_TRUE(placed->right) << "plate " << p << " on its answer slot " << answer;
         }
         EXPECT_EQ(attempt.rules.answeredCount(), itemTotal(exercise));
-        EXPECT_TRUE(isComplete(exercise, attempt.rules.answeredCount()));
+        EXPECT_EQ(attempt.rules.platesOnSlots(), itemTotal(exercise));
+        EXPECT_TRUE(isComplete(exercise, attempt.rules.answeredCount(), attempt.rules.platesOnSlots()));
         EXPECT_EQ(attempt.rules.correctCount(), itemTotal(exercise));
     }
 }
@@ -287,7 +288,7 @@ TEST(PlateRules, ASecondWindowResetsWhatTheWindowsShare)
         bool slotsShared;
         bool creditShared;
     } cases[] = {
-        {1, false, false, true},
+        {1, false, false, false},
         {3, false, true, false},
         {5, false, false, false},
         {8, false, true, false},
@@ -367,6 +368,10 @@ TEST(Exercise5Rules, TheCountOfPlacementsWrapsAfter255)
     EXPECT_TRUE(isComplete(5, attempt.rules.answeredCount()));
     EXPECT_EQ(attempt.rules.correctCount(), 1);
 }
+
+// The tests' table of each exercise's tables, row n exercise n + 1, each with
+// the tables of its own way of answering.
+TEST(ExerciseTables, FollowTheCatalogue) { EXPECT_TRUE(test::tablesFollowTheCatalogue()); }
 
 }  // namespace
 }  // namespace sonorix

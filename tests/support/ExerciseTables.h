@@ -133,13 +133,16 @@ constexpr bool hasTablesOf(const ExerciseTables& row, WayOfAnswering way)
     return false;
 }
 
-// Row n is exercise n + 1, with exactly the tables of the way the catalogue gives it.
-static_assert([] {
+// Row n is exercise n + 1, with exactly the tables of the way the catalogue
+// gives it. (Checked by a test: under the sanitizers GCC cannot compare the
+// tables' addresses in a constant expression.)
+inline bool tablesFollowTheCatalogue()
+{
     for (std::size_t i = 0; i < Tables.size(); ++i)
         if (Tables[i].number != Catalogue[i].number || !hasTablesOf(Tables[i], Catalogue[i].way))
             return false;
     return true;
-}());
+}
 
 [[noreturn]] inline void noSuchTables(int number, const char* what)
 {

@@ -7,6 +7,7 @@
 
 #include "support/ExerciseTables.h"
 #include "widgets/Look.h"
+#include "widgets/TextLabel.h"
 #include "widgets/Verdict.h"
 
 #include <QAbstractButton>
@@ -231,7 +232,13 @@ std::optional<bool> shownMarking(QWidget* window, const MarkedThings& things, co
 
 std::optional<bool> toldVerdict(QWidget* thing)
 {
-    const QString told = description(thing);
+    QString told = description(thing);
+    // A chosen plate says so after its verdict; that is not a verdict.
+    const QString chosen = QString::fromUtf8(ChosenWord);
+    if (told == chosen)
+        told.clear();
+    else if (told.endsWith(QStringLiteral(", ") + chosen))
+        told.chop(chosen.size() + 2);
     if (told.isEmpty())
         return std::nullopt;
     if (told == QString::fromUtf8(RightVerdict))

@@ -4,6 +4,7 @@
 #include "Driver.h"
 
 #include "exercises/plates/Exercise01Instruments.h"
+#include "widgets/TextLabel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -120,16 +121,50 @@ private slots:
         QCOMPARE(topLeft(plate(window, 2)), QPoint(171, 450));
     }
 
-    void eightPlacementsNeverCompleteAgain()
+    // A pupil who corrects plates is judged by where they stand at "ПРИНЯТЬ".
+    void aCorrectedAttemptIsAcceptedAndJudgedAsItStands()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        placeAllRight(window);
+        placeOn(window, 0, 1);  // the organ on the cello's slot first
+        placeAllRight(window);  // then corrected: eight placements
+        placeOn(window, 2, 5);  // the flute moved on to the trumpet's slot: nine
+        quiz.setTime(quiz.now + 2 * 60 * 1000);
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY2(report, "every plate stands on a slot");
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("6"));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("1"));
+        QCOMPARE(quiz.menu->results()[1], std::string("6 из 7 за 00:02:00"));
+
+        // The marks tell the same: all but the flute's slot, which is empty now.
+        clickControl(report, "ShowErrorsButton");
+        for (int s = 0; s < 7; ++s) {
+            QVERIFY(mark(window, s)->isVisible());
+            QCOMPARE(mark(window, s)->isChecked(), s != 4);
+        }
+        // Put back, the flute ticks its mark again, and a new acceptance says so.
+        placeOn(window, 2, 4);
+        QVERIFY(mark(window, 4)->isChecked());
+        ReportWindow* again = quiz.accept(window);
+        QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
+        QCOMPARE(qobject_cast<QLabel*>(control(again, "WrongCount"))->text(), QStringLiteral("0"));
+        QCOMPARE(quiz.menu->results()[1], std::string("6 из 7 за 00:02:00"));
+    }
+
+    void aPlateStillAtHomeAsksToGoBack()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
         placeOn(window, 0, 0);
+        for (int p = 0; p < 6; ++p)  // seven placements, the cello never moved
+            placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
         auto question = answerNextQuestion(QMessageBox::Yes);
         clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
+        QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
         QVERIFY(!quiz.menu->latestReport());
+        placeOn(window, 6, 1);
+        QVERIFY(quiz.accept(window));
     }
 
     void showErrorsShowsTheMarksOfRightPlacements()
@@ -160,13 +195,14 @@ private slots:
         QCOMPARE(topLeft(plate(window, 1)), QPoint(48, 380));
     }
 
-    void showAnswersPutsThePlatesRightButKeepsTheCounts()
+    void showAnswersPutsThePlatesRightAndTheyAreJudgedAsTheyStand()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         for (int p = 0; p < 7; ++p)
             placeOn(window, p, (instruments::Plates[std::size_t(p)].answerSlot + 1) % 7);
         ReportWindow* report = quiz.accept(window);
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("0"));
         clickControl(report, "ShowErrorsButton");
         clickControl(report, "ShowAnswersButton");
         const QPoint expected[] = {{620, 380}, {235, 380}, {48, 151}, {422, 380}, {235, 151}, {422, 151}, {48, 380}};
@@ -174,8 +210,10 @@ private slots:
             QCOMPARE(topLeft(plate(window, p)), expected[p]);
         for (int s = 0; s < 7; ++s)
             QVERIFY(!mark(window, s)->isVisible());
+        // The key now stands in the window; the results keep the pupil's own attempt.
         ReportWindow* again = quiz.accept(window);
-        QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("0"));
+        QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
+        QVERIFY(quiz.menu->results()[1].starts_with("0 из 7"));
     }
 
     void restartResetsTheSameWindowInPlace()
@@ -201,23 +239,36 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 1"));
     }
 
-    void twoWindowsShareOneAttempt()
+    // Two windows share the chosen plate and the count of placements, which a
+    // new window resets; each is judged by its own plates.
+    void twoWindowsShareTheChosenPlateButEachIsJudgedByItsOwn()
     {
         Quiz quiz;
         ExerciseWindow* first = quiz.start(1);
         placeAllRight(first);
         ExerciseWindow* second = quiz.start(1);
-        // The new window reset the shared counters: the first is incomplete now.
-        auto question = answerNextQuestion(QMessageBox::Yes);
-        clickControl(first, "AcceptButton");
-        QVERIFY(question->asked);
-        placeAllRight(second);
+        QCOMPARE(first->answeredCount(), 0);
+
+        // A plate chosen in one window shows chosen in both, and a press in
+        // the other places it there.
+        clickControl(first, "Plate7");
+        QVERIFY(qobject_cast<TextLabel*>(plate(first, 6))->isChosen());
+        QVERIFY(qobject_cast<TextLabel*>(plate(second, 6))->isChosen());
+        clickAt(second, InsideSlot[1]);
+        QCOMPARE(topLeft(plate(second, 6)), QPoint(48, 380));
+        QVERIFY(!qobject_cast<TextLabel*>(plate(first, 6))->isChosen());
+        QCOMPARE(second->answeredCount(), 1);
+
         ReportWindow* report = quiz.accept(first);
-        QVERIFY(report);
+        QVERIFY2(report, "the first window's plates all stand on their slots");
         QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
+        auto question = answerNextQuestion(QMessageBox::Yes);
+        clickControl(second, "AcceptButton");
+        QVERIFY2(question->asked, "the second window has one plate on a slot");
         // The report acts on the newest window only.
         clickControl(report, "ShowErrorsButton");
-        QVERIFY(mark(second, 0)->isVisible());
+        QVERIFY(mark(second, 1)->isVisible());
+        QVERIFY(mark(second, 1)->isChecked());
         QVERIFY(!mark(first, 0)->isVisible());
     }
 };

@@ -165,7 +165,7 @@ private slots:
             QCOMPARE(endPoint->accessibleName(), name->text());
             QVERIFY(endPoint->text().isEmpty());
         }
-        QCOMPARE(labelText(window, "MasterName4").at(2), QLatin1Char('H'));  // "А.H. Скрябин", a Latin H
+        QCOMPARE(labelText(window, "MasterName4"), QStringLiteral("А.\u041D. Скрябин"));  // a Cyrillic Н
         const NamedColour kindColours[] = {NamedColour::Green, NamedColour::Purple, NamedColour::Red,
                                            NamedColour::Teal, NamedColour::WindowText};
         for (std::size_t k = 0; k < masters_and_arts::Kinds.size(); ++k) {

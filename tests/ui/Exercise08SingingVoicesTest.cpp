@@ -70,7 +70,7 @@ private slots:
                 QVERIFY2(textFits(label), spec.text.data());
                 QCOMPARE(label->palette().color(QPalette::WindowText), colour(group.colour));
             }
-        QCOMPARE(labelText(window, "Plate7"), QStringLiteral("мецо-сопрано"));
+        QCOMPARE(labelText(window, "Plate7"), QStringLiteral("меццо-сопрано"));
     }
 
     void afterAcceptanceNoSlotTakesAPlate()

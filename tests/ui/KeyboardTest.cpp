@@ -327,7 +327,7 @@ private slots:
         for (const KeyStep& step : keyboardAnswer(exercise))
             perform(window, step);
         // An incomplete attempt would stop at the question box instead of a report.
-        QVERIFY2(isComplete(exercise, window->answeredCount()), "the keys did not answer every item");
+        QVERIFY2(window->complete(), "the keys did not answer every item");
         tabTo(window, QStringLiteral("AcceptButton"));
         pressKey(window, Qt::Key_Return);
         ReportWindow* report = quiz.menu->latestReport();
@@ -352,7 +352,9 @@ private slots:
         QCOMPARE(window->answeredCount(), 1);
     }
 
-    void aMouseClickLeavesNoSignOfThePlateItChose()
+    // A click shows which plate is chosen, but not the keyboard's focus: the
+    // focus frame stays with the keyboard.
+    void aMouseClickShowsTheChosenPlateButNotTheFocus()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
@@ -361,11 +363,15 @@ private slots:
         const QImage before = window->grab().toImage();
         clickControl(window, "Plate2");
         QVERIFY(window->focusWidget() != control(window, "Plate2"));
-        QCOMPARE(window->grab().toImage(), before);
+        const QImage chosen = window->grab().toImage();
+        QVERIFY(chosen != before);
+        // The sign is round the plate; the plate itself shows no focus frame.
+        const QRect plate = control(window, "Plate2")->geometry();
+        QCOMPARE(chosen.copy(plate), before.copy(plate));
 
-        // A plate that has the keyboard focus shows it.
+        // A plate that has the keyboard focus shows that too.
         focusOn(window, "Plate2");
-        QVERIFY(window->grab().toImage() != before);
+        QVERIFY(window->grab().toImage().copy(plate) != before.copy(plate));
     }
 };
 

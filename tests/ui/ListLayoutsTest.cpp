@@ -105,15 +105,15 @@ private slots:
         QTest::keyClick(box->view(), Qt::Key_Escape);
     }
 
-    void entriesKeepTheirSpellingAndSpaces()
+    void entriesAreSpeltRightAndKeepTheirSpaces()
     {
         Quiz quiz;
         ExerciseWindow* nine = quiz.start(9);
         QCOMPARE(list(nine, 1)->itemText(5), QStringLiteral("Мелодия "));
         ExerciseWindow* six = quiz.start(6);
-        QCOMPARE(list(six, 19)->itemText(11), QStringLiteral("клорнет"));
+        QCOMPARE(list(six, 19)->itemText(11), QStringLiteral("кларнет"));
         ExerciseWindow* eleven = quiz.start(11);
-        QCOMPARE(list(eleven, 14)->itemText(11), QStringLiteral("Кантате"));
+        QCOMPARE(list(eleven, 14)->itemText(11), QStringLiteral("Кантата"));
         ExerciseWindow* twelve = quiz.start(12);
         QCOMPARE(list(twelve, 1)->itemText(0), QStringLiteral("Чайковский П.И. "));
         QCOMPARE(list(twelve, 1)->itemText(7), QStringLiteral("Моцарт В.А. "));

@@ -252,6 +252,40 @@ private slots:
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("1"));
     }
 
+    // A pupil who puts Стравинский under 20 ВЕК and Танеев under 19 ВЕК is
+    // right, and "Показать ответы" puts them there.
+    void russianComposersAreJudgedAndShownInTheirCenturies()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(12);
+        constexpr int Taneyev = 5, Stravinsky = 6;
+        pickWithMouse(window, 0, Taneyev);      // a "19 ВЕК" list
+        pickWithMouse(window, 9, Stravinsky);   // a "20 ВЕК" list
+        pickWithMouse(window, 1, Stravinsky);   // "19 ВЕК" again: wrong
+        pickWithMouse(window, 10, Taneyev);     // "20 ВЕК" again: wrong
+        padWithKeys(window, 18, itemTotal(12) - 4);
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        clickControl(report, "ShowErrorsButton");
+        const QColor lime = colour(NamedColour::Lime), red = colour(NamedColour::Red);
+        QCOMPARE(fieldColour(window, 0), lime);
+        QCOMPARE(fieldColour(window, 9), lime);
+        QCOMPARE(fieldColour(window, 1), red);
+        QCOMPARE(fieldColour(window, 10), red);
+
+        clickControl(report, "ShowAnswersButton");
+        const QStringList century19{"Чайковский П.И. ", "Глинка М.И. ", "Танеев С.И. ", "Даргомыжский А.С.",
+                                    "Рубинштейн А.Г.", "Римский-Корсаков Н.А.", "Бородин А.П.", "Балакирев М.А.",
+                                    "Мусоргский М.П."};
+        const QStringList century20{"Щедрин Р.К. ", "Пахмутова А.", "Стравинский И.Ф. ", "Дунаевский И.О.",
+                                    "Скрябин А.Н.", "Прокофьев С.С.", "Шостакович Д.Д.", "Свиридов Г.В.",
+                                    "Рахманинов С.В."};
+        for (int k = 0; k < 9; ++k) {
+            QCOMPARE(list(window, k)->currentText(), century19[k]);
+            QCOMPARE(list(window, 9 + k)->currentText().trimmed(), century20[k].trimmed());
+        }
+    }
+
     void anOldReportActsOnTheNewestWindow_data() { addExercises(); }
     void anOldReportActsOnTheNewestWindow()
     {

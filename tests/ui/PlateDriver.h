@@ -4,7 +4,10 @@
 
 #include "Driver.h"
 #include "support/ExerciseTables.h"
+#include "widgets/Look.h"
+#include "widgets/TextLabel.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -48,6 +51,31 @@ inline bool textFits(QWidget* widget)
 {
     auto* label = qobject_cast<QLabel*>(widget);
     return label && QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
+}
+
+// Whether the pupil sees the navy band round a plate that marks it chosen;
+// either way the plate keeps its own black frame.
+inline bool looksChosen(QWidget* window, int number, int p)
+{
+    const QWidget* shown = plate(window, number, p);
+    const QImage image = window->grab().toImage();
+    const QPoint edge = shown->pos() + QPoint(0, shown->height() / 2);
+    if (image.pixelColor(edge) != QColor(Qt::black))
+        qFatal("plate %d of exercise %d lost its frame", p + 1, number);
+    const QColor navy = colour(NamedColour::Navy);
+    return image.pixelColor(edge - QPoint(1, 0)) == navy && image.pixelColor(edge - QPoint(2, 0)) == navy &&
+           image.pixelColor(shown->geometry().bottomRight() + QPoint(2, 2)) == navy;
+}
+
+// What a screen reader is told of a plate besides its name.
+inline QString describedAs(QWidget* window, int number, int p)
+{
+    return QAccessible::queryAccessibleInterface(plate(window, number, p))->text(QAccessible::Description);
+}
+
+inline bool saidToBeSelected(QWidget* window, int number, int p)
+{
+    return QAccessible::queryAccessibleInterface(plate(window, number, p))->state().selected;
 }
 
 inline QString labelText(QWidget* window, const char* name)

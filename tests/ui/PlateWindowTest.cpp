@@ -1,5 +1,6 @@
 // The plate exercises as a pupil uses them, through real clicks on the real
-// windows: each flow as one table over the exercises.
+// windows: each flow as one table over the exercises, the sign of the chosen
+// plate among them.
 
 #include "PlateDriver.h"
 
@@ -216,6 +217,62 @@ private slots:
         QCOMPARE(plateAt(fresh, exercise, 0), point(slotSpec(exercise, 0).landing));
     }
 
+    // The chosen plate is framed in navy and said to be chosen, for as long as
+    // it is the one a press on a slot would move.
+    void theChosenPlateShowsItIsChosen_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<bool>("staysChosenWhenPlaced");
+        QTest::addColumn<bool>("colouredByErrors");
+        QTest::addRow("exercise 1") << 1 << false << false;
+        QTest::addRow("exercise 3") << 3 << false << false;
+        QTest::addRow("exercise 5") << 5 << true << true;
+        QTest::addRow("exercise 8") << 8 << true << true;
+        QTest::addRow("exercise 10") << 10 << true << true;
+    }
+    void theChosenPlateShowsItIsChosen()
+    {
+        QFETCH(int, exercise);
+        QFETCH(bool, staysChosenWhenPlaced);
+        QFETCH(bool, colouredByErrors);
+        const QString chosen = QString::fromUtf8(ChosenWord);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        const auto onlyChosen = [&](int expected) {
+            for (int p = 0; p < plateCount(exercise); ++p) {
+                if (looksChosen(window, exercise, p) != (p == expected) ||
+                    (describedAs(window, exercise, p) == chosen) != (p == expected) ||
+                    saidToBeSelected(window, exercise, p) != (p == expected))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(onlyChosen(-1));
+
+        clickControl(window, plateTables(exercise).plateControls[0]);
+        QVERIFY(onlyChosen(0));
+        QCOMPARE(plateColour(window, exercise, 0), colour(NamedColour::InactiveCaption));
+        clickControl(window, plateTables(exercise).plateControls[1]);
+        QVERIFY2(onlyChosen(1), "choosing another plate takes the sign from the first");
+
+        clickAt(window, clearOfPlates(exercise, answerSlot(exercise, 1)));
+        QCOMPARE(plateAt(window, exercise, 1), point(slotSpec(exercise, answerSlot(exercise, 1)).landing));
+        QVERIFY(onlyChosen(staysChosenWhenPlaced ? 1 : -1));
+
+        // The marking of the errors shows on the chosen plate, and both are said.
+        placeAllRight(window, exercise);
+        clickControl(window, plateTables(exercise).plateControls[0]);
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        clickControl(report, "ShowErrorsButton");
+        QVERIFY(looksChosen(window, exercise, 0));
+        QCOMPARE(plateColour(window, exercise, 0),
+                 colour(colouredByErrors ? NamedColour::Lime : NamedColour::InactiveCaption));
+        QCOMPARE(describedAs(window, exercise, 0),
+                 colouredByErrors ? QStringLiteral("верно, ") + chosen : chosen);
+        QVERIFY(!looksChosen(window, exercise, 1));
+    }
+
     // Two windows of one exercise: the second window's creation reset the
     // shared state, then both use it. Exercise 10 shares only its count.
     void aSecondWindowSharesWhatItsExerciseShares_data()
@@ -239,8 +296,11 @@ private slots:
         const int a = answerSlot(exercise, 0);
         const int b = answerSlot(exercise, 1);
 
-        // A plate chosen in the first window, a slot pressed in the second.
+        // A plate chosen in the first window, a slot pressed in the second:
+        // where it is shared, the second window shows it chosen too.
         clickControl(first, plateTables(exercise).plateControls[0]);
+        QVERIFY(looksChosen(first, exercise, 0));
+        QCOMPARE(looksChosen(second, exercise, 0), pendingShared);
         clickAt(second, clearOfPlates(exercise, a));
         QCOMPARE(plateAt(second, exercise, 0), point(pendingShared ? slotSpec(exercise, a).landing : home(exercise, 0)));
         QCOMPARE(plateAt(first, exercise, 0), point(home(exercise, 0)));

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -152,9 +153,12 @@ private slots:
             QCOMPARE(nameField(second)->text(), name + QStringLiteral("!"));
 
             // Closed and opened again: the name is still there.
+            // A hidden results window is released, so it is watched, not touched.
+            const QPointer<ResultsWindow> first = results;
+            const QPointer<ResultsWindow> other = second;
             pressKey(results, Qt::Key_Escape);
             pressKey(second, Qt::Key_Escape);
-            QVERIFY(!results->isVisible() || !second->isVisible());
+            QVERIFY((!first || !first->isVisible()) && (!other || !other->isVisible()));
             ResultsWindow* again = openResults(quiz);
             QCOMPARE(nameField(again)->text(), name + QStringLiteral("!"));
             QCOMPARE(quiz.menu->pupilName(), name + QStringLiteral("!"));
