@@ -97,7 +97,16 @@ void showAndWait(QWidget* window)
     waitForFrame();
 }
 
-void pupilPause() { QTest::qWait(500); }
+void pupilPause(const MainMenu& menu)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+    while (!menu.preparedAhead()) {
+        if (Clock::now() > deadline)
+            fail("the menu was still preparing after 60 s");
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    settle();
+}
 
 namespace {
 

@@ -67,9 +67,10 @@ Clock::time_point waitForFrame();
 void settle();
 void showAndWait(QWidget* window);
 
-// The moment a pupil takes to read the menu before the first press (half a
-// second, less than anyone takes), with the event loop turning meanwhile.
-void pupilPause();
+// The moment a pupil takes to read the menu before pressing: long enough
+// for what the menu prepares after its first frame (a few tens of
+// milliseconds, far less than anyone takes to choose).
+void pupilPause(const MainMenu& menu);
 
 // The exercises whose window exists, in menu order.
 std::vector<int> exercisesWithWindows();

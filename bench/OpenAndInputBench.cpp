@@ -112,8 +112,7 @@ int windowFigures(int iterations)
         for (int i = 0; i < iterations; ++i) {
             // A fresh run each time: "СТАРТ" in a menu with no window of n yet.
             const std::unique_ptr<MainMenu> menu = openMenu();
-            if (i == 0)
-                pupilPause();  // the menu has prepared what it prepares before the first press
+            pupilPause(*menu);  // what the menu prepares after its first frame is ready
             program.ms.push_back(timeStart(*menu, n));
             settle();
             // Read only after the first opening, so that one renders the pictures cold.

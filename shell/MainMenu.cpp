@@ -115,14 +115,17 @@ void MainMenu::paintEvent(QPaintEvent* event)
 void MainMenu::afterFirstFrame()
 {
     // The window system renders an icon at several sizes; the menu shows first.
-    QApplication::setWindowIcon(runIcon(QStringLiteral(":/assets/icons/sonorix.svg")));
+    const QIcon icon = runIcon(QStringLiteral(":/assets/icons/sonorix.svg"));
+    if (QApplication::windowIcon().cacheKey() != icon.cacheKey())  // once a run: every window is told anew
+        QApplication::setWindowIcon(icon);
     // The pupil takes a moment to choose: the pictures are ready by then,
     // and a window's first frame only copies them.
     for (const CatalogueEntry& entry : Catalogue)
         for (const PictureOfWindow& picture : picturesOf(entry.number))
             picturesToPrepare_.push_back(picture);
     std::reverse(picturesToPrepare_.begin(), picturesToPrepare_.end());  // taken from the back, in menu order
-    preparing_.start();
+    if (!picturesToPrepare_.empty())
+        preparing_.start();
 }
 
 void MainMenu::prepareNextPicture()

@@ -43,6 +43,8 @@ public:
     ReportWindow* latestReport() const { return report_; }
     const Results& results() const { return results_; }
     const QTimer& timer() const { return timer_; }
+    // Whether what the menu renders ahead after its first frame is all ready.
+    bool preparedAhead() const { return painted_ && !preparing_.isActive() && picturesToPrepare_.empty(); }
     // The pupil's name typed on a results window, kept for the run only.
     const QString& pupilName() const { return pupilName_; }
     std::string elapsedText() const;

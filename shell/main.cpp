@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
 #include "sound/Player.h"
+#include "widgets/Look.h"
 
 #include <QApplication>
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     }
     sonorix::nameApplication();
     QApplication app(argc, argv);
+    sonorix::holdFace();
     sonorix::configureApplication(app);
 
     sonorix::MainMenu menu;
@@ -42,5 +44,7 @@ int main(int argc, char* argv[])
     if (sonorix::launchOptions(QApplication::arguments()).kiosk)
         menu.enterKiosk();
     menu.show();
+    // Mapped now; the face (and fontconfig's start with it) before the first frame.
+    sonorix::registerFace();
     return app.exec();
 }
