@@ -124,14 +124,14 @@ void MainMenu::afterFirstFrame()
         for (const PictureOfWindow& picture : picturesOf(entry.number))
             picturesToPrepare_.push_back(picture);
     std::reverse(picturesToPrepare_.begin(), picturesToPrepare_.end());  // taken from the back, in menu order
-    if (!picturesToPrepare_.empty())
-        preparing_.start();
+    preparing_.start();
 }
 
 void MainMenu::prepareNextPicture()
 {
     if (picturesToPrepare_.empty()) {
         preparing_.stop();
+        preparedAhead_ = true;
         return;
     }
     const PictureOfWindow picture = picturesToPrepare_.back();

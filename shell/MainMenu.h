@@ -44,7 +44,7 @@ public:
     const Results& results() const { return results_; }
     const QTimer& timer() const { return timer_; }
     // Whether what the menu renders ahead after its first frame is all ready.
-    bool preparedAhead() const { return painted_ && !preparing_.isActive() && picturesToPrepare_.empty(); }
+    bool preparedAhead() const { return preparedAhead_; }
     // The pupil's name typed on a results window, kept for the run only.
     const QString& pupilName() const { return pupilName_; }
     std::string elapsedText() const;
@@ -85,6 +85,7 @@ private:
     QButtonGroup* exercises_;
     QTimer timer_;
     bool painted_ = false;
+    bool preparedAhead_ = false;
     // The exercises' pictures still to render, one per idle turn of the loop.
     std::vector<PictureOfWindow> picturesToPrepare_;
     QTimer preparing_;

@@ -57,6 +57,10 @@ protected:
 
 private:
     void apply(const TextLook& look);
+    QString cacheKey() const;
+    bool paintFromCache();
+    bool caching_ = false;
+    bool cachePending_ = false;
 
     bool chosen_ = false;
 };
