@@ -1,6 +1,6 @@
 #pragma once
 // The named colours the windows use. Some are system colours with no Qt
-// equivalent, so each has one fixed value, kept in app/Look.cpp.
+// equivalent, so each has one fixed value, kept in widgets/Look.cpp.
 
 namespace sonorix {
 
@@ -17,6 +17,7 @@ enum class NamedColour {
     Navy,
     Purple,
     Teal,
+    White,             // the badge behind a right or wrong sign
 };
 
 }  // namespace sonorix

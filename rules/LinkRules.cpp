@@ -101,7 +101,8 @@ const Line& LinkRules::lineTo(int master, int kind) const
 void LinkRules::draw(const Line& line)
 {
     // A stroke along the same path with the same width covers an earlier one
-    // pixel for pixel, so only the latest is kept and the list stays small
+    // pixel for pixel (and where it is dashed, its gaps show the window, not
+    // the earlier line), so only the latest is kept and the list stays small
     // however often errors and answers are shown.
     std::erase_if(strokes_, [&](const Stroke& s) { return s.line == line && s.pen.width == pen_.width; });
     strokes_.push_back(Stroke{line, pen_});

@@ -3,12 +3,16 @@
 #include "widgets/Look.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextLabel.h"
+#include "widgets/VerdictSign.h"
 
 #include <QKeyEvent>
 
 namespace sonorix {
 
 namespace {
+
+// The frame leaves 13 pixels between the counts and its inner edge.
+constexpr int ReportSignSide = 13;
 
 TextLook countLook(NamedColour background)
 {
@@ -38,6 +42,9 @@ ReportWindow::ReportWindow() : QWidget(nullptr)
                    countLook(NamedColour::Red));
     wrong_ = new TextLabel(this, "WrongCount", QStringLiteral("7"), Place{212, 57, 14, 20},
                             countLook(NamedColour::Red));
+    // Each count's colour told by its shape too, in the frame's room right of the count.
+    new SignBadge(this, "CorrectSign", QRect(227, 33, ReportSignSide, ReportSignSide), VerdictSign::Right);
+    new SignBadge(this, "WrongSign", QRect(227, 60, ReportSignSide, ReportSignSide), VerdictSign::Wrong);
 
     auto* restart = new PushButton(this, "RestartButton", QStringLiteral("Начать сначала"), Place{42, 121, 200, 30}, 13,
                                  true, NamedColour::Navy);

@@ -11,10 +11,10 @@ AnswerMarks::AnswerMarks(QWidget* window, std::span<const MarkSpec> marks, Size 
         auto* box = new Mark(window, mark.control, QStringLiteral("Отметка верного ответа %1").arg(s + 1),
                              Place{mark.at.x, mark.at.y, size.width, size.height});
         box->hide();
-        // A shown mark that the pupil toggles says what it shows now.
-        QObject::connect(box, &QCheckBox::toggled, box, [box](bool ticked) {
+        // A shown mark that the pupil toggles says and shows what its tick shows now.
+        QObject::connect(box, &QCheckBox::toggled, box, [box] {
             if (!box->isHidden())
-                setVerdict(box, ticked);
+                markTick(box);
         });
         marks_.push_back(box);
     }
@@ -24,7 +24,7 @@ void AnswerMarks::show()
 {
     for (Mark* mark : marks_) {
         mark->show();
-        setVerdict(mark, mark->isChecked());
+        markTick(mark);
     }
 }
 
@@ -32,7 +32,7 @@ void AnswerMarks::hide()
 {
     for (Mark* mark : marks_) {
         mark->hide();
-        clearVerdict(mark);
+        unmarkTick(mark);
     }
 }
 

@@ -18,9 +18,9 @@ public:
     Mark* front() const { return marks_.front(); }
     std::size_t size() const { return marks_.size(); }
 
-    // Every mark shown, its tick told as "верно" or "неверно".
+    // Every mark shown, its tick told as "верно" or "неверно", an empty box crossed.
     void show();
-    // Every mark hidden, its words gone with it; the ticks stay.
+    // Every mark hidden, its words and crosses gone with it; the ticks stay.
     void hide();
     // Hidden and unticked, as at the start of an attempt.
     void reset();

@@ -48,6 +48,23 @@ void DropDownList::setBackgroundColour(NamedColour background)
     update();
 }
 
+void DropDownList::setSign(VerdictSign sign)
+{
+    if (sign == sign_)
+        return;
+    sign_ = sign;
+    update();
+}
+
+QRect DropDownList::field() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+QRect DropDownList::signPlace() const { return signPlaceAtRight(field()); }
+
 void DropDownList::showPopup()
 {
     // The open list is made on first use: a window of two dozen lists would
@@ -85,7 +102,19 @@ void DropDownList::paintEvent(QPaintEvent*)
     // reads, so the field shows it exactly.
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     painter.fillRect(field, background_);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    if (sign_ == VerdictSign::None) {
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return;
+    }
+    // The entry is drawn in the field left of the sign, narrowed if it must be:
+    // the style lays the field out from the control's width, so that width shrinks.
+    const QRect place = signPlaceAtRight(field);
+    const int cut = field.right() + 1 - (place.left() - SignGap);
+    painter.setFont(fontBesideSign(font(), option.currentText, field.width() - cut - 2));
+    QStyleOptionComboBox beside = option;
+    beside.rect.setWidth(option.rect.width() - cut);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, beside);
+    paintVerdictSign(painter, place, sign_);
 }
 
 void DropDownList::wheelEvent(QWheelEvent* event)

@@ -2,6 +2,7 @@
 
 #include "rules/Colours.h"
 #include "rules/LayoutTables.h"
+#include "widgets/VerdictSign.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -16,6 +17,10 @@ public:
     DropDownList(QWidget* parent, const ListSpec& spec);
 
     void setBackgroundColour(NamedColour background);
+    // The tick or cross at the right end of the field, before the arrow; the entry shown makes room for it.
+    void setSign(VerdictSign sign);
+    VerdictSign sign() const { return sign_; }
+    QRect signPlace() const;
 
     void showPopup() override;
 
@@ -25,7 +30,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    QRect field() const;
+
     QColor background_;
+    VerdictSign sign_ = VerdictSign::None;
     bool popupMade_ = false;
 };
 

@@ -31,6 +31,7 @@ QColor colour(NamedColour name)
     case NamedColour::Navy: return QColor(0, 0, 128);
     case NamedColour::Purple: return QColor(128, 0, 128);
     case NamedColour::Teal: return QColor(0, 128, 128);
+    case NamedColour::White: return QColor(255, 255, 255);
     }
     return {};
 }

@@ -131,6 +131,14 @@ void TextLabel::apply(const TextLook& look)
 
 void TextLabel::setBackgroundColour(NamedColour background) { setBackground(this, background); }
 
+void TextLabel::setSign(VerdictSign sign)
+{
+    if (sign == sign_)
+        return;
+    sign_ = sign;
+    update();
+}
+
 void TextLabel::setChosen(bool chosen)
 {
     if (chosen == chosen_)
@@ -169,7 +177,7 @@ void TextLabel::keyPressEvent(QKeyEvent* event)
 QString TextLabel::cacheKey() const
 {
     const qreal ratio = devicePixelRatioF();
-    if (hasFocus() || !autoFillBackground() || palette().brush(backgroundRole()).style() != Qt::SolidPattern ||
+    if (sign_ != VerdictSign::None || hasFocus() || !autoFillBackground() || palette().brush(backgroundRole()).style() != Qt::SolidPattern ||
         ratio != 1 || !pixmap().isNull())
         return {};
     const QPalette& colours = palette();
@@ -218,9 +226,15 @@ bool TextLabel::paintFromCache()
 
 void TextLabel::paintEvent(QPaintEvent* event)
 {
-    if (paintFromCache())
-        return;
-    QLabel::paintEvent(event);
+    if (sign_ == VerdictSign::None) {
+        if (paintFromCache())
+            return;
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        drawFrame(&painter);
+        paintTextBesideSign(painter, *this, sign_);
+    }
     if (hasFocus())
         paintFocusFrame(this);
 }

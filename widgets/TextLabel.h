@@ -4,6 +4,7 @@
 
 #include "rules/Colours.h"
 #include "rules/Geometry.h"
+#include "widgets/VerdictSign.h"
 
 #include <QLabel>
 
@@ -40,6 +41,10 @@ public:
     TextLabel(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look);
 
     void setBackgroundColour(NamedColour background);
+    // The tick or cross at the right end, inside the frame; the text makes room for it.
+    void setSign(VerdictSign sign);
+    VerdictSign sign() const { return sign_; }
+    QRect signPlace() const { return signPlaceAtRight(rect()); }
 
     // A plate chosen to be placed next: assistive technologies are told
     // "выбрана" and that it is selected. Its window draws the sign the eye sees.
@@ -62,6 +67,7 @@ private:
     bool caching_ = false;
     bool cachePending_ = false;
 
+    VerdictSign sign_ = VerdictSign::None;
     bool chosen_ = false;
 };
 

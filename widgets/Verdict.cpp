@@ -1,5 +1,8 @@
 #include "widgets/Verdict.h"
 
+#include "widgets/Look.h"
+#include "widgets/Mark.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,5 +14,30 @@ void setVerdict(QWidget* control, bool right)
 }
 
 void clearVerdict(QWidget* control) { control->setAccessibleDescription(QString()); }
+
+void markTick(Mark* mark)
+{
+    const bool ticked = mark->isChecked();
+    mark->setSign(ticked ? VerdictSign::None : VerdictSign::Wrong);
+    setVerdict(mark, ticked);
+}
+
+void unmarkTick(Mark* mark)
+{
+    mark->setSign(VerdictSign::None);
+    clearVerdict(mark);
+}
+
+QPen linkPen(NamedColour name, int width)
+{
+    QPen pen(colour(name), width, Qt::SolidLine, Qt::RoundCap);
+    if (name == NamedColour::Red) {
+        // Dashes three widths long with gaps two widths wide: gaps a pupil
+        // sees at a glance, and dashes long enough to keep the line's course.
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({3.0, 2.0});
+    }
+    return pen;
+}
 
 }  // namespace sonorix

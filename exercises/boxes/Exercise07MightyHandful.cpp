@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <vector>
 
@@ -36,9 +38,41 @@ public:
     }
 
     void setBackgroundColour(NamedColour colour) { setBackground(this, colour); }
+    // The tick or cross at the band's right end; the caption makes room for it.
+    void setSign(VerdictSign sign)
+    {
+        if (sign == sign_)
+            return;
+        sign_ = sign;
+        update();
+    }
+    VerdictSign sign() const { return sign_; }
+    QRect signPlace() const { return signPlaceAtRight(rect()); }
 
 protected:
     bool hitButton(const QPoint& at) const override { return rect().contains(at); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (sign_ != VerdictSign::None) {
+            // The caption ends left of the sign, narrowed if it must be.
+            const int limit = signPlace().left() - SignGap;
+            const int captionLeft = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).left();
+            painter.setFont(fontBesideSign(font(), text(), limit - captionLeft));
+            option.fontMetrics = painter.fontMetrics();
+            option.rect.setRight(limit - 1);
+            painter.setClipRect(option.rect);  // cut short rather than drawn under the sign
+        }
+        painter.drawControl(QStyle::CE_CheckBox, option);
+        painter.setClipping(false);
+        paintVerdictSign(painter, signPlace(), sign_);
+    }
+
+private:
+    VerdictSign sign_ = VerdictSign::None;
 };
 
 // Should a composer's name not fit its box, narrow all the captions alike,

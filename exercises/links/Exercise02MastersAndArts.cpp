@@ -104,7 +104,7 @@ protected:
     {
         QPainter painter(this);
         for (const Stroke& stroke : rules_.strokes()) {
-            painter.setPen(QPen(colour(stroke.pen.colour), stroke.pen.width, Qt::SolidLine, Qt::RoundCap));
+            painter.setPen(linkPen(stroke.pen.colour, stroke.pen.width));
             painter.drawLine(stroke.line.startX, stroke.line.startY, stroke.line.endX, stroke.line.endY);
         }
     }

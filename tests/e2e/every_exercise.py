@@ -55,10 +55,10 @@ def keys(names):
     xdotool("key", "--delay", KEY_DELAY_MS, *[XDOTOOL_KEYS.get(n, n) for n in names])
 
 
-def read_keyscript(keyscript):
+def read_keyscript(keyscript, *options):
     """[(exercise, menu point, [("click", (x, y)) or ("key", name)])] as the key script prints them."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    out = subprocess.run([keyscript], env=env, capture_output=True, text=True, check=True).stdout
+    out = subprocess.run([keyscript, *options], env=env, capture_output=True, text=True, check=True).stdout
     exercises = []
     for line in out.splitlines():
         word, *rest = line.split()

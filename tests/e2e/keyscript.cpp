@@ -7,6 +7,10 @@
 //   menu X Y        click at (X, Y) in the main menu (its item)
 //   click X Y       click at (X, Y) in the exercise window
 //   key NAME        a key, to whatever has the keyboard
+//
+// With --one-wrong, each exercise is answered with its first item wrong
+// instead (as the window tests' answerWithOneWrong does), for screenshots of
+// "Показать ошибки" that show both right and wrong answers.
 
 #include "../ui/Answers.h"
 #include "../ui/Driver.h"
@@ -25,6 +29,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const bool oneWrong = QCoreApplication::arguments().contains(QStringLiteral("--one-wrong"));
     for (const CatalogueEntry& entry : Catalogue) {
         const int n = entry.number;
         Quiz quiz;
@@ -39,7 +44,10 @@ int main(int argc, char* argv[])
             else
                 std::printf("key %s\n", qPrintable(QKeySequence(step.key).toString()));
         });
-        answerWithKey(window, n);
+        if (oneWrong)
+            answerWithOneWrong(window, n);
+        else
+            answerWithKey(window, n);
         clickControl(window, "AcceptButton");
         recordInput({});
     }
