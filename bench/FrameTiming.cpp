@@ -141,6 +141,7 @@ std::unique_ptr<MainMenu> openMenu()
     auto menu = std::make_unique<MainMenu>();
     menu->offerSound(soundFor(QApplication::arguments()));  // as main() does; nothing of it loads yet
     showAndWait(menu.get());
+    pupilPause(*menu);  // what the menu prepares after its first frame is not any figure's
     return menu;
 }
 

@@ -75,7 +75,8 @@ void pupilPause(const MainMenu& menu);
 // The exercises whose window exists, in menu order.
 std::vector<int> exercisesWithWindows();
 
-// A run of the quiz with its menu on the screen, as the program opens it.
+// A run of the quiz with its menu on the screen, as the program opens it,
+// after the pupil's pause.
 std::unique_ptr<MainMenu> openMenu();
 
 // The click every figure times, from the press to the watched frame.

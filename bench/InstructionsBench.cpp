@@ -49,7 +49,6 @@ int instructions(int argc, char* argv[], const std::string& figure, int exercise
     if (figure == "open-cold") {
         // The first opening in the run: every picture rendered from its SVG.
         const std::unique_ptr<MainMenu> menu = openMenu();
-        pupilPause(*menu);  // what the menu prepares in idle turns is not the opening's
         timeStart(*menu, exercise, measuredClick);
         std::printf("measured clicks: 1\n");
         return 0;
@@ -68,7 +67,6 @@ int instructions(int argc, char* argv[], const std::string& figure, int exercise
     if (figure == "open") {
         for (int i = 0; i < Warm + Measured; ++i) {
             const std::unique_ptr<MainMenu> menu = openMenu();
-            pupilPause(*menu);
             timeStart(*menu, exercise, timedFor(i));
             settle();
         }

@@ -122,7 +122,6 @@ int windowFigures(int iterations)
         for (int i = 0; i < iterations; ++i) {
             // A fresh run each time: "СТАРТ" in a menu with no window of n yet.
             const std::unique_ptr<MainMenu> menu = openMenu();
-            pupilPause(*menu);  // what the menu prepares after its first frame is ready
             program.ms.push_back(timeStart(*menu, n));
             settle();
             // Read only after the first opening, so that one renders the pictures cold.
@@ -157,7 +156,6 @@ int windowFigures(int iterations)
 int firstOpening(int n)
 {
     const std::unique_ptr<MainMenu> menu = openMenu();
-    pupilPause(*menu);
     std::printf("first %d %.3f\n", n, timeStart(*menu, n));
     return 0;
 }
