@@ -53,7 +53,7 @@ void acceptanceTable(benchmark::State& state)
         for (int n = 1; n <= ExerciseCount; ++n) {
             const int total = itemTotal(n);
             benchmark::DoNotOptimize(isComplete(n, std::uint8_t(total)));
-            benchmark::DoNotOptimize(resultString(total - 1, total, elapsedText(0, 205'000, format)));
+            benchmark::DoNotOptimize(resultString(total - 1, total, durationText(205'000, format)));
             benchmark::DoNotOptimize(exerciseOfCaption(reportCaption(n)));
         }
     }

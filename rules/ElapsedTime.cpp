@@ -26,19 +26,17 @@ DurationFormat durationFormatOf(std::string_view pattern)
     return format;
 }
 
-int elapsedMilliseconds(int startMsOfDay, int nowMsOfDay)
+std::int64_t elapsedMilliseconds(SteadyTime start, SteadyTime now)
 {
-    int difference = nowMsOfDay - startMsOfDay;
-    if (difference < 0)
-        difference += MillisecondsPerDay;
-    return difference;
+    const auto difference = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+    return difference < 0 ? 0 : difference;
 }
 
-std::string durationText(int milliseconds, const DurationFormat& format)
+std::string durationText(std::int64_t milliseconds, const DurationFormat& format)
 {
-    const int seconds = milliseconds / 1000;
-    const int hours = seconds / 3600;
-    const auto twoDigits = [](int value) {
+    const std::int64_t seconds = milliseconds / 1000;
+    const std::int64_t hours = seconds / 3600;
+    const auto twoDigits = [](std::int64_t value) {
         return std::string{char('0' + value / 10), char('0' + value % 10)};
     };
     std::string text = format.padHours && hours < 10 ? twoDigits(hours) : std::to_string(hours);

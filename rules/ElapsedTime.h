@@ -1,15 +1,17 @@
 #pragma once
-// The running time of an exercise. StartTime and "now" are times of day, so
-// the difference is a duration: it is always shown as hours, minutes and
-// seconds, never with an AM/PM marker or a time zone, and an attempt that
-// runs across midnight counts on into the next day.
+// The running time of an exercise: the time since "СТАРТ" on a monotonic
+// clock, so neither a change of the computer's clock nor midnight touches
+// it. It is shown as hours, minutes and seconds in the locale's form, never
+// with an AM/PM marker or a time zone.
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace sonorix {
 
-constexpr int MillisecondsPerDay = 24 * 60 * 60 * 1000;
+using SteadyTime = std::chrono::steady_clock::time_point;
 
 // How the user's locale writes hours, minutes and seconds.
 struct DurationFormat {
@@ -21,15 +23,15 @@ struct DurationFormat {
 // "H:mm:ss", "HH.mm.ss" or "h:mm:ss AP t"; markers and zones are dropped.
 DurationFormat durationFormatOf(std::string_view timePattern);
 
-// now − start in milliseconds of a day; a negative difference wraps by one day.
-int elapsedMilliseconds(int startMsOfDay, int nowMsOfDay);
+// now − start in whole milliseconds; never negative.
+std::int64_t elapsedMilliseconds(SteadyTime start, SteadyTime now);
 
-// Whole seconds (milliseconds dropped): "0:03:25".
-std::string durationText(int milliseconds, const DurationFormat& format);
+// Whole seconds (milliseconds dropped): "0:03:25"; past a day the hours go on, "25:00:00".
+std::string durationText(std::int64_t milliseconds, const DurationFormat& format);
 
-inline std::string elapsedText(int startMsOfDay, int nowMsOfDay, const DurationFormat& format)
+inline std::string elapsedText(SteadyTime start, SteadyTime now, const DurationFormat& format)
 {
-    return durationText(elapsedMilliseconds(startMsOfDay, nowMsOfDay), format);
+    return durationText(elapsedMilliseconds(start, now), format);
 }
 
 }  // namespace sonorix

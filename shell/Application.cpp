@@ -9,12 +9,102 @@
 #include <QCommandLineParser>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
 namespace sonorix {
+
+namespace {
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// A message Qt gave while it opened the display.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+};
+
+struct Opening {
+    std::mutex guard;  // Qt may speak from its event reader thread once connected
+    std::vector<HeldMessage> held;
+    QtMessageHandler previous = nullptr;
+};
+
+Opening& opening()
+{
+    static Opening state;
+    return state;
+}
+
+void holdWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Qt gives up on the display here and would abort with its plugin
+        // message; the program ends instead with its own word. Nothing is
+        // running yet that needs an orderly end.
+        std::fputs(displayFailureMessage().c_str(), stderr);
+        std::_Exit(1);
+    }
+    Opening& state = opening();
+    const std::lock_guard lock(state.guard);
+    state.held.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
+                          context.category ? context.category : "", context.line, text});
+}
+
+}  // namespace
 
 void nameApplication()
 {
     QApplication::setApplicationName(QStringLiteral("sonorix"));
     QApplication::setDesktopFileName(QStringLiteral("sonorix"));
+}
+
+std::string displayFailureMessage()
+{
+    const std::string display = environment("DISPLAY");
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    const std::string platform = environment("QT_QPA_PLATFORM");
+    std::string what;
+    if (!display.empty())
+        what = "cannot open the display \"" + display + "\"";
+    if (!wayland.empty())
+        what += (what.empty() ? "cannot open the Wayland display \"" : " nor the Wayland display \"") + wayland + "\"";
+    if (!platform.empty())
+        what += (what.empty() ? "cannot open a display" : "") + std::string(" through the platform \"") + platform +
+                "\"";
+    if (what.empty())
+        what = "no graphical display found";
+    return "sonorix: " + what +
+           "; start it from a desktop session, or on a machine without one run: xvfb-run -a sonorix\n";
+}
+
+void explainDisplayFailures() { opening().previous = qInstallMessageHandler(holdWhileOpening); }
+
+void displayOpened()
+{
+    Opening& state = opening();
+    qInstallMessageHandler(state.previous);
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard lock(state.guard);
+        held.swap(state.held);
+    }
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
+                                         message.category.c_str());
+        if (state.previous)
+            state.previous(message.type, context, message.text);
+        else
+            qt_message_output(message.type, context, message.text);
+    }
 }
 
 void configureApplication(QApplication& application)

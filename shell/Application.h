@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -12,6 +13,17 @@ namespace sonorix {
 
 // Before the application object exists: the names the desktop knows it by.
 void nameApplication();
+
+// From here until displayOpened(), a display that cannot be opened (none
+// named, no server, refused, a platform that is not there) ends the program
+// with one clear line naming it and status 1, where Qt would abort with its
+// plugin message. Qt's own messages meanwhile are held, and passed on once
+// the display is open.
+void explainDisplayFailures();
+void displayOpened();
+
+// That line, from what the environment names.
+std::string displayFailureMessage();
 
 // Once it exists: the style, the toolkit's Russian texts
 // and the program's face for whatever sets no font of its own.

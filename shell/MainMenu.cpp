@@ -35,8 +35,6 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-int MainMenu::localTimeOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
-
 MainMenu::MainMenu(Factory factory, Clock clock)
     : QWidget(nullptr),
       factory_(factory ? std::move(factory) : Factory(createExerciseWindow)),

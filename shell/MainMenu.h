@@ -27,11 +27,10 @@ class MainMenu : public QWidget, public ExerciseHost {
     Q_OBJECT
 public:
     using Factory = std::function<ExerciseWindow*(int exercise, ExerciseHost& host)>;
-    using Clock = std::function<int()>;  // local time of day in milliseconds
+    // A monotonic clock: the running time must not follow changes of the computer's clock.
+    using Clock = std::function<SteadyTime()>;
 
-    static int localTimeOfDay();
-
-    explicit MainMenu(Factory factory = {}, Clock clock = localTimeOfDay);
+    explicit MainMenu(Factory factory = {}, Clock clock = std::chrono::steady_clock::now);
     ~MainMenu() override;
 
     // For exam days: full screen, under every other window of the run, and
@@ -93,7 +92,7 @@ private:
     std::array<QPointer<ExerciseWindow>, ExerciseCount> testForms_;
     QPointer<ReportWindow> report_;
     Results results_;
-    int startTime_ = 0;
+    SteadyTime startTime_{};
     SharedStates sharedStates_;
     QString pupilName_;
     bool kiosk_ = false;

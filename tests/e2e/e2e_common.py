@@ -47,6 +47,91 @@ def x_window(pattern, by="--name"):
     return ids[-1] if ids else None
 
 
+# The X server asked directly (libX11 through ctypes): which window is on top
+# and what a window shows, so a script waits for that rather than for a while.
+
+_x = None
+
+
+def _xlib():
+    global _x
+    if _x is None:
+        import ctypes
+        lib = ctypes.CDLL("libX11.so.6")
+        lib.XOpenDisplay.restype = ctypes.c_void_p
+        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                   ctypes.POINTER(ctypes.c_uint)]
+        lib.XFree.argtypes = [ctypes.c_void_p]
+        lib.XGetImage.restype = ctypes.c_void_p
+        lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                  ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        lib.XGetPixel.restype = ctypes.c_ulong
+        lib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        lib.XDestroyImage.argtypes = [ctypes.c_void_p]
+        lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # A failed request (a window gone) is an answer, not the end of the script.
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        lib.XSetErrorHandler.argtypes = [handler_type]
+        _x_ignore = handler_type(lambda display, event: 0)
+        lib.XSetErrorHandler(_x_ignore)
+        display = lib.XOpenDisplay(None)
+        if not display:
+            fail("cannot open the display")
+        _x = (ctypes, lib, display, _x_ignore)
+    return _x
+
+
+def stacking():
+    """The top-level windows from the bottom to the top."""
+    ctypes, lib, display, _ = _xlib()
+    root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    lib.XSync(display, 0)
+    if not lib.XQueryTree(display, lib.XDefaultRootWindow(display), ctypes.byref(root), ctypes.byref(parent),
+                          ctypes.byref(children), ctypes.byref(count)):
+        return []
+    order = [str(children[i]) for i in range(count.value)]
+    if children:
+        lib.XFree(children)
+    return order
+
+
+def shown_colour(window, point):
+    """The colour (0xRRGGBB) that the window shows at a client point, or None."""
+    ctypes, lib, display, _ = _xlib()
+    image = lib.XGetImage(display, int(window), point[0], point[1], 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
+    if not image:
+        return None
+    pixel = lib.XGetPixel(image, 0, 0) & 0xFFFFFF
+    lib.XDestroyImage(image)
+    return pixel
+
+
+def wait_drawn(what, window, point, colour):
+    """Waits until the window shows `colour` at `point`: the program has drawn it."""
+    wait_for(what + " drawn", lambda: True if shown_colour(window, point) == colour else None)
+
+
+def raise_window(window, shown):
+    """Raises the window and waits until it lies above every window in `shown`."""
+    subprocess.run(["xdotool", "windowraise", window], check=True)
+
+    def on_top():
+        order = [w for w in stacking() if w == window or w in shown]
+        return True if order and order[-1] == window else None
+    wait_for("window %s on top" % window, on_top)
+
+
+def program_windows():
+    """The shown windows of the program (its class name is its own)."""
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "^sonorix$"],
+                            capture_output=True, text=True)
+    return set(result.stdout.split())
+
+
 # AT-SPI: only the scripts that read the program import pyatspi.
 
 def showing(node):

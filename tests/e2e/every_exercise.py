@@ -16,10 +16,9 @@ import tempfile
 import time
 
 
-from e2e_common import TIMEOUT, application_of, descendants, expect_soon, fail, showing, wait_for, window_of, x_window
+from e2e_common import (TIMEOUT, application_of, descendants, expect_soon, fail, program_windows, raise_window,
+                        showing, wait_for, window_of, x_window)
 
-# The program gets this long to bring a raised window to the front.
-SETTLE = 0.15
 KEY_DELAY_MS = 10
 
 # How many items each exercise has: a full answer gets all of them right.
@@ -41,10 +40,7 @@ def xdotool(*args):
     return result.stdout
 
 
-def shown_windows():
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "^sonorix$"],
-                            capture_output=True, text=True)
-    return set(result.stdout.split())
+shown_windows = program_windows
 
 
 def click(window, point):
@@ -128,8 +124,7 @@ def run_every_exercise(program, app, exercises):
     # At start the main menu is the program's only window (its title is the program's name).
     menu_window = wait_for("the main menu", lambda: x_window("^sonorix$", "--classname"))
     for n, item, steps in exercises:
-        xdotool("windowraise", menu_window)
-        time.sleep(SETTLE)
+        raise_window(menu_window, shown_windows())
         click(menu_window, item)
         click(menu_window, MENU_START)
         window = wait_for("the window of exercise %d" % n, lambda: x_window("^Упражнение %d(\\.|$)" % n))
@@ -137,8 +132,7 @@ def run_every_exercise(program, app, exercises):
                  lambda: next((w for w in app if w is not None and showing(w)
                                and re.match("^Упражнение %d(\\.|$)" % n, w.name)), None))
         # Windows of earlier exercises and their reports stay open: this one comes to the front.
-        xdotool("windowraise", window)
-        time.sleep(SETTLE)
+        raise_window(window, shown_windows())
         replay(window, steps)
         report = wait_for("the report of exercise %d" % n, window_of(app, lambda name: name == "Отчет по упражнению %d" % n))
         total = ITEM_TOTALS[n]
@@ -146,8 +140,7 @@ def run_every_exercise(program, app, exercises):
                     ["ВЕРНЫХ ОТВЕТОВ", str(total), "НЕВЕРНЫХ ОТВЕТОВ", "0"])
         print("every exercise: %d answered, %d of %d right" % (n, total, total))
 
-    xdotool("windowraise", menu_window)
-    time.sleep(SETTLE)
+    raise_window(menu_window, shown_windows())
     click(menu_window, MENU_RESULTS)
     results = wait_for("the results", window_of(app, lambda name: name == "Результаты"))
     answered = {n for n, _, _ in exercises}
@@ -171,8 +164,7 @@ def run_every_exercise(program, app, exercises):
             fail("the results grid reads %r" % read())
         time.sleep(0.1)
 
-    xdotool("windowraise", menu_window)
-    time.sleep(SETTLE)
+    raise_window(menu_window, shown_windows())
     click(menu_window, MENU_EXIT)
     try:
         code = program.wait(timeout=TIMEOUT)

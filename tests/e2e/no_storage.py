@@ -6,9 +6,14 @@ it, with the exercise, its report and the results still open. Every file it
 opens for writing (or creates, renames, removes) must lie in the toolkit's
 caches, the runtime directory or a device like /dev/null; it creates no
 internet socket and connects to nothing but the X server (and, with --bus,
-the session and accessibility buses). The same steps run once more without
-strace: the program must end with status 0, promptly, printing nothing.
-Run by no-storage.sh inside Xvfb (and a session bus for --bus).
+the session and accessibility buses). The program's own process must end
+promptly, and leave no process of its own behind. The same steps run once
+more without strace: the program must end with status 0, promptly, printing
+nothing. Without --bus the program is given a session bus address where no
+bus listens, as on a machine whose bus is gone: with none at all, the D-Bus
+library would launch a bus of its own where dbus-x11 is installed, and that
+bus outlives the program. Run by no-storage.sh inside Xvfb (and a session
+bus for --bus).
     no_storage.py [--bus] SONORIX"""
 
 import ctypes
@@ -20,7 +25,7 @@ import sys
 import tempfile
 import time
 
-from e2e_common import TIMEOUT, fail, wait_for, x_window
+from e2e_common import TIMEOUT, fail, program_windows, raise_window, wait_drawn, wait_for, x_window
 
 # The program ends well within a second of its menu closing; the bound only
 # tells an exit from a hang, with room for a loaded machine and a sanitizer
@@ -32,6 +37,13 @@ MENU_START = (95, 376)
 MENU_RESULTS = (351, 376)
 ACCEPT_7 = (799, 549)  # exercise 7 is always complete: "ПРИНЯТЬ" goes straight to the report
 
+# A point of each window's own background, and its colour: once shown there, the window is drawn.
+WINDOW_COLOUR = 0xF0CAA6
+CAPTION_COLOUR = 0xBFCDDB
+MENU_BACKGROUND = (5, 60)
+EXERCISE_7_BACKGROUND = (5, 560)
+RESULTS_BACKGROUND = (5, 5)
+
 TRACED = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,"
           "link,linkat,symlink,symlinkat,truncate,socket,connect")
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
@@ -40,8 +52,7 @@ DEVICE_DIRS = ("/dev/shm/", "/dev/dri/")
 
 
 def click(window, point):
-    subprocess.run(["xdotool", "windowraise", window], check=True)
-    time.sleep(0.2)
+    raise_window(window, program_windows())
     subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"],
                    check=True)
 
@@ -80,33 +91,81 @@ def close_window(window):
     x11.XCloseDisplay(display)
 
 
-def work_and_close(command, env):
-    """Opens an exercise, its report and the results, closes the main menu;
-    returns the exit status, the seconds from closing to exit, stdout and stderr."""
-    program = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+def proc_lines(pid, name):
     try:
-        menu = wait_for("the main menu", lambda: x_window("^sonorix$", "--classname"))
-        time.sleep(0.5)
-        click(menu, MENU_ITEM_7)
-        click(menu, MENU_START)
-        exercise = wait_for("exercise 7", lambda: x_window("^Упражнение 7(\\.|$)"))
-        time.sleep(0.5)
-        click(exercise, ACCEPT_7)
-        wait_for("the report", lambda: x_window("^Отчет по упражнению 7$"))
-        click(menu, MENU_RESULTS)
-        wait_for("the results", lambda: x_window("^Результаты$"))
-        time.sleep(0.5)
-        closed = time.monotonic()
-        close_window(menu)
+        with open("/proc/%d/%s" % (pid, name), encoding="utf-8", errors="replace") as lines:
+            return lines.read().splitlines()
+    except OSError:
+        return []
+
+
+def traced_by(tracer):
+    """The processes that `tracer` traces: the program and whatever it started."""
+    pids = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and "TracerPid:\t%d" % tracer in proc_lines(int(entry), "status"):
+            pids.append(int(entry))
+    return pids
+
+
+def command_line(pid):
+    lines = proc_lines(pid, "cmdline")
+    return lines[0].replace("\0", " ").strip() if lines else "?"
+
+
+def has_ended(pid):
+    """Whether the process is gone or only waits to be reaped."""
+    state = [line for line in proc_lines(pid, "status") if line.startswith("State:")]
+    return not state or state[0].split()[1] in ("Z", "X")
+
+
+def work_and_close(command, env, tracer=False):
+    """Opens an exercise, its report and the results, closes the main menu;
+    returns the exit status, the seconds from closing to the end of the
+    program's own process, stdout and stderr. With `tracer`, command is
+    strace's, and the program is its first tracee."""
+    # Files, not pipes: a process left behind holding them must not hold up the reading.
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        launched = subprocess.Popen(command, env=env, stdout=out, stderr=err)
+        program = launched.pid
+        left = []
         try:
-            out, err = program.communicate(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            fail("the program did not end when its main menu closed")
-        return program.returncode, time.monotonic() - closed, out, err
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+            if tracer:
+                program = wait_for("the traced program", lambda: min(traced_by(launched.pid), default=None))
+            menu = wait_for("the main menu", lambda: x_window("^sonorix$", "--classname"))
+            wait_drawn("the main menu", menu, MENU_BACKGROUND, WINDOW_COLOUR)
+            click(menu, MENU_ITEM_7)
+            click(menu, MENU_START)
+            exercise = wait_for("exercise 7", lambda: x_window("^Упражнение 7(\\.|$)"))
+            wait_drawn("exercise 7", exercise, EXERCISE_7_BACKGROUND, WINDOW_COLOUR)
+            click(exercise, ACCEPT_7)
+            wait_for("the report", lambda: x_window("^Отчет по упражнению 7$"))
+            click(menu, MENU_RESULTS)
+            results = wait_for("the results", lambda: x_window("^Результаты$"))
+            wait_drawn("the results", results, RESULTS_BACKGROUND, CAPTION_COLOUR)
+            closed = time.monotonic()
+            close_window(menu)
+            # The program's own process is judged, not whatever else its tracer still follows.
+            wait_for("the program to end when its main menu closed", lambda: True if has_ended(program) else None)
+            seconds = time.monotonic() - closed
+            try:
+                code = launched.wait(timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                left = traced_by(launched.pid)
+                fail("the program ended but left processes running: " + "; ".join(
+                    "%d %s" % (pid, command_line(pid)) for pid in left))
+            out.seek(0)
+            err.seek(0)
+            return code, seconds, out.read(), err.read()
+        finally:
+            for pid in left:
+                try:
+                    os.kill(pid, 9)
+                except OSError:
+                    pass
+            if launched.poll() is None:
+                launched.kill()
+                launched.wait()
 
 
 def bus_paths():
@@ -207,7 +266,6 @@ def main(arguments):
     exe = arguments[-1]
     display = os.environ["DISPLAY"]
     x_socket = "@/tmp/.X11-unix/X" + display.lstrip(":").split(".")[0]
-    buses = bus_paths() if with_bus else set()
     with tempfile.TemporaryDirectory() as scratch:
         home = os.path.join(scratch, "home")
         runtime = os.path.join(scratch, "runtime")
@@ -219,14 +277,18 @@ def main(arguments):
         env.update(HOME=home, XDG_RUNTIME_DIR=runtime)
         if with_bus:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            buses = bus_paths()
         else:
-            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+            # Where no bus listens: trying it is allowed, and it fails.
+            no_bus = os.path.join(scratch, "no-session-bus")
+            env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + no_bus
+            buses = {no_bus}
         # LeakSanitizer cannot stop the world under ptrace: leaks are checked by the untraced run.
         traced_env = dict(env, ASAN_OPTIONS=env.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
         prefix = os.path.join(scratch, "trace")
         code, _, out, err = work_and_close(
             ["strace", "-ff", "-qq", "-y", "-s", "512", "-e", "signal=none", "-e", "trace=" + TRACED,
-             "-o", prefix, exe], traced_env)
+             "-o", prefix, exe], traced_env, tracer=True)
         if code != 0:
             fail("under strace the program ended with %d: %s" % (code, err.decode(errors="replace")))
         # Only the sockets the X server listens on may carry the display's connection.

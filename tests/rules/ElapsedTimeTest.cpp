@@ -39,18 +39,29 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"H:mm:ss", 59 * Second + 999, "0:00:59"},
         FormatCase{"H:mm:ss", 23 * Hour + 59 * Minute + 59 * Second, "23:59:59"}));
 
-TEST(Elapsed, DifferenceOfTimesOfDay)
-{
-    EXPECT_EQ(elapsedMilliseconds(10 * Hour, 10 * Hour + 3 * Minute + 25 * Second), 3 * Minute + 25 * Second);
-    EXPECT_EQ(elapsedMilliseconds(10 * Hour, 10 * Hour), 0);
-}
+SteadyTime at(std::int64_t ms) { return SteadyTime(std::chrono::milliseconds(ms)); }
 
-TEST(Elapsed, AcrossMidnightCountsIntoTheNextDay)
+TEST(Elapsed, TimeSinceStartOnTheMonotonicClock)
 {
-    const int start = 23 * Hour + 58 * Minute;
-    const int now = 1 * Minute + 30 * Second;
-    EXPECT_EQ(elapsedMilliseconds(start, now), 3 * Minute + 30 * Second);
-    EXPECT_EQ(elapsedText(start, now, durationFormatOf("H:mm:ss")), "0:03:30");
+    const DurationFormat russian = durationFormatOf("H:mm:ss");
+    const struct {
+        std::int64_t start, now;
+        std::int64_t elapsed;
+        const char* shown;
+    } cases[] = {
+        {10 * Hour, 10 * Hour + 3 * Minute + 25 * Second, 3 * Minute + 25 * Second, "0:03:25"},
+        {10 * Hour, 10 * Hour, 0, "0:00:00"},
+        // The clock's origin is anywhere; only the difference counts.
+        {-5 * Second, 2 * Minute, 2 * Minute + 5 * Second, "0:02:05"},
+        // Past a day the hours go on instead of starting again at 0.
+        {Second, 25 * Hour + Second + 999, 25 * Hour + 999, "25:00:00"},
+        // A reading before the start (no monotonic clock gives one) shows no time rather than a negative one.
+        {Minute, 0, 0, "0:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(elapsedMilliseconds(at(c.start), at(c.now)), c.elapsed) << c.start << " → " << c.now;
+        EXPECT_EQ(elapsedText(at(c.start), at(c.now), russian), c.shown) << c.start << " → " << c.now;
+    }
 }
 
 }  // namespace

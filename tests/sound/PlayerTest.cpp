@@ -115,7 +115,8 @@ TEST(Player, eachPressReplacesTheLastAndStopEndsIt)
     EXPECT_EQ(flute, 1u);
     if (!player.waitUntilSounding(flute, Patience) && player.state() == Player::State::Unavailable)
         GTEST_SKIP() << "ALSA's null device cannot be opened here: " << player.failure();
-    EXPECT_EQ(player.state(), Player::State::Ready);
+    // The audio thread may render the first press before the loader has said Ready.
+    EXPECT_TRUE(waitFor([&] { return player.state() == Player::State::Ready; }));
     const std::uint64_t cello = player.play(instrumentPhrase(Instrument::Cello));
     EXPECT_EQ(cello, 2u);
     EXPECT_TRUE(player.waitUntilSounding(cello, Patience));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -63,6 +64,13 @@ void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
+QImage shownOnScreen(QWidget* window)
+{
+    if (!window->isWindow() || !window->isVisible())
+        qFatal("reading the screen of a control or a hidden window");
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
 QList<QWidget*> windowsTitled(const QString& title)
 {
     QList<QWidget*> found;
@@ -120,12 +128,27 @@ void addExerciseRows(const char* column, const std::vector<int>& numbers)
         QTest::addRow("exercise %d", n) << n;
 }
 
+namespace {
+
+void showMenu(MainMenu& menu)
+{
+    menu.show();
+    if (!QTest::qWaitForWindowExposed(&menu))
+        qFatal("the main menu was never shown");
+}
+
+}  // namespace
+
 Quiz::Quiz(MainMenu::Factory factory)
 {
-    menu = std::make_unique<MainMenu>(std::move(factory), [this] { return now; });
-    menu->show();
-    if (!QTest::qWaitForWindowExposed(menu.get()))
-        qFatal("the main menu was never shown");
+    menu = std::make_unique<MainMenu>(std::move(factory), [this] { return SteadyTime(std::chrono::milliseconds(now)); });
+    showMenu(*menu);
+}
+
+Quiz::Quiz(ProgramClock, MainMenu::Factory factory)
+{
+    menu = std::make_unique<MainMenu>(std::move(factory));
+    showMenu(*menu);
 }
 
 Quiz::~Quiz()

@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,6 +44,11 @@ QWidget* control(QWidget* window, const char* name);
 // the window is made active first, and the key goes to its focused control.
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// What the window system shows of a top-level window at this moment, in
+// device pixels: the pixels last painted and flushed. QWidget::grab() paints
+// the widget afresh, so it would show a line whose repaint never came.
+QImage shownOnScreen(QWidget* window);
+
 // Shown top-level windows whose title is exactly `title`, in no particular order.
 QList<QWidget*> windowsTitled(const QString& title);
 
@@ -68,17 +75,21 @@ void selectExercise(MainMenu& menu, int exercise);
 // number in the int column `column`.
 void addExerciseRows(const char* column, const std::vector<int>& numbers);
 
-// A run of the quiz with its main menu shown, in a controllable clock.
+// A run of the quiz with its main menu shown. Its monotonic clock is the
+// test's to move, milliseconds in `now`, unless the run has the program's own.
 struct Quiz {
+    struct ProgramClock {};
+
     explicit Quiz(MainMenu::Factory factory = {});
+    explicit Quiz(ProgramClock, MainMenu::Factory factory = {});
     ~Quiz();
 
     void selectExercise(int exercise);
     ExerciseWindow* start(int exercise);
     ReportWindow* accept(ExerciseWindow* window);  // a complete attempt: returns the new report
-    void setTime(int msOfDay) { now = msOfDay; }
+    void setTime(std::int64_t ms) { now = ms; }
 
-    int now = 10 * 60 * 60 * 1000;
+    std::int64_t now = 10 * 60 * 60 * 1000;
     std::unique_ptr<MainMenu> menu;
 };
 

@@ -214,6 +214,24 @@ private slots:
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
     }
 
+    void aLinkIsOnTheScreenAsSoonAsItIsMade()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(2);
+        const std::vector<Line> both{lineOf(3, Literature), lineOf(5, Literature)};
+        const auto onScreen = [window](int master, int kind, const std::vector<Line>& others) {
+            return shownOnScreen(window).pixelColor(clearPointOn(lineOf(master, kind), others));
+        };
+        QTRY_COMPARE(onScreen(1, Music, {}), Background);
+        link(window, 1, Music);
+        QTRY_COMPARE(onScreen(1, Music, {}), Black);
+        clickControl(window, "Master3");
+        clickControl(window, "Master5");
+        clickControl(window, "Kind1");
+        QTRY_COMPARE(onScreen(3, Literature, both), Black);
+        QTRY_COMPARE(onScreen(5, Literature, both), Black);
+    }
+
     void pendingMastersLinkWithOneKindClick()
     {
         Quiz quiz;

@@ -41,7 +41,7 @@ int runEndsWith(const std::function<void()>& act)
 struct KioskRun {
     KioskRun()
     {
-        menu = std::make_unique<MainMenu>(MainMenu::Factory{}, [this] { return now; });
+        menu = std::make_unique<MainMenu>(MainMenu::Factory{}, [this] { return SteadyTime(std::chrono::milliseconds(now)); });
         menu->enterKiosk();
         menu->show();
         if (!QTest::qWaitForWindowExposed(menu.get()))

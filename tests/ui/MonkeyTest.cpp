@@ -129,7 +129,7 @@ private:
 
     void act()
     {
-        quiz_->now = (quiz_->now + pick(5000)) % MillisecondsPerDay;
+        quiz_->now += pick(5000);
         QWidget* window = anyVisibleWindow();
         const int roll = pick(100);
         if (!window || roll < 10) {

@@ -5,12 +5,15 @@
 
 #include "shell/Translation.h"
 #include "exercises/plates/Exercise01Instruments.h"
+#include "widgets/Look.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHash>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -20,6 +23,8 @@ using namespace sonorix::test;
 namespace {
 
 constexpr int Second = 1000;
+// How long a test waits for the timer's next tick: a loaded machine may be late.
+constexpr int TickWait = 10 * Second;
 
 // A bare exercise window standing in for the exercises whose windows are
 // built elsewhere: it lets the common protocol be driven with any counts.
@@ -52,6 +57,23 @@ ExerciseWindow* withProbes(int exercise, ExerciseHost& host)
 ProbeWindow* probe(ExerciseWindow* window) { return dynamic_cast<ProbeWindow*>(window); }
 
 QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
+
+// The colour that covers most of a control, as the window system shows it.
+QColor mainColourOnScreen(QWidget* window, const char* name)
+{
+    const QWidget* part = control(window, name);
+    const QImage shot = shownOnScreen(window);
+    const QRect area(part->mapTo(window, QPoint(0, 0)), part->size());
+    QHash<QRgb, int> count;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++count[shot.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(most))
+            most = it.key();
+    return QColor::fromRgb(most);
+}
 
 // A probe attempt that is complete with `correct` right answers.
 ProbeWindow* startComplete(Quiz& quiz, int exercise, int correct)
@@ -130,9 +152,37 @@ private slots:
     {
         Quiz quiz(withProbes);
         quiz.start(2);
-        QTest::qWait(600);
-        quiz.start(2);
-        QVERIFY(quiz.menu->timer().remainingTime() < 500);
+        const QTimer& timer = quiz.menu->timer();
+        QSignalSpy ticks(&timer, &QTimer::timeout);
+        // Half a period gone, "СТАРТ" again: the next tick stays due when it
+        // was, rather than a whole period later. A tick in between, on a slow
+        // machine, would begin a new period anyway, so that try is made again.
+        for (int attempt = 1;; ++attempt) {
+            QTRY_VERIFY_WITH_TIMEOUT(timer.remainingTime() <= 500, TickWait);
+            const qsizetype ticked = ticks.count();
+            const int before = timer.remainingTime();
+            quiz.start(2);
+            const int after = timer.remainingTime();
+            if (ticks.count() == ticked) {
+                QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 ms left before, %2 after").arg(before).arg(after)));
+                break;
+            }
+            QVERIFY2(attempt < 5, "a tick came between every try");
+        }
+    }
+
+    void startWhileTheTimerRunsTakesANewStartTime()
+    {
+        Quiz quiz(withProbes);
+        quiz.start(3);
+        quiz.setTime(quiz.now + 60 * Second);
+        QVERIFY(quiz.menu->timer().isActive());
+        ProbeWindow* window = startComplete(quiz, 7, 12);
+        quiz.setTime(quiz.now + 10 * Second);
+        QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения 00:00:10"),
+                                  TickWait);
+        quiz.accept(window);
+        QCOMPARE(quiz.menu->results()[7], std::string("12 из 12 за 00:00:10"));
     }
 
     void timerWritesIntoTheSelectedExercisesTitle()
@@ -141,12 +191,13 @@ private slots:
         ExerciseWindow* first = quiz.start(1);
         quiz.setTime(quiz.now + 2 * 60 * Second + 17 * Second);
         QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:17"),
-                                  3000);
+                                  TickWait);
 
         // An exercise never opened: the ticks change nothing.
         quiz.selectExercise(4);
         quiz.setTime(quiz.now + 10 * Second);
-        QTest::qWait(1200);
+        QSignalSpy ticks(&quiz.menu->timer(), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, TickWait);
         QCOMPARE(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:17"));
 
         // Back to exercise 1, even hidden, and the time since the last start runs on.
@@ -154,7 +205,7 @@ private slots:
         clickControl(first, "BackButton");
         QVERIFY(!first->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:27"),
-                                  3000);
+                                  TickWait);
         QVERIFY2(quiz.menu->timer().isActive(), "going back to the menu does not stop the clock");
     }
 
@@ -227,6 +278,18 @@ private slots:
         QCOMPARE(labelText(second, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
         QCOMPARE(quiz.menu->latestReport(), second);
+    }
+
+    void reportShowsTheCountsOnLimeAndRed()
+    {
+        Quiz quiz(withProbes);
+        ReportWindow* report = quiz.accept(startComplete(quiz, 4, 5));
+        const QColor lime = colour(NamedColour::Lime);
+        const QColor red = colour(NamedColour::Red);
+        QTRY_COMPARE(mainColourOnScreen(report, "CorrectHeading"), lime);
+        QCOMPARE(mainColourOnScreen(report, "CorrectCount"), lime);
+        QCOMPARE(mainColourOnScreen(report, "WrongHeading"), red);
+        QCOMPARE(mainColourOnScreen(report, "WrongCount"), red);
     }
 
     void reportButtonsActOnTheNewestWindowOfTheirExercise()
@@ -342,7 +405,7 @@ private slots:
             QCOMPARE(quiz.menu->testForm(1), window);
             quiz.setTime(quiz.now + 5 * Second);
             QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(),
-                                      QStringLiteral("Упражнение 1. Время выполнения 00:00:05"), 3000);
+                                      QStringLiteral("Упражнение 1. Время выполнения 00:00:05"), TickWait);
             clickControl(about, "OkButton");
             checked = true;
         });
