@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTime>
 #include <QWindow>
 
 #include <algorithm>
