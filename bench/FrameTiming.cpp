@@ -97,6 +97,17 @@ void showAndWait(QWidget* window)
     waitForFrame();
 }
 
+void pupilPause(const MainMenu& menu)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+    while (!menu.preparedAhead()) {
+        if (Clock::now() > deadline)
+            fail("the menu was still preparing after 60 s");
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    settle();
+}
+
 namespace {
 
 bool exerciseHasWindow(int n)
@@ -130,6 +141,7 @@ std::unique_ptr<MainMenu> openMenu()
     auto menu = std::make_unique<MainMenu>();
     menu->offerSound(soundFor(QApplication::arguments()));  // as main() does; nothing of it loads yet
     showAndWait(menu.get());
+    pupilPause(*menu);  // what the menu prepares after its first frame is not any figure's
     return menu;
 }
 

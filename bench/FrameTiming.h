@@ -67,10 +67,16 @@ Clock::time_point waitForFrame();
 void settle();
 void showAndWait(QWidget* window);
 
+// The moment a pupil takes to read the menu before pressing: long enough
+// for what the menu prepares after its first frame (a few tens of
+// milliseconds, far less than anyone takes to choose).
+void pupilPause(const MainMenu& menu);
+
 // The exercises whose window exists, in menu order.
 std::vector<int> exercisesWithWindows();
 
-// A run of the quiz with its menu on the screen, as the program opens it.
+// A run of the quiz with its menu on the screen, as the program opens it,
+// after the pupil's pause.
 std::unique_ptr<MainMenu> openMenu();
 
 // The click every figure times, from the press to the watched frame.

@@ -3,16 +3,23 @@
 // through sonorix_measured_click, which callgrind collects alone.
 //
 //   sonorix_bench_instructions open-cold|open|floor-open|placement [N]
+//   sonorix_bench_instructions floor-open-cold N FILE
 //
 // open-cold   the first "СТАРТ" of exercise N in a run (1 unless given)
 // open        "СТАРТ" to the first frame of exercise N, ten times measured
 // floor-open  the same for exercise N's floor
+// floor-open-cold  the first opening of exercise N's floor in a run, from
+//             the FILE that `sonorix_bench_open_and_input --floor-of N FILE`
+//             wrote, so nothing of the program warms it
 // placement   a plate placed in exercise 1, press to repainted frame
 
 #include "bench/FrameTiming.h"
 #include "exercises/plates/Exercise01Instruments.h"
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
+
+#include <QDataStream>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +53,17 @@ int instructions(int argc, char* argv[], const std::string& figure, int exercise
         std::printf("measured clicks: 1\n");
         return 0;
     }
+    if (figure == "floor-open-cold") {
+        QFile file(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+        if (!file.open(QIODevice::ReadOnly))
+            fail("floor-open-cold needs the floor's file");
+        QDataStream in(&file);
+        FloorWindow floor;
+        in >> floor;
+        timeFloorStart(floor, measuredClick);
+        std::printf("measured clicks: 1\n");
+        return 0;
+    }
     if (figure == "open") {
         for (int i = 0; i < Warm + Measured; ++i) {
             const std::unique_ptr<MainMenu> menu = openMenu();
@@ -65,7 +83,7 @@ int instructions(int argc, char* argv[], const std::string& figure, int exercise
             settle();
         }
     } else {
-        fail("say what to count: open-cold, open, floor-open or placement");
+        fail("say what to count: open-cold, open, floor-open-cold, floor-open or placement");
     }
     std::printf("measured clicks: %d\n", Measured);
     return 0;

@@ -5,6 +5,14 @@
 //
 //   sonorix_bench_open_and_input [--iterations N]   (30 samples unless given)
 //   sonorix_bench_open_and_input --smoke            every figure once, quickly
+//   sonorix_bench_open_and_input --first N          the first opening of exercise N
+//                                                   in this process, once
+//   sonorix_bench_open_and_input --floor-of N FILE  writes exercise N's floor to FILE
+//   sonorix_bench_open_and_input --floor-first FILE the first opening of that
+//                                                   floor in this process, once
+//
+// The first openings are one a process, so bench/report.sh runs them
+// again and again, the program's and its floor's in turn.
 
 #include "bench/FrameTiming.h"
 #include "exercises/ExerciseWindow.h"
@@ -16,6 +24,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -143,6 +153,35 @@ int windowFigures(int iterations)
     return 0;
 }
 
+int firstOpening(int n)
+{
+    const std::unique_ptr<MainMenu> menu = openMenu();
+    std::printf("first %d %.3f\n", n, timeStart(*menu, n));
+    return 0;
+}
+
+int writeFloor(int n, const char* path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly))
+        fail("cannot write the floor's file");
+    QDataStream out(&file);
+    out << floorOfExercise(n);
+    return 0;
+}
+
+int firstFloorOpening(const char* path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        fail("cannot read the floor's file");
+    QDataStream in(&file);
+    FloorWindow floor;
+    in >> floor;
+    std::printf("floor-first %.3f\n", timeFloorStart(floor));
+    return 0;
+}
+
 }  // namespace
 }  // namespace sonorix::bench
 
@@ -150,8 +189,15 @@ int main(int argc, char* argv[])
 {
     using namespace sonorix::bench;
     const int iterations = repeats(argc, argv, "--iterations", 30);
+    const std::string mode = argc > 2 ? argv[1] : "";
     sonorix::nameApplication();
     BenchApplication application(argc, argv);
     sonorix::configureApplication(application);
+    if (mode == "--first")
+        return firstOpening(std::atoi(argv[2]));
+    if (mode == "--floor-of" && argc > 3)
+        return writeFloor(std::atoi(argv[2]), argv[3]);
+    if (mode == "--floor-first")
+        return firstFloorOpening(argv[2]);
     return windowFigures(iterations);
 }

@@ -12,6 +12,7 @@
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
 #include "sound/Player.h"
+#include "widgets/Look.h"
 
 #include <time.h>
 
@@ -45,8 +46,10 @@ int startUp(int argc, char* argv[], bool program)
         nameApplication();
     BenchApplication application(argc, argv);
     const double applicationMs = sinceLaunch();
-    if (program)
+    if (program) {
+        holdFace();  // as main() does
         configureApplication(application);
+    }
     const double configuredMs = sinceLaunch();
     std::unique_ptr<QWidget> menu;
     if (program) {
@@ -71,6 +74,8 @@ int startUp(int argc, char* argv[], bool program)
             QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
     };
     menu->show();
+    if (program)
+        registerFace();  // as main() does, once the menu is mapped
     return application.exec();  // the watcher ends us once it saw the frame
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process start-up under Xvfb: the program against its floor, from the
-# launch of the process to the first painted frame of its first window, seen
-# on the X server. Runs every program in turn, several rounds, and prints the
+# launch of the process to its first window mapped and to that window's
+# first painted frame, both seen on the X server. Runs every program in turn, several rounds, and prints the
 # median of each and the ratios.
 #
 #   bench/startup.sh [build-dir] [rounds]     (default: build, 21)
@@ -69,12 +69,13 @@ printf "%-12s %10s %10s\n" "" "mapped" "frame"
 for i in "${!commands[@]}"; do
     printf "%-12s %10s %10s\n" "${names[$i]}" "$(column 1 "$results/outer$i")" "$(column 2 "$results/outer$i")"
 done
-program=$(column 2 "$results/outer0")
-floor=$(column 2 "$results/outer1")
-bmenu=$(column 2 "$results/outer2")
-bfloor=$(column 2 "$results/outer3")
-awk -v p="$program" -v f="$floor" 'BEGIN { printf "ratio program / floor:            %.2f\n", p / f }'
-awk -v p="$bmenu" -v f="$bfloor" 'BEGIN { printf "ratio bench menu / bench floor:   %.2f\n", p / f }'
+for c in 1 2; do
+    kind=$([ "$c" = 1 ] && echo mapped || echo painted)
+    awk -v p="$(column "$c" "$results/outer0")" -v f="$(column "$c" "$results/outer1")" -v k="$kind" \
+        'BEGIN { printf "ratio program / floor, %-8s          %.2f\n", k ":", p / f }'
+    awk -v p="$(column "$c" "$results/outer2")" -v f="$(column "$c" "$results/outer3")" -v k="$kind" \
+        'BEGIN { printf "ratio bench menu / bench floor, %-8s %.2f\n", k ":", p / f }'
+done
 
 echo "inside the bench processes, medians in ms since launch:"
 printf "%-12s %10s %12s %12s %10s %10s %10s\n" "" "main" "application" "configured" "built" "painted" "cpu"

@@ -37,7 +37,36 @@ constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
     russian_composers::createWindow,  // 12
 };
 
+template <class Table, class Resource, class Where>
+void addPictures(std::vector<PictureOfWindow>& pictures, const Table& table, Resource resource, Where place)
+{
+    for (const auto& row : table)
+        pictures.push_back({row.*resource, row.*place});
+}
+
 }  // namespace
+
+std::vector<PictureOfWindow> picturesOf(int exercise)
+{
+    std::vector<PictureOfWindow> pictures;
+    switch (exercise) {
+    case instruments::Number: addPictures(pictures, instruments::Pictures, &PictureSpec::resource, &PictureSpec::place); break;
+    case composers_and_works::Number:
+        addPictures(pictures, composers_and_works::Portraits, &PictureSpec::resource, &PictureSpec::place);
+        break;
+    case painters_and_works::Number:
+        addPictures(pictures, painters_and_works::Paintings, &painters_and_works::PaintingSpec::resource,
+                    &painters_and_works::PaintingSpec::picture);
+        break;
+    case mighty_handful::Number:
+        addPictures(pictures, mighty_handful::Boxes, &mighty_handful::BoxSpec::portrait,
+                    &mighty_handful::BoxSpec::portraitPlace);
+        break;
+    case kinds_of_art::Number: addPictures(pictures, kinds_of_art::Pictures, &PictureSpec::resource, &PictureSpec::place); break;
+    default: break;
+    }
+    return pictures;
+}
 
 ExerciseWindow* createExerciseWindow(int exercise, ExerciseHost& host)
 {

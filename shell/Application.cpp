@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QScreen>
 #include <QStyleFactory>
 
@@ -154,7 +153,6 @@ void displayOpened()
 void configureApplication(QApplication& application)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/sonorix.svg")));
     installRussianTranslation(application);
     useFaceThroughout();
 }

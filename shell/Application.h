@@ -38,7 +38,7 @@ void displayOpened();
 // That line, from what the environment names.
 std::string displayFailureMessage();
 
-// Once it exists: the style, the window icon, the toolkit's Russian texts
+// Once it exists: the style, the toolkit's Russian texts
 // and the program's face for whatever sets no font of its own.
 void configureApplication(QApplication& application);
 

@@ -12,6 +12,7 @@
 #include "exercises/Exercises.h"
 #include "sound/Player.h"
 #include "widgets/ListenButton.h"
+#include "widgets/Picture.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,7 +23,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -59,16 +59,17 @@ MainMenu::MainMenu(Factory factory, Clock clock)
     group->setAccessibleName(QStringLiteral("Упражнения"));
     group->setGeometry(35, 66, 503, 278);
     group->setFont(uiFont(13));
-    auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(8, 4, 8, 4);
-    column->setSpacing(0);
     exercises_ = new QButtonGroup(this);
+    // Fixed places, as a column 8 pixels in from the frame would give them
+    // (261 pixels shared by twelve rows, every fourth a pixel shorter):
+    // a layout would measure every text at start-up only to arrive here.
+    const auto rowTop = [](int row) { return 10 + 22 * row - row / 4; };
     for (int i = 0; i < ExerciseCount; ++i) {
         auto* item = new QRadioButton(toQString(Catalogue[std::size_t(i)].menuText), group);
         item->setObjectName(QStringLiteral("ExerciseItem%1").arg(i + 1));
         item->setAccessibleName(item->text());
+        item->setGeometry(11, rowTop(i), 481, rowTop(i + 1) - rowTop(i));
         exercises_->addButton(item, i);
-        column->addWidget(item);
     }
     exercises_->button(0)->setChecked(true);
 
@@ -95,6 +96,46 @@ MainMenu::MainMenu(Factory factory, Clock clock)
     timer_.setObjectName(QStringLiteral("Timer"));
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &MainMenu::tick);
+    preparing_.setInterval(0);  // an idle turn: whatever the pupil does comes first
+    connect(&preparing_, &QTimer::timeout, this, &MainMenu::prepareNextPicture);
+}
+
+void MainMenu::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (painted_)
+        return;
+    painted_ = true;
+    // Once this frame is on the screen, not before it.
+    QTimer::singleShot(0, this, &MainMenu::afterFirstFrame);
+}
+
+void MainMenu::afterFirstFrame()
+{
+    // The window system renders an icon at several sizes; the menu shows first.
+    const QIcon icon = runIcon(QStringLiteral(":/assets/icons/sonorix.svg"));
+    if (QApplication::windowIcon().cacheKey() != icon.cacheKey())  // once a run: every window is told anew
+        QApplication::setWindowIcon(icon);
+    // The pupil takes a moment to choose: the pictures are ready by then,
+    // and a window's first frame only copies them.
+    for (const CatalogueEntry& entry : Catalogue)
+        for (const PictureOfWindow& picture : picturesOf(entry.number))
+            picturesToPrepare_.push_back(picture);
+    std::reverse(picturesToPrepare_.begin(), picturesToPrepare_.end());  // taken from the back, in menu order
+    preparing_.start();
+}
+
+void MainMenu::prepareNextPicture()
+{
+    if (picturesToPrepare_.empty()) {
+        preparing_.stop();
+        preparedAhead_ = true;
+        return;
+    }
+    const PictureOfWindow picture = picturesToPrepare_.back();
+    picturesToPrepare_.pop_back();
+    Picture::prepare(QString::fromLatin1(picture.resource), QSize(picture.place.width, picture.place.height),
+                     devicePixelRatioF());
 }
 
 MainMenu::~MainMenu()

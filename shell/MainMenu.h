@@ -6,6 +6,7 @@
 #include "rules/ElapsedTime.h"
 #include "shell/ReportWindow.h"
 #include "exercises/ExerciseHost.h"
+#include "exercises/Exercises.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -41,6 +42,8 @@ public:
     ReportWindow* latestReport() const { return report_; }
     const Results& results() const { return results_; }
     const QTimer& timer() const { return timer_; }
+    // Whether what the menu renders ahead after its first frame is all ready.
+    bool preparedAhead() const { return preparedAhead_; }
     // The pupil's name typed on a results window, kept for the run only.
     const QString& pupilName() const { return pupilName_; }
     std::string elapsedText() const;
@@ -57,11 +60,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void start();
+    void afterFirstFrame();
+    void prepareNextPicture();
     void tick();
     void showResults();
     void keepPupilName(const QString& name);
@@ -77,6 +83,11 @@ private:
     DurationFormat durationFormat_;
     QButtonGroup* exercises_;
     QTimer timer_;
+    bool painted_ = false;
+    bool preparedAhead_ = false;
+    // The exercises' pictures still to render, one per idle turn of the loop.
+    std::vector<PictureOfWindow> picturesToPrepare_;
+    QTimer preparing_;
 
     std::array<QPointer<ExerciseWindow>, ExerciseCount> testForms_;
     QPointer<ReportWindow> report_;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace sonorix {
 
@@ -49,19 +50,33 @@ constexpr char FaceFamily[] = "PT Sans Narrow";
 // of normal width (100) and widens a condensed face to reach it.
 constexpr int FaceStretch = QFont::Condensed;
 
-// Registered on first use, by name and from the program's own resources: no
-// search through the system's families, and no other copy of the face.
+bool faceHeld = false;
+bool faceRegistered = false;
+
+// Registered on first use unless held, by name and from the program's own
+// resources: no search through the system's families, and no other copy of the face.
 const QStringList& faceFamilies()
 {
-    static const QStringList families = [] {
-        for (const char* file : {":/face/regular.ttf", ":/face/bold.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        return QStringList{QString::fromLatin1(FaceFamily)};
-    }();
+    static const QStringList families{QString::fromLatin1(FaceFamily)};
+    if (!faceHeld)
+        registerFace();
     return families;
 }
 
 }  // namespace
+
+void holdFace() { faceHeld = true; }
+
+void registerFace()
+{
+    if (std::exchange(faceRegistered, true))
+        return;
+    // The first font added starts fontconfig and reads the system's fonts:
+    // the largest single cost of the start.
+    for (const char* file : {":/face/regular.ttf", ":/face/bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    faceHeld = false;
+}
 
 QString faceFamily() { return faceFamilies().front(); }
 

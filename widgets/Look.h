@@ -22,6 +22,12 @@ QColor colour(NamedColour name);
 // program carries compiled in (docs/fonts.md).
 QFont uiFont(int pixelSize, bool bold = false);
 QString faceFamily();
+// The face is made known to the toolkit on first use. The program holds that
+// back so its menu is on the screen first (holdFace, then registerFace once
+// the menu is shown): fonts may name the face in between, but no text may be
+// measured or drawn.
+void holdFace();
+void registerFace();
 // A font of the face narrowed to `percent` of the face's own width.
 QFont narrowed(QFont font, int percent);
 

@@ -8,6 +8,32 @@
 
 namespace sonorix {
 
+namespace {
+
+// Each picture is rendered once per size and scale, then only copied.
+const QPixmap& rendered(const QString& resource, QSize size, qreal ratio)
+{
+    static QHash<QString, QPixmap> renders;
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    const QString key = resource + QLatin1Char('@') + QString::number(pixels.width()) + QLatin1Char('x') +
+                        QString::number(pixels.height());
+    auto found = renders.find(key);
+    if (found == renders.end()) {
+        QPixmap pixmap(pixels);
+        pixmap.fill(Qt::transparent);
+        QSvgRenderer renderer(resource);
+        if (renderer.isValid()) {
+            QPainter painter(&pixmap);
+            renderer.render(&painter);
+        }
+        pixmap.setDevicePixelRatio(ratio);
+        found = renders.insert(key, pixmap);
+    }
+    return *found;
+}
+
+}  // namespace
+
 Picture::Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place)
     : QWidget(parent), resource_(resource)
 {
@@ -16,27 +42,11 @@ Picture::Picture(QWidget* parent, const char* name, const QString& resource, con
     setGeometry(place.left, place.top, place.width, place.height);
 }
 
+void Picture::prepare(const QString& resource, QSize size, qreal ratio) { rendered(resource, size, ratio); }
+
 void Picture::paintEvent(QPaintEvent*)
 {
-    // Each picture is rendered once per size and scale, then only copied.
-    static QHash<QString, QPixmap> rendered;
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    const QString key = resource_ + QLatin1Char('@') + QString::number(pixels.width()) + QLatin1Char('x') +
-                        QString::number(pixels.height());
-    auto found = rendered.find(key);
-    if (found == rendered.end()) {
-        QPixmap pixmap(pixels);
-        pixmap.fill(Qt::transparent);
-        QSvgRenderer renderer(resource_);
-        if (renderer.isValid()) {
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
-        }
-        pixmap.setDevicePixelRatio(ratio);
-        found = rendered.insert(key, pixmap);
-    }
-    QPainter(this).drawPixmap(0, 0, *found);
+    QPainter(this).drawPixmap(0, 0, rendered(resource_, size(), devicePixelRatioF()));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -12,6 +12,10 @@ class Picture : public QWidget {
 public:
     Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place);
 
+    // Renders a picture ahead of need, at the size and scale a window will
+    // show it, so that window's first frame only copies it.
+    static void prepare(const QString& resource, QSize size, qreal ratio);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -3,13 +3,16 @@
 #include "widgets/Look.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 
 #include <algorithm>
 
 namespace sonorix {
 
-QFont narrowedToFit(QFont font, const QString& text, qreal room, int narrowest)
+namespace {
+
+QFont measuredToFit(QFont font, const QString& text, qreal room, int narrowest)
 {
     const qreal needed = QFontMetricsF(font).horizontalAdvance(text);
     if (needed <= room || room <= 0)
@@ -21,6 +24,23 @@ QFont narrowedToFit(QFont font, const QString& text, qreal room, int narrowest)
     font = narrowed(full, stretch);
     while (stretch > narrowest && QFontMetricsF(font).horizontalAdvance(text) > room)
         font = narrowed(full, stretch = std::max(narrowest, stretch - 2));
+    return font;
+}
+
+}  // namespace
+
+QFont narrowedToFit(QFont font, const QString& text, qreal room, int narrowest)
+{
+    // Every window of an exercise fits the same texts into the same boxes:
+    // measured once a run, a later window only looks the answer up.
+    static QHash<QString, int> stretches;
+    const QString key = font.key() + QLatin1Char('|') + QString::number(room) + QLatin1Char('|') +
+                        QString::number(narrowest) + QLatin1Char('|') + text;
+    auto found = stretches.constFind(key);
+    if (found == stretches.cend())
+        found = stretches.insert(key, measuredToFit(font, text, room, narrowest).stretch());
+    if (*found != font.stretch())
+        font.setStretch(*found);
     return font;
 }
 

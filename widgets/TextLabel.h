@@ -62,6 +62,10 @@ protected:
 
 private:
     void apply(const TextLook& look);
+    QString cacheKey() const;
+    bool paintFromCache();
+    bool caching_ = false;
+    bool cachePending_ = false;
 
     VerdictSign sign_ = VerdictSign::None;
     bool chosen_ = false;

@@ -167,8 +167,8 @@ void PlateWindow::moveChosenSign()
 
 void drawOutline(QPainter& painter, const Outline& o)
 {
-    const QPoint corners[] = {{o.left, o.top}, {o.right, o.top}, {o.right, o.bottom}, {o.left, o.bottom}};
-    painter.drawPolygon(corners, 4);
+    // A rectangle's stroke covers its width plus the pen's: corner to corner.
+    painter.drawRect(o.left, o.top, o.right - o.left, o.bottom - o.top);
 }
 
 }  // namespace sonorix
