@@ -46,7 +46,7 @@ else
     fail "installing the package needs root or sudo"
 fi
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests --package
 cmake --workflow --preset package
 deb=$(ls -t build/sonorix_*.deb 2>/dev/null | head -1) || true
 [ -n "$deb" ] && [ -f "$deb" ] || fail "no package was built"
