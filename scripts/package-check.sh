@@ -10,7 +10,9 @@ fail() { echo "package-check: $*" >&2; exit 1; }
 
 if [ "${1:-}" = "--under-x" ]; then
     # Inside xvfb-run: the command line of the installed menu entry.
-    exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/sonorix.desktop)
+    # The entry's own Exec line, not those of its actions (the exam day's --kiosk).
+    exec_line=$(awk '/^\[/ { group = $0 } group == "[Desktop Entry]" && sub(/^Exec=/, "") { print; exit }' \
+                    /usr/share/applications/sonorix.desktop)
     [ -n "$exec_line" ] || fail "the menu entry has no Exec line"
     unset QT_QPA_PLATFORM
     $exec_line &
