@@ -1,26 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Sonorix
-# need, and only those that are missing. Runs apt-get as root, or via sudo.
+# Installs the Debian 12 packages Sonorix needs, and only those that are
+# missing. Runs apt-get as root, or via sudo.
+#   scripts/install-deps.sh                 building and running the quiz (scripts/start.sh)
+#   scripts/install-deps.sh --tests         and the test suite (scripts/test.sh)
+#   scripts/install-deps.sh --package       and building the Debian package (README's Install)
+#   --with-benchmarks, --with-screenshots   the full benchmark runs, the screenshots (tests too)
+#   --with-pictures                         the contact sheet of the pictures
+#   --with-face-candidates                  the faces bench/FaceFit.cpp compares
+# The sets are kept apart so that a machine that only runs the quiz gets no
+# test tools, and the package can be built where the tests never ran.
 set -euo pipefail
 
-packages=(
+# The compiler and build tools, the toolkit, FluidSynth's header, the face
+# compiled into the program, and what the quiz loads at run time: the
+# toolkit's Russian texts ("Да"/"Нет"), a fallback font with Cyrillic, and
+# FluidSynth with a sound font for the "▶" controls.
+running=(
     g++ cmake ninja-build pkgconf
-    qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-paratype fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev libgl-dev
+    fonts-paratype qt6-translations-l10n fonts-dejavu-core
     libfluidsynth-dev timgm6mb-soundfont
+)
+# The suite: rules tests and benchmark smoke runs, the real program under
+# Xvfb driven from outside, read through the accessibility bus and traced
+# with strace, and the menu entry and metadata validated.
+testing=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils
-    dpkg-dev appstream desktop-file-utils
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin strace
+    appstream desktop-file-utils
     poppler-utils  # pdftotext, pdfinfo, pdffonts: the printed results read back
     openbox  # a real window manager for the kiosk test's stacking and full screen
 )
+# CPack's DEB generator works the dependencies out with dpkg-shlibdeps, and
+# finds the files to give it with file.
+packaging=(dpkg-dev file)
+
+packages=("${running[@]}")
 for option in "$@"; do
     case "$option" in
-        # The full benchmark runs: callgrind, and the X client that watches start-up.
-        # The sound benchmark's private audio server is PulseAudio's.
-        --with-benchmarks) packages+=(valgrind libxcb1-dev pulseaudio) ;;
-        --with-screenshots) packages+=(x11-apps imagemagick) ;;
+        --tests) packages+=("${testing[@]}") ;;
+        --package) packages+=("${packaging[@]}") ;;
+        # callgrind, the X client that watches start-up, and the sound
+        # benchmark's private audio server, PulseAudio's.
+        --with-benchmarks) packages+=("${testing[@]}" valgrind libxcb1-dev pulseaudio) ;;
+        --with-screenshots) packages+=("${testing[@]}" x11-apps imagemagick) ;;
         # The contact sheet of the pictures: SVG to PNG, then laid out.
         --with-pictures) packages+=(librsvg2-bin imagemagick) ;;
         # The other faces bench/FaceFit.cpp measures the program's face against.
@@ -34,6 +58,8 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+# Each package once, in the order first asked for.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()

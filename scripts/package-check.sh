@@ -10,7 +10,9 @@ fail() { echo "package-check: $*" >&2; exit 1; }
 
 if [ "${1:-}" = "--under-x" ]; then
     # Inside xvfb-run: the command line of the installed menu entry.
-    exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/sonorix.desktop)
+    # The entry's own Exec line, not those of its actions (the exam day's --kiosk).
+    exec_line=$(awk '/^\[/ { group = $0 } group == "[Desktop Entry]" && sub(/^Exec=/, "") { print; exit }' \
+                    /usr/share/applications/sonorix.desktop)
     [ -n "$exec_line" ] || fail "the menu entry has no Exec line"
     unset QT_QPA_PLATFORM
     $exec_line &
@@ -46,7 +48,7 @@ else
     fail "installing the package needs root or sudo"
 fi
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests --package
 cmake --workflow --preset package
 deb=$(ls -t build/sonorix_*.deb 2>/dev/null | head -1) || true
 [ -n "$deb" ] && [ -f "$deb" ] || fail "no package was built"

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-ctest --preset "$preset" --output-on-failure --parallel 4
+# No test at all means the suite was not built: a failure, not a pass.
+ctest --preset "$preset" --output-on-failure --parallel 4 --no-tests=error
