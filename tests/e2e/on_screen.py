@@ -76,8 +76,9 @@ def misplaced(what, frame, client, scale, screen):
         return ("%s with its frame is at %d, %d, %d x %d: not inside the %d x %d screen"
                 % (what, left, top, width, height, sw, sh))
     # Centred: the frame's margins to the screen's edges differ by no more
-    # than the rounding of a position to the run's own pixels, at either end.
-    slack = max(2, 2 * scale)
+    # than the rounding of a position to the run's own pixels, at either end,
+    # and the one pixel an odd difference of sizes leaves over.
+    slack = 2 * max(1, scale) + 1
     if abs(left - (sw - left - width)) > slack or abs(top - (sh - top - height)) > slack:
         return ("%s with its frame is at %d, %d, %d x %d: not centred on the %d x %d screen"
                 % (what, left, top, width, height, sw, sh))
