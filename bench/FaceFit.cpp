@@ -6,7 +6,7 @@
 // (whatever the control narrowed its own font to). Prints docs/fonts.md.
 //
 //   sonorix_face_fit [--fonts DIR] > docs/fonts.md
-//   sonorix_face_fit --specimen FILE.png    the candidates side by side, 11 to 21 px
+//   sonorix_face_fit --sample FILE.png    the candidates side by side, 11 to 21 px
 //   sonorix_face_fit --texts FAMILY         every text, its room, width and ink in that face
 //
 // DIR (repeatable) is where the candidates' files are looked for, by default
@@ -493,11 +493,11 @@ int report(const std::vector<Face>& faces, const std::vector<const Candidate*>& 
         "set to full hinting does not round those widths either (`tests/ui/FaceTest.cpp` checks both). Its layouts were made for a narrow 11-pixel face at 96 dpi and "
         "give every text a fixed box; this file measures which face lets the most of those texts show whole, "
         "unnarrowed.\n\n"
-        "It is printed by `bench/FaceFit.cpp`; regenerate it, and the specimen below, with\n\n"
+        "It is printed by `bench/FaceFit.cpp`; regenerate it, and the sample below, with\n\n"
         "    scripts/install-deps.sh --with-face-candidates\n"
         "    cmake --build --preset default --target sonorix_face_fit\n"
         "    build/bench/sonorix_face_fit > docs/fonts.md\n"
-        "    build/bench/sonorix_face_fit --specimen docs/fonts-specimen.png\n\n"
+        "    build/bench/sonorix_face_fit --sample docs/fonts-sample.png\n\n"
         "## How it is measured\n\n"
         "The program opens every window of the real quiz offscreen: the main menu, each exercise, the report with "
         "the widest counts an exercise gives (%3), the results with \"%4\" in every row, About, and the question "
@@ -576,10 +576,10 @@ int report(const std::vector<Face>& faces, const std::vector<const Candidate*>& 
     print(QStringLiteral(
         "## Reading\n\n"
         "\"Characters missing\" counts the letters of the Russian alphabet and the characters of the quiz's texts "
-        "that a face has no glyph for, in either weight. The specimen shows every candidate at the sizes and "
+        "that a face has no glyph for, in either weight. The sample shows every candidate at the sizes and "
         "weights the quiz uses (11 px: the plates of exercises 1 and 3, the question box; 13 px: most texts; 16, "
         "19 and 21 px: headings):\n\n"
-        "![The candidate faces at 11 to 21 pixels](fonts-specimen.png)\n\n"
+        "![The candidate faces at 11 to 21 pixels](fonts-sample.png)\n\n"
         "PT Sans Narrow is ParaType's narrow cut of PT Sans, drawn for Cyrillic, not PT Sans squeezed: at 11 px its "
         "x-height is PT Sans's, its letters are narrower and its stems keep their weight, and at 13 px and above it "
         "reads as plainly as the wide faces. At 11 px it is the tightest of the candidates, yet its letters stay "
@@ -685,7 +685,7 @@ int texts(const Face& face, const std::vector<Shown>& windows)
 }
 
 // The candidates side by side at the sizes the quiz uses, for the eye.
-int specimen(const std::vector<Face>& faces, const QString& file)
+int sample(const std::vector<Face>& faces, const QString& file)
 {
     const QString sample = QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ  Увертюра-фантазия «Ромео и Джульетта»  24 из 24 за 23:59:59");
     const int sizes[] = {11, 13, 16, 19, 21};
@@ -749,18 +749,18 @@ int main(int argc, char* argv[])
     sonorix::configureApplication(application);
 
     QStringList dirs;
-    QString specimenFile;
+    QString sampleFile;
     QString textsFamily;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--fonts") && i + 1 < argc)
             dirs << QString::fromLocal8Bit(argv[++i]);
-        else if (arg == QLatin1String("--specimen") && i + 1 < argc)
-            specimenFile = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == QLatin1String("--sample") && i + 1 < argc)
+            sampleFile = QString::fromLocal8Bit(argv[++i]);
         else if (arg == QLatin1String("--texts") && i + 1 < argc)
             textsFamily = QString::fromLocal8Bit(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: sonorix_face_fit [--fonts DIR]... [--specimen FILE.png | --texts FAMILY]\n");
+            std::fprintf(stderr, "usage: sonorix_face_fit [--fonts DIR]... [--sample FILE.png | --texts FAMILY]\n");
             return 2;
         }
     }
@@ -775,8 +775,8 @@ int main(int argc, char* argv[])
         else
             missing.push_back(&candidate);
     }
-    if (!specimenFile.isEmpty())
-        return specimen(faces, specimenFile);
+    if (!sampleFile.isEmpty())
+        return sample(faces, sampleFile);
 
     std::vector<QString> windowOrder;
     const std::vector<Shown> windows = collectWindows(windowOrder);

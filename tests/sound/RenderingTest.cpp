@@ -4,7 +4,7 @@
 #include "sound/Phrases.h"
 #include "sound/SoundFont.h"
 #include "sound/Synthesizer.h"
-#include "tests/sound/Spectrum.h"
+#include "tests/sound/Partials.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using test::frequencyOf;
 using test::Partial;
 using test::rms;
 using test::semitones;
-using test::Spectrum;
+using test::Partials;
 
 constexpr double Semitone = 1.0594630943592953;  // 2^(1/12)
 
@@ -106,9 +106,9 @@ TEST_P(RenderedPhrase, everyNoteSoundsAtItsPitch)
             SCOPED_TRACE("note " + std::to_string(i + 1) + ", key " + std::to_string(note.key));
             const std::span<const float> sustain = sustainOf(sound, note, rate);
             EXPECT_GT(rms(sustain), SilenceLevel);
-            const Spectrum spectrum(sustain, rate);
+            const Partials bins(sustain, rate);
             const double fundamental = frequencyOf(note.key);
-            const Partial strongest = spectrum.strongest(30, 10000);
+            const Partial strongest = bins.strongest(30, 10000);
             if (fundamentalDominates(phrase.timbre)) {
                 EXPECT_LT(std::abs(semitones(fundamental, strongest.frequency)), 1.0)
                     << "strongest partial " << strongest.frequency << " Hz, fundamental " << fundamental << " Hz";
@@ -121,7 +121,7 @@ TEST_P(RenderedPhrase, everyNoteSoundsAtItsPitch)
                     << "strongest partial " << strongest.frequency << " Hz, fundamental " << fundamental << " Hz";
                 // ...and the fundamental itself is strong, so the note is not
                 // an octave higher.
-                const Partial atFundamental = spectrum.strongest(fundamental / Semitone, fundamental * Semitone);
+                const Partial atFundamental = bins.strongest(fundamental / Semitone, fundamental * Semitone);
                 EXPECT_GT(decibels(atFundamental.magnitude, strongest.magnitude), -20.0);
             }
         }
@@ -194,11 +194,11 @@ TEST(PhraseChange, anotherPhraseOrStopSilencesTheFirstAtOnce)
         renderFor(*synthesizer, 900);
         synthesizer->start(&cello);
         const std::vector<float> change = renderFor(*synthesizer, 400);
-        const Spectrum spectrum(sustainOf(change, cello.notes[0], rate), rate);
-        const Partial strongest = spectrum.strongest(30, 10000);
+        const Partials bins(sustainOf(change, cello.notes[0], rate), rate);
+        const Partial strongest = bins.strongest(30, 10000);
         EXPECT_LT(std::abs(semitones(frequencyOf(cello.notes[0].key), strongest.frequency)), 1.0);
         const double flutesNote = frequencyOf(flute.notes[3].key);
-        EXPECT_LT(decibels(spectrum.strongest(flutesNote / Semitone, flutesNote * Semitone).magnitude,
+        EXPECT_LT(decibels(bins.strongest(flutesNote / Semitone, flutesNote * Semitone).magnitude,
                            strongest.magnitude),
                   -15.0);
 

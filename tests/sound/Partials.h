@@ -15,11 +15,11 @@ struct Partial {
     double magnitude = 0;
 };
 
-class Spectrum {
+class Partials {
 public:
-    Spectrum(std::span<const float> samples, double sampleRate);
+    Partials(std::span<const float> samples, double sampleRate);
 
-    // The strongest spectral peak between low and high hertz.
+    // The strongest peak of the frequency content between low and high hertz.
     Partial strongest(double low, double high) const;
 
 private:

@@ -1,4 +1,4 @@
-#include "tests/sound/Spectrum.h"
+#include "tests/sound/Partials.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,27 +49,27 @@ double rms(std::span<const float> samples)
     return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
-Spectrum::Spectrum(std::span<const float> samples, double sampleRate)
+Partials::Partials(std::span<const float> samples, double sampleRate)
 {
     // Zero-padded to at least four times the stretch, so the bins are fine
     // enough to place a low bass note within a semitone.
     std::size_t n = 2;
     while (n < 4 * samples.size())
         n <<= 1;
-    std::vector<std::complex<double>> spectrum(n);
+    std::vector<std::complex<double>> bins(n);
     const double last = samples.size() > 1 ? static_cast<double>(samples.size() - 1) : 1;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / last);
-        spectrum[i] = samples[i] * hann;
+        bins[i] = samples[i] * hann;
     }
-    fft(spectrum);
+    fft(bins);
     magnitudes_.resize(n / 2);
     for (std::size_t k = 0; k < n / 2; ++k)
-        magnitudes_[k] = std::abs(spectrum[k]);
+        magnitudes_[k] = std::abs(bins[k]);
     binWidth_ = sampleRate / static_cast<double>(n);
 }
 
-Partial Spectrum::strongest(double low, double high) const
+Partial Partials::strongest(double low, double high) const
 {
     const auto first = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(low / binWidth_)));
     const auto end = std::min(magnitudes_.size() - 1, static_cast<std::size_t>(high / binWidth_) + 1);
