@@ -27,10 +27,7 @@ public:
     explicit InstrumentsWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
                       PlateLayout{PlateControls, PlateSize,
-                                  TextLook{.background = NamedColour::InactiveCaption,
-                                           .frame = Frame::Single,
-                                           .alignment = Qt::AlignCenter,
-                                           .handCursor = true},
+                                  plateLook(11),
                                   [](std::size_t slot) {
                                       return QStringLiteral("Поле для таблички: ") +
                                              pictureDescription(SlotPictures[slot]);

@@ -15,10 +15,7 @@ public:
     explicit ComposersAndWorksWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
                       PlateLayout{PlateControls, PlateSize,
-                                  TextLook{.background = NamedColour::InactiveCaption,
-                                           .frame = Frame::Single,
-                                           .alignment = Qt::AlignCenter,
-                                           .handCursor = true}}),
+                                  plateLook(11)}),
           marks_(this, Marks, MarkSize)
     {
         for (const PictureSpec& portrait : Portraits)

@@ -11,11 +11,7 @@ public:
     explicit MusicalFormsWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
                       PlateLayout{PlateControls, PlateSize,
-                                  TextLook{.pixelSize = 13,
-                                           .background = NamedColour::InactiveCaption,
-                                           .frame = Frame::Single,
-                                           .alignment = Qt::AlignCenter,
-                                           .handCursor = true}})
+                                  plateLook(13)})
     {
         for (const LabelSpec& scheme : Schemes)
             fittedLabel(this, scheme, TextLook{.pixelSize = scheme.pixelSize, .bold = true, .text = NamedColour::Background});

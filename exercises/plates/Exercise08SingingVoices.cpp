@@ -15,11 +15,7 @@ public:
     explicit SingingVoicesWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
                       PlateLayout{PlateControls, PlateSize,
-                                  TextLook{.pixelSize = 13,
-                                           .background = NamedColour::InactiveCaption,
-                                           .frame = Frame::Single,
-                                           .alignment = Qt::AlignCenter,
-                                           .handCursor = true}})
+                                  plateLook(13)})
     {
         for (const LabelSpec& group : GroupLabels)
             fittedLabel(this, group, TextLook{.pixelSize = group.pixelSize, .bold = true, .text = NamedColour::Background});

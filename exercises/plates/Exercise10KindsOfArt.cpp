@@ -13,11 +13,7 @@ public:
     explicit KindsOfArtWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
                       PlateLayout{PlateControls, PlateSize,
-                                  TextLook{.pixelSize = 13,
-                                           .bold = true,
-                                           .background = NamedColour::InactiveCaption,
-                                           .frame = Frame::Single,
-                                           .alignment = Qt::AlignCenter}})
+                                  plateLook(13, true, false)})
     {
         for (const PictureSpec& picture : Pictures)
             new Picture(this, picture.control, QString::fromLatin1(picture.resource),

@@ -30,6 +30,17 @@ struct PlateLayout {
     bool slotsInReadingOrder = false;
 };
 
+// A plate's look: a framed, centred text on the plate colour.
+inline TextLook plateLook(int pixelSize, bool bold = false, bool handCursor = true)
+{
+    return TextLook{.pixelSize = pixelSize,
+                    .bold = bold,
+                    .background = NamedColour::InactiveCaption,
+                    .frame = Frame::Single,
+                    .alignment = Qt::AlignCenter,
+                    .handCursor = handCursor};
+}
+
 class PlateWindow : public ExerciseWindow {
     Q_OBJECT
 public:
