@@ -39,13 +39,17 @@ pids+=($program)
 visible() { xdotool search --onlyvisible "$@" 2>/dev/null; }
 wait_until "the main menu" visible --classname sonorix
 menu=$(visible --classname sonorix | head -1)
-sleep 0.5
 
+# A loaded window manager may take a while to apply the menu's state.
+menu_fills_the_screen() {
+    local state
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    state=$(xprop -id "$menu" _NET_WM_STATE)
+    [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 1024 ] &&
+        [[ "$state" == *_NET_WM_STATE_FULLSCREEN* ]] && [[ "$state" == *_NET_WM_STATE_BELOW* ]]
+}
+wait_until "the menu full screen and kept below" menu_fills_the_screen
 eval "$(xdotool getwindowgeometry --shell "$menu")"
-[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 1024 ] || fail "the menu is ${WIDTH}x${HEIGHT}, not the whole screen"
-state=$(xprop -id "$menu" _NET_WM_STATE)
-[[ "$state" == *_NET_WM_STATE_FULLSCREEN* ]] || fail "the menu is not full screen: $state"
-[[ "$state" == *_NET_WM_STATE_BELOW* ]] || fail "the menu is not kept below: $state"
 
 # The menu's 572 × 408 controls stand in the middle of the screen.
 left=$(( (WIDTH - 572) / 2 ))
@@ -53,7 +57,6 @@ top=$(( (HEIGHT - 408) / 2 ))
 xdotool mousemove --window "$menu" $((left + 95)) $((top + 376)) click 1  # "СТАРТ"
 wait_until "the exercise window" visible --name '^Упражнение 1'
 exercise=$(visible --name '^Упражнение 1' | head -1)
-sleep 0.5
 
 # Bottom to top, as the window manager stacks its windows.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'; }
@@ -67,7 +70,8 @@ below() {  # lower upper: whether lower is stacked under upper
     done
     [ $lower_at -ge 0 ] && [ $upper_at -gt $lower_at ]
 }
-below "$menu" "$exercise" || fail "the exercise did not open above the menu: $(stacking)"
+exercise_above() { below "$menu" "$exercise"; }
+wait_until "the exercise above the menu" exercise_above
 
 # A click on the menu's empty corner: the menu takes the focus but stays under the exercise.
 xdotool mousemove --window "$menu" 10 10 click 1
