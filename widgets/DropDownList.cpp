@@ -3,15 +3,30 @@
 #include "widgets/Look.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace sonorix {
 
 namespace {
 
 constexpr int EntryHeight = 16;
+
+// A window of two dozen lists offers the same few dozen entries in each, and
+// every opening of it again: the texts are converted once a run.
+const QStringList& entryTexts(std::span<const std::string_view> entries)
+{
+    static QHash<std::pair<const std::string_view*, std::size_t>, QStringList> converted;
+    QStringList& texts = converted[{entries.data(), entries.size()}];
+    if (texts.isEmpty())
+        for (std::string_view entry : entries)
+            texts << toQString(entry);
+    return texts;
+}
 
 class EntryDelegate : public QStyledItemDelegate {
 public:
@@ -31,8 +46,8 @@ DropDownList::DropDownList(QWidget* parent, const ListSpec& spec) : QComboBox(pa
     setGeometry(spec.at.x, spec.at.y, ListSize.width, ListSize.height);
     setFont(uiFont(13));
     setFocusPolicy(Qt::StrongFocus);
-    for (std::string_view entry : spec.entries)
-        addItem(toQString(entry));
+    // All at once: the model announces one insertion, not one per entry.
+    addItems(entryTexts(spec.entries));
     setCurrentIndex(-1);
     setBackgroundColour(NamedColour::InactiveCaption);
 }
