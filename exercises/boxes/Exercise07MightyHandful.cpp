@@ -12,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace sonorix::mighty_handful {
@@ -75,11 +77,10 @@ private:
     VerdictSign sign_ = VerdictSign::None;
 };
 
-// Should a composer's name not fit its box, narrow all the captions alike,
-// just enough that none is cut short.
-void fitCaptions(const std::vector<ComposerBox*>& boxes)
+// Should a composer's name not fit its box, the font that narrows all the
+// captions alike, just enough that none is cut short; the full font if all fit.
+QFont fittedCaptionFont(const std::vector<ComposerBox*>& boxes, const QFont& full)
 {
-    const QFont full = boxes.front()->font();
     QFont narrowest = full;
     for (ComposerBox* box : boxes) {
         // What the box needs besides the caption itself: the square and the gaps.
@@ -89,10 +90,21 @@ void fitCaptions(const std::vector<ComposerBox*>& boxes)
             (narrowest.stretch() == QFont::AnyStretch || fitted.stretch() < narrowest.stretch()))
             narrowest = fitted;
     }
-    if (narrowest.stretch() == QFont::AnyStretch)
+    return narrowest;
+}
+
+// The captions and their boxes are the same at every opening: they are
+// measured once a run, for the face they are in.
+void fitCaptions(const std::vector<ComposerBox*>& boxes)
+{
+    static std::optional<std::pair<QFont, QFont>> measured;  // the full font, the fitted one
+    const QFont full = boxes.front()->font();
+    if (!measured || measured->first != full)
+        measured.emplace(full, fittedCaptionFont(boxes, full));
+    if (measured->second.stretch() == QFont::AnyStretch)
         return;
     for (ComposerBox* box : boxes)
-        box->setFont(narrowest);
+        box->setFont(measured->second);
 }
 
 class MightyHandfulWindow : public ExerciseWindow {
