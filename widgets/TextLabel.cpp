@@ -11,8 +11,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
-#include <QTimer>
 
 namespace sonorix {
 
@@ -87,7 +85,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
-    : QLabel(text, parent)
+    : QLabel(text, parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
 {
     setObjectName(QString::fromLatin1(name));
     apply(look);
@@ -95,7 +93,7 @@ TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Pla
 }
 
 TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look)
-    : QLabel(text, parent)
+    : QLabel(text, parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
 {
     setObjectName(QString::fromLatin1(name));
     apply(look);
@@ -170,64 +168,26 @@ void TextLabel::keyPressEvent(QKeyEvent* event)
 }
 
 // A label on a background of its own looks the same in every window that
-// shows it. Its first paint is QLabel's; then, once the frame is out, the
-// label is drawn again into a pixmap by the same paint handler, and every
-// later paint of such a label copies that pixmap rather than shaping its
-// text again.
-QString TextLabel::cacheKey() const
+// shows it, so it is drawn once a run. One on the window's background, or
+// with its sign or focus frame, is drawn each time.
+bool TextLabel::describeLook(LookKey& key) const
 {
-    const qreal ratio = devicePixelRatioF();
-    if (sign_ != VerdictSign::None || hasFocus() || !autoFillBackground() || palette().brush(backgroundRole()).style() != Qt::SolidPattern ||
-        ratio != 1 || !pixmap().isNull())
-        return {};
+    if (sign_ != VerdictSign::None || hasFocus() || !autoFillBackground() ||
+        palette().brush(backgroundRole()).style() != Qt::SolidPattern || !pixmap().isNull())
+        return false;
+    key << frameStyle() << lineWidth() << int(alignment()) << margin() << indent() << isEnabled();
     const QPalette& colours = palette();
-    QString key = QStringLiteral("sonorix-label:%1x%2:%3:%4:%5:%6:%7:%8")
-                      .arg(width())
-                      .arg(height())
-                      .arg(frameStyle())
-                      .arg(lineWidth())
-                      .arg(int(alignment()))
-                      .arg(margin())
-                      .arg(indent())
-                      .arg(isEnabled());
     for (QPalette::ColorRole role : {backgroundRole(), foregroundRole(), QPalette::WindowText, QPalette::Light,
                                      QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
-        key += QLatin1Char(':') + QString::number(colours.color(role).rgba(), 16);
-    return key + QLatin1Char(':') + font().key() + QLatin1Char(':') + text();
-}
-
-bool TextLabel::paintFromCache()
-{
-    if (caching_)
-        return false;  // drawing the pixmap itself
-    const QString key = cacheKey();
-    if (key.isEmpty())
-        return false;
-    QPixmap drawn;
-    if (QPixmapCache::find(key, &drawn)) {
-        QPainter(this).drawPixmap(0, 0, drawn);
-        return true;
-    }
-    if (!cachePending_) {
-        cachePending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            cachePending_ = false;
-            const QString now = cacheKey();
-            if (now.isEmpty() || QPixmapCache::find(now, static_cast<QPixmap*>(nullptr)))
-                return;
-            caching_ = true;
-            const QPixmap grabbed = grab();
-            caching_ = false;
-            QPixmapCache::insert(now, grabbed);
-        });
-    }
-    return false;
+        key << colours.color(role);
+    key << font() << text();
+    return true;
 }
 
 void TextLabel::paintEvent(QPaintEvent* event)
 {
     if (sign_ == VerdictSign::None) {
-        if (paintFromCache())
+        if (drawnOnce_.paint())
             return;
         QLabel::paintEvent(event);
     } else {

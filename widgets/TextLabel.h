@@ -4,6 +4,7 @@
 
 #include "rules/Colours.h"
 #include "rules/Geometry.h"
+#include "widgets/DrawnOnce.h"
 #include "widgets/VerdictSign.h"
 
 #include <QLabel>
@@ -62,10 +63,8 @@ protected:
 
 private:
     void apply(const TextLook& look);
-    QString cacheKey() const;
-    bool paintFromCache();
-    bool caching_ = false;
-    bool cachePending_ = false;
+    bool describeLook(LookKey& key) const;
+    DrawnOnce drawnOnce_;
 
     VerdictSign sign_ = VerdictSign::None;
     bool chosen_ = false;

@@ -1,0 +1,58 @@
+#pragma once
+// Drawing a static control once a run: the same plate, caption or button in
+// every window that shows it is shaped and painted once, then only copied.
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class QFont;
+class QWidget;
+
+namespace sonorix {
+
+// Everything that decides a control's look, packed into a string cheaply
+// (numbers go in as they are, not spelled out), to find its drawn image by.
+class LookKey {
+public:
+    LookKey& operator<<(int number);
+    LookKey& operator<<(bool flag) { return *this << int(flag); }
+    LookKey& operator<<(QColor colour) { return *this << int(colour.rgba()); }
+    LookKey& operator<<(const QFont& font);
+    LookKey& operator<<(const QString& text);
+
+    const QString& text() const { return key_; }
+
+private:
+    QString key_;
+};
+
+// Owned by a control and asked first in its paintEvent. The first paint of a
+// look is the control's own; once that frame is out, the control is painted
+// again into a pixmap kept under its key, and every later paint of a control
+// with the same look, in this window or another, copies that pixmap.
+class DrawnOnce {
+public:
+    // Adds to the key what decides the control's look beyond its size and
+    // scale (which the key has already); false when this look must not be
+    // copied (it changes too often, or the parent shows through it).
+    using Describe = std::function<bool(LookKey& key)>;
+
+    DrawnOnce(QWidget* control, Describe describe);
+
+    // True when the control has been painted from its drawn image and its
+    // paintEvent has nothing left to do.
+    bool paint();
+
+private:
+    bool keyOf(LookKey& key) const;
+    void drawLater();
+
+    QWidget* control_;
+    Describe describe_;
+    bool drawing_ = false;  // painting into the pixmap itself
+    bool pending_ = false;
+};
+
+}  // namespace sonorix
