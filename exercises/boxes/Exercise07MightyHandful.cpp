@@ -2,6 +2,7 @@
 
 #include "exercises/ExerciseWindow.h"
 #include "rules/BoxRules.h"
+#include "widgets/DrawnOnce.h"
 #include "widgets/Look.h"
 #include "widgets/Picture.h"
 #include "widgets/TextFitting.h"
@@ -27,7 +28,9 @@ constexpr int NarrowestStretch = 75;
 // expects from what they see, not only the square and the letters.
 class ComposerBox : public QCheckBox {
 public:
-    ComposerBox(QWidget* parent, const BoxSpec& spec) : QCheckBox(QString::fromUtf8(spec.caption), parent)
+    ComposerBox(QWidget* parent, const BoxSpec& spec)
+        : QCheckBox(QString::fromUtf8(spec.caption), parent),
+          drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
     {
         setObjectName(QString::fromLatin1(spec.control));
         setAccessibleName(text());
@@ -56,6 +59,8 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
+        if (drawnOnce_.paint())
+            return;
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
@@ -74,7 +79,27 @@ protected:
     }
 
 private:
+    // The band fills the whole box, so its looks, ticked or not, marked or not,
+    // hovered or pressed, are drawn once a run and then copied. The focus frame
+    // is translucent and blends apart in a copy at some scales: a focused box
+    // is drawn each time.
+    bool describeLook(LookKey& key) const
+    {
+        if (hasFocus())
+            return false;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        key << int(option.state) << int(sign_) << font() << text();
+        const QPalette& colours = palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                         QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+                                         QPalette::Dark, QPalette::Shadow, QPalette::Highlight})
+            key << colours.color(role);
+        return true;
+    }
+
     VerdictSign sign_ = VerdictSign::None;
+    DrawnOnce drawnOnce_;
 };
 
 // Should a composer's name not fit its box, the font that narrows all the
