@@ -2,6 +2,7 @@
 
 #include "rules/Colours.h"
 #include "rules/Geometry.h"
+#include "widgets/DrawnOnce.h"
 
 #include <QPushButton>
 
@@ -16,6 +17,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool describeLook(LookKey& key) const;
+    DrawnOnce drawnOnce_;
 };
 
 }  // namespace sonorix
