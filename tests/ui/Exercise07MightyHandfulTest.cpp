@@ -7,7 +7,9 @@
 #include "exercises/boxes/Exercise07MightyHandful.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTest>
 
@@ -319,6 +321,50 @@ private slots:
         QCOMPARE(bandColours(third), limeWhere(only({})));
         QVERIFY(!quiz.menu->timer().isActive());
         QCOMPARE(quiz.menu->results()[7], recorded);
+    }
+
+    // The boxes and the buttons are drawn once a run for each look and then
+    // copied: no copy may stand in for another look. The same steps, first
+    // with nothing kept for copying, every look drawn as it is; then twice
+    // more, the first keeping copies, the second drawn from them.
+    void aWindowDrawnFromTheRunsCopiesShowsEveryLookAsDrawn()
+    {
+        const auto steps = [] {
+            // The window opens where the last one was: away from the pointer, so nothing starts hovered.
+            QCursor::setPos(0, 0);
+            Quiz quiz;
+            ExerciseWindow* window = quiz.start(7);
+            QList<QImage> frames;
+            const auto see = [&] {
+                QApplication::processEvents();  // the frame, then the copies taken after it
+                frames << shownOnScreen(window);
+            };
+            see();
+            tick(window, {1, 3});  // box 3 takes the focus, box 1 shows its plain ticked look
+            see();
+            for (const char* hovered : {"Box1", "BackButton", "AcceptButton"}) {
+                QTest::mouseMove(window, centreOf(window, control(window, hovered)));
+                see();
+            }
+            ReportWindow* report = quiz.accept(window);
+            clickControl(report, "ShowErrorsButton");  // crosses and ticks on red and lime
+            see();
+            clickControl(report, "ShowAnswersButton");  // boxes ticked from the program, unfocused
+            see();
+            return frames;
+        };
+        QPixmapCache::clear();
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(0);
+        const QList<QImage> drawn = steps();
+        QPixmapCache::setCacheLimit(limit);
+        QVERIFY(drawn[3] != drawn[2]);  // a hovered button shows it, so a stale copy would too
+        for (const char* round : {"keeping copies", "from copies"}) {
+            const QList<QImage> shown = steps();
+            QCOMPARE(shown.size(), drawn.size());
+            for (qsizetype i = 0; i < drawn.size(); ++i)
+                QVERIFY2(shown[i] == drawn[i], qPrintable(QStringLiteral("%1, step %2").arg(round).arg(i)));
+        }
     }
 };
 
