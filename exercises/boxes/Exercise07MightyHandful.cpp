@@ -27,6 +27,7 @@ constexpr int NarrowestStretch = 75;
 // A composer's box. The whole coloured band takes the click, as the pupil
 // expects from what they see, not only the square and the letters.
 class ComposerBox : public QCheckBox {
+    Q_OBJECT  // its drawn looks are kept under its own class name, apart from other check boxes'
 public:
     ComposerBox(QWidget* parent, const BoxSpec& spec)
         : QCheckBox(QString::fromUtf8(spec.caption), parent),
@@ -186,3 +187,5 @@ private:
 ExerciseWindow* createWindow(ExerciseHost& host) { return new MightyHandfulWindow(host); }
 
 }  // namespace sonorix::mighty_handful
+
+#include "Exercise07MightyHandful.moc"
