@@ -1,0 +1,35 @@
+#include "shell/Printing.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+namespace sonorix {
+
+namespace {
+
+PrintSheet loaded()
+{
+    // Only these two places: beside the program (the build tree) and the
+    // installed program's own folder of libraries; never the working
+    // directory or a path from outside.
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString name = QStringLiteral("/sonorix-printing.so");
+    for (const QString& path : {program + name,
+                                program + QStringLiteral("/" SONORIX_MODULES_FROM_PROGRAM) + name}) {
+        auto* module = new QLibrary(path);  // kept loaded for the run
+        if (const auto entry = reinterpret_cast<PrintSheet>(module->resolve("sonorix_print_sheet")))
+            return entry;
+        delete module;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PrintSheet printingModule()
+{
+    static const PrintSheet entry = loaded();
+    return entry;
+}
+
+}  // namespace sonorix
