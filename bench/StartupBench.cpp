@@ -42,10 +42,8 @@ int startUp(int argc, char* argv[], bool program)
     const auto sinceLaunch = [launched] { return double(monotonicNs() - launched) / 1e6; };
 
     const double mainMs = sinceLaunch();
-    if (program) {
+    if (program)
         nameApplication();
-        leaveOpenGLUnloaded();
-    }
     BenchApplication application(argc, argv);
     const double applicationMs = sinceLaunch();
     if (program) {

@@ -70,14 +70,6 @@ void nameApplication()
     QApplication::setDesktopFileName(QStringLiteral("sonorix"));
 }
 
-void leaveOpenGLUnloaded()
-{
-    // Nothing here draws with OpenGL: the X platform need not load and probe
-    // its GL libraries before the first window (unless asked to from outside).
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
-}
-
 double shrinkingScaleFactor()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -22,9 +22,6 @@ void nameApplication();
 // the first object is replaced by one made at the new scale.
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 
-// Before the application is made.
-void leaveOpenGLUnloaded();
-
 // The factor for QT_SCALE_FACTOR that draws the run at the fitting scale of
 // the primary screen, or 0 when the desktop's own scale fits already; and
 // the compact layouts chosen where even scale 1 does not fit.

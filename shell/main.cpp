@@ -11,7 +11,6 @@ int main(int argc, char* argv[])
 {
     sonorix::nameApplication();
     sonorix::explainDisplayFailures();
-    sonorix::leaveOpenGLUnloaded();
     const std::unique_ptr<QApplication> app = sonorix::makeApplication(argc, argv);
     sonorix::displayOpened();
     sonorix::holdFace();
