@@ -13,7 +13,7 @@ PrintSheet loaded()
     // installed program's own folder of libraries; never the working
     // directory or a path from outside.
     const QString program = QCoreApplication::applicationDirPath();
-    const QString name = QStringLiteral("/sonorix-printing.so");
+    const QString name = QStringLiteral("/sonorix-printing");  // the suffix is the system's
     for (const QString& path : {program + name,
                                 program + QStringLiteral("/" SONORIX_MODULES_FROM_PROGRAM) + name}) {
         auto* module = new QLibrary(path);  // kept loaded for the run
