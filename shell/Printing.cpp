@@ -14,12 +14,12 @@ PrintSheet loaded()
     // directory or a path from outside.
     const QString program = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral("/sonorix-printing");  // the suffix is the system's
+    static QLibrary module;  // loaded for the rest of the run
     for (const QString& path : {program + name,
                                 program + QStringLiteral("/" SONORIX_MODULES_FROM_PROGRAM) + name}) {
-        auto* module = new QLibrary(path);  // kept loaded for the run
-        if (const auto entry = reinterpret_cast<PrintSheet>(module->resolve("sonorix_print_sheet")))
+        module.setFileName(path);
+        if (const auto entry = reinterpret_cast<PrintSheet>(module.resolve("sonorix_print_sheet")))
             return entry;
-        delete module;
     }
     return nullptr;
 }
