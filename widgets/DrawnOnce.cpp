@@ -1,14 +1,90 @@
 #include "widgets/DrawnOnce.h"
 
+#include <QCache>
 #include <QFont>
 #include <QHash>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstring>
+
 namespace sonorix {
+
+namespace {
+
+// What a control looked like, and over what: a control the window shows
+// through is drawn once for each backdrop it stands on.
+struct Drawn {
+    QImage backdrop;  // the device pixels under it; none for a control that covers them
+    QImage image;
+};
+
+// Every look of every control a run shows fits in a few megabytes; the
+// limit only keeps an unforeseen run from growing without end.
+QCache<QString, Drawn>& drawnLooks()
+{
+    static QCache<QString, Drawn> looks(64 * 1024);  // kilobytes
+    return looks;
+}
+
+int kilobytes(const Drawn& drawn) { return int((drawn.backdrop.sizeInBytes() + drawn.image.sizeInBytes()) / 1024) + 1; }
+
+bool coversItsArea(const QWidget* control)
+{
+    if (control->testAttribute(Qt::WA_OpaquePaintEvent))
+        return true;
+    const QBrush& brush = control->palette().brush(control->backgroundRole());
+    return control->autoFillBackground() && brush.style() == Qt::SolidPattern && brush.isOpaque();
+}
+
+// The device pixels a paint of the control writes to, when it paints
+// straight into a window's image and that whole area is being repainted.
+QRect areaShown(const QWidget* control, QPainter& painter)
+{
+    const QPaintDevice* device = painter.paintEngine()->paintDevice();
+    if (device->devType() != QInternal::Image)
+        return {};  // drawn into a pixmap or for print: nothing to read
+    const auto* shown = static_cast<const QImage*>(device);
+    const QTransform& transform = painter.deviceTransform();
+    if (!transform.isTranslating() && transform.type() > QTransform::TxScale)
+        return {};
+    const QRectF mapped = transform.mapRect(QRectF(control->rect()));
+    const QRect area = mapped.toAlignedRect();
+    if (QRectF(area) != mapped || area.isEmpty() || !shown->rect().contains(area))
+        return {};
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (!clip.isEmpty() && !QRegion(area).subtracted(clip).isEmpty())
+        return {};  // a partial repaint: what lies outside it is last frame's
+    return area;
+}
+
+size_t hashOf(const QImage& shown, const QRect& area)
+{
+    const qsizetype bytes = qsizetype(area.width()) * shown.depth() / 8;
+    const qsizetype offset = qsizetype(area.left()) * shown.depth() / 8;
+    size_t hash = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        hash = qHashBits(shown.constScanLine(y) + offset, size_t(bytes), hash);
+    return hash;
+}
+
+bool sameBackdrop(const QImage& shown, const QRect& area, const QImage& backdrop)
+{
+    if (backdrop.format() != shown.format() || backdrop.size() != area.size())
+        return false;
+    const qsizetype bytes = qsizetype(area.width()) * shown.depth() / 8;
+    const qsizetype offset = qsizetype(area.left()) * shown.depth() / 8;
+    for (int y = 0; y < area.height(); ++y)
+        if (std::memcmp(shown.constScanLine(area.top() + y) + offset, backdrop.constScanLine(y), size_t(bytes)) != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
 
 LookKey& LookKey::operator<<(int number)
 {
@@ -57,30 +133,55 @@ bool DrawnOnce::paint()
     LookKey key;
     if (!keyOf(key))
         return false;
-    QPixmap drawn;
-    if (QPixmapCache::find(key.text(), &drawn)) {
-        QPainter(control_).drawPixmap(0, 0, drawn);
+    QPainter painter(control_);
+    if (coversItsArea(control_)) {
+        if (const Drawn* drawn = drawnLooks().object(key.text())) {
+            painter.drawImage(0, 0, drawn->image);
+            return true;
+        }
+        drawLater(key.text(), {});
+        return false;
+    }
+    // What it looks like depends on what it stands on: the pixels already
+    // painted under it this frame.
+    const QRect area = areaShown(control_, painter);
+    if (area.isEmpty())
+        return false;
+    const auto& shown = *static_cast<const QImage*>(painter.paintEngine()->paintDevice());
+    const size_t hash = hashOf(shown, area);
+    key << int(hash >> 32) << int(hash & 0xffffffff);
+    if (const Drawn* drawn = drawnLooks().object(key.text()); drawn && sameBackdrop(shown, area, drawn->backdrop)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, drawn->image);
         return true;
     }
-    drawLater();
+    drawLater(key.text(), shown.copy(area));
     return false;
 }
 
-void DrawnOnce::drawLater()
+void DrawnOnce::drawLater(const QString& key, const QImage& backdrop)
 {
     if (pending_)
         return;
     pending_ = true;
     // After the frame: the first one waits for nothing but the control's own paint.
-    QTimer::singleShot(0, control_, [this] {
+    QTimer::singleShot(0, control_, [this, key, backdrop] {
         pending_ = false;
-        LookKey key;  // the look now, which may have changed since
-        if (!keyOf(key) || QPixmapCache::find(key.text(), static_cast<QPixmap*>(nullptr)))
+        LookKey now;  // the look now, which may have changed since
+        if (!keyOf(now) || !key.startsWith(now.text()) || drawnLooks().contains(key))
             return;
+        auto* drawn = new Drawn{backdrop, {}};
         drawing_ = true;
-        const QPixmap drawn = control_->grab();
+        if (backdrop.isNull()) {
+            drawn->image = control_->grab().toImage();
+        } else {
+            // Its own paint over the same pixels, as the window's image had them.
+            drawn->image = backdrop.copy();
+            drawn->image.setDevicePixelRatio(control_->devicePixelRatioF());
+            control_->render(&drawn->image, QPoint(), QRegion(), {});
+        }
         drawing_ = false;
-        QPixmapCache::insert(key.text(), drawn);
+        drawnLooks().insert(key, drawn, kilobytes(*drawn));
     });
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QFont;
+class QImage;
 class QWidget;
 
 namespace sonorix {
@@ -30,8 +31,10 @@ private:
 
 // Owned by a control and asked first in its paintEvent. The first paint of a
 // look is the control's own; once that frame is out, the control is painted
-// again into a pixmap kept under its key, and every later paint of a control
-// with the same look, in this window or another, copies that pixmap.
+// again into an image kept under its key, and every later paint of a control
+// with the same look, in this window or another, copies that image. A control
+// the window shows through is kept with the pixels it stood on, and copied
+// only onto the very same pixels.
 class DrawnOnce {
 public:
     // Adds to the key what decides the control's look beyond its size and
@@ -47,7 +50,7 @@ public:
 
 private:
     bool keyOf(LookKey& key) const;
-    void drawLater();
+    void drawLater(const QString& key, const QImage& backdrop);
 
     QWidget* control_;
     Describe describe_;

@@ -167,15 +167,14 @@ void TextLabel::keyPressEvent(QKeyEvent* event)
         QLabel::keyPressEvent(event);
 }
 
-// A label on a background of its own looks the same in every window that
-// shows it, so it is drawn once a run. One on the window's background, or
-// with its sign or focus frame, is drawn each time.
+// A label looks the same in every window that shows it, so it is drawn once
+// a run. One with its sign or focus frame is drawn each time.
 bool TextLabel::describeLook(LookKey& key) const
 {
-    if (sign_ != VerdictSign::None || hasFocus() || !autoFillBackground() ||
-        palette().brush(backgroundRole()).style() != Qt::SolidPattern || !pixmap().isNull())
+    if (sign_ != VerdictSign::None || hasFocus() || !pixmap().isNull())
         return false;
-    key << frameStyle() << lineWidth() << int(alignment()) << margin() << indent() << isEnabled();
+    key << autoFillBackground() << frameStyle() << lineWidth() << int(alignment()) << margin() << indent()
+        << isEnabled();
     const QPalette& colours = palette();
     for (QPalette::ColorRole role : {backgroundRole(), foregroundRole(), QPalette::WindowText, QPalette::Light,
                                      QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
