@@ -86,10 +86,16 @@ bool sameBackdrop(const QImage& shown, const QRect& area, const QImage& backdrop
 
 }  // namespace
 
+LookKey::LookKey()
+{
+    key_.reserve(96);  // most keys whole, without growing
+}
+
 LookKey& LookKey::operator<<(int number)
 {
     const auto bits = quint32(number);
-    key_.append(QChar(char16_t(bits >> 16))).append(QChar(char16_t(bits & 0xffff)));
+    const QChar units[] = {QChar(char16_t(bits >> 16)), QChar(char16_t(bits & 0xffff))};
+    key_.append(units, 2);
     return *this;
 }
 
@@ -121,8 +127,8 @@ bool DrawnOnce::keyOf(LookKey& key) const
     const qreal ratio = control_->devicePixelRatioF();
     if (ratio != qreal(int(ratio)))
         return false;
-    key << QString::fromLatin1(control_->metaObject()->className()) << control_->width() << control_->height()
-        << int(ratio);
+    key.key_.append(QLatin1StringView(control_->metaObject()->className()));
+    key << control_->width() << control_->height() << int(ratio);
     return describe_(key);
 }
 

@@ -17,6 +17,8 @@ namespace sonorix {
 // (numbers go in as they are, not spelled out), to find its drawn image by.
 class LookKey {
 public:
+    LookKey();
+
     LookKey& operator<<(int number);
     LookKey& operator<<(bool flag) { return *this << int(flag); }
     LookKey& operator<<(QColor colour) { return *this << int(colour.rgba()); }
@@ -26,6 +28,7 @@ public:
     const QString& text() const { return key_; }
 
 private:
+    friend class DrawnOnce;  // which starts every key with the control's class
     QString key_;
 };
 

@@ -85,25 +85,27 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
-    : QLabel(text, parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
+    : QLabel(parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
 {
     setObjectName(QString::fromLatin1(name));
-    apply(look);
+    apply(text, look);
     setGeometry(place.left, place.top, place.width, place.height);
 }
 
 TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look)
-    : QLabel(text, parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
+    : QLabel(parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
 {
     setObjectName(QString::fromLatin1(name));
-    apply(look);
+    apply(text, look);
     adjustSize();
     move(at.x, at.y);
 }
 
-void TextLabel::apply(const TextLook& look)
+void TextLabel::apply(const QString& text, const TextLook& look)
 {
+    // The format before the text: set after it, it would lay the text out again.
     setTextFormat(Qt::PlainText);
+    setText(text);
     setFont(uiFont(look.pixelSize, look.bold));
     setAlignment(look.alignment);
     setTextColour(this, look.text);
@@ -124,7 +126,7 @@ void TextLabel::apply(const TextLook& look)
         setCursor(Qt::PointingHandCursor);
     if (look.keyboardClickable)
         setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(text());
+    setAccessibleName(text);
 }
 
 void TextLabel::setBackgroundColour(NamedColour background) { setBackground(this, background); }
