@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace sonorix {
 
@@ -19,15 +22,30 @@ namespace {
 // What a control looked like, and over what: a control the window shows
 // through is drawn once for each backdrop it stands on.
 struct Drawn {
-    QImage backdrop;  // the device pixels under it; none for a control that covers them
+    // The device pixels under it, or, as under most, the one colour they
+    // all had, when no copy of them is kept. Neither for a control that covers them.
+    QImage backdrop;
+    std::optional<quint32> plain;
+    // For a control that covers its place, all of it; for one the window
+    // shows through, only the part where it changed its backdrop, at `at`.
     QImage image;
+    QPoint at;
 };
 
 // Every look of every control a run shows fits in a few megabytes; the
 // limit only keeps an unforeseen run from growing without end.
 QCache<QString, Drawn>& drawnLooks()
 {
-    static QCache<QString, Drawn> looks(64 * 1024);  // kilobytes
+    static QCache<QString, Drawn> looks(16 * 1024);  // kilobytes
+    return looks;
+}
+
+// The looks of controls the window shows through that have been seen once:
+// only one seen again is drawn for copying, so that the many shown once in
+// a run (over a backdrop of their own, in a window opened once) cost no memory.
+QCache<QString, bool>& seenOnce()
+{
+    static QCache<QString, bool> looks(4096);
     return looks;
 }
 
@@ -49,6 +67,8 @@ QRect areaShown(const QWidget* control, QPainter& painter)
     if (device->devType() != QInternal::Image)
         return {};  // drawn into a pixmap or for print: nothing to read
     const auto* shown = static_cast<const QImage*>(device);
+    if (shown->depth() != 32)
+        return {};
     const QTransform& transform = painter.deviceTransform();
     if (!transform.isTranslating() && transform.type() > QTransform::TxScale)
         return {};
@@ -72,16 +92,53 @@ size_t hashOf(const QImage& shown, const QRect& area)
     return hash;
 }
 
-bool sameBackdrop(const QImage& shown, const QRect& area, const QImage& backdrop)
+const quint32* row(const QImage& image, const QRect& area, int y)
 {
-    if (backdrop.format() != shown.format() || backdrop.size() != area.size())
-        return false;
-    const qsizetype bytes = qsizetype(area.width()) * shown.depth() / 8;
-    const qsizetype offset = qsizetype(area.left()) * shown.depth() / 8;
+    return reinterpret_cast<const quint32*>(image.constScanLine(area.top() + y)) + area.left();
+}
+
+bool allOneColour(const QImage& shown, const QRect& area, quint32 colour)
+{
+    // One row of the colour, compared with each row of the area.
+    static std::vector<quint32> plainRow;
+    if (plainRow.size() < std::size_t(area.width()) || (!plainRow.empty() && plainRow.front() != colour))
+        plainRow.assign(std::max(plainRow.size(), std::size_t(area.width())), colour);
     for (int y = 0; y < area.height(); ++y)
-        if (std::memcmp(shown.constScanLine(area.top() + y) + offset, backdrop.constScanLine(y), size_t(bytes)) != 0)
+        if (std::memcmp(row(shown, area, y), plainRow.data(), std::size_t(area.width()) * 4) != 0)
             return false;
     return true;
+}
+
+bool sameBackdrop(const QImage& shown, const QRect& area, const Drawn& drawn)
+{
+    if (drawn.plain)
+        return allOneColour(shown, area, *drawn.plain);
+    const QImage& backdrop = drawn.backdrop;
+    if (backdrop.format() != shown.format() || backdrop.size() != area.size())
+        return false;
+    for (int y = 0; y < area.height(); ++y)
+        if (std::memcmp(row(shown, area, y), backdrop.constScanLine(y), std::size_t(area.width()) * 4) != 0)
+            return false;
+    return true;
+}
+
+// The smallest box, on whole logical pixels, outside which `drawn` is the backdrop.
+QRect changedPart(const QImage& drawn, const QImage& backdrop, int ratio)
+{
+    const QRect all = backdrop.rect();
+    QRect changed;
+    for (int y = 0; y < all.height(); ++y) {
+        const quint32* was = row(backdrop, all, y);
+        const quint32* is = row(drawn, all, y);
+        for (int x = 0; x < all.width(); ++x)
+            if (was[x] != is[x])
+                changed |= QRect(x, y, 1, 1);
+    }
+    if (changed.isEmpty())
+        return {};
+    const QPoint from(changed.left() / ratio * ratio, changed.top() / ratio * ratio);
+    const QPoint past((changed.right() / ratio + 1) * ratio, (changed.bottom() / ratio + 1) * ratio);
+    return QRect(from, past - QPoint(1, 1)).intersected(all);
 }
 
 }  // namespace
@@ -156,12 +213,18 @@ bool DrawnOnce::paint()
     const auto& shown = *static_cast<const QImage*>(painter.paintEngine()->paintDevice());
     const size_t hash = hashOf(shown, area);
     key << int(hash >> 32) << int(hash & 0xffffffff);
-    if (const Drawn* drawn = drawnLooks().object(key.text()); drawn && sameBackdrop(shown, area, drawn->backdrop)) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, drawn->image);
+    if (const Drawn* drawn = drawnLooks().object(key.text()); drawn && sameBackdrop(shown, area, *drawn)) {
+        // The rest of its place is the backdrop already.
+        if (!drawn->image.isNull()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPointF(drawn->at) / control_->devicePixelRatioF(), drawn->image);
+        }
         return true;
     }
-    drawLater(key.text(), shown.copy(area));
+    if (seenOnce().contains(key.text()))
+        drawLater(key.text(), shown.copy(area));
+    else
+        seenOnce().insert(key.text(), new bool(true));
     return false;
 }
 
@@ -176,17 +239,30 @@ void DrawnOnce::drawLater(const QString& key, const QImage& backdrop)
         LookKey now;  // the look now, which may have changed since
         if (!keyOf(now) || !key.startsWith(now.text()) || drawnLooks().contains(key))
             return;
-        auto* drawn = new Drawn{backdrop, {}};
+        auto* drawn = new Drawn;
+        const int ratio = int(control_->devicePixelRatioF());
         drawing_ = true;
         if (backdrop.isNull()) {
             drawn->image = control_->grab().toImage();
         } else {
             // Its own paint over the same pixels, as the window's image had them.
-            drawn->image = backdrop.copy();
-            drawn->image.setDevicePixelRatio(control_->devicePixelRatioF());
-            control_->render(&drawn->image, QPoint(), QRegion(), {});
+            QImage full = backdrop.copy();
+            full.setDevicePixelRatio(ratio);
+            control_->render(&full, QPoint(), QRegion(), {});
+            const QRect changed = changedPart(full, backdrop, ratio);
+            if (!changed.isEmpty()) {
+                drawn->image = full.copy(changed);
+                drawn->image.setDevicePixelRatio(ratio);
+                drawn->at = changed.topLeft();
+            }
+            const quint32 first = row(backdrop, backdrop.rect(), 0)[0];
+            if (allOneColour(backdrop, backdrop.rect(), first))
+                drawn->plain = first;
+            else
+                drawn->backdrop = backdrop;
         }
         drawing_ = false;
+        seenOnce().remove(key);
         drawnLooks().insert(key, drawn, kilobytes(*drawn));
     });
 }

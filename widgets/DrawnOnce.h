@@ -36,8 +36,8 @@ private:
 // look is the control's own; once that frame is out, the control is painted
 // again into an image kept under its key, and every later paint of a control
 // with the same look, in this window or another, copies that image. A control
-// the window shows through is kept with the pixels it stood on, and copied
-// only onto the very same pixels.
+// the window shows through is kept with the pixels it stood on, copied only
+// onto the very same pixels, and kept only from the second time they are seen.
 class DrawnOnce {
 public:
     // Adds to the key what decides the control's look beyond its size and

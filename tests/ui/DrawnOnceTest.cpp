@@ -93,11 +93,12 @@ private slots:
     {
         QFETCH(MakeControl, make);
         const Shown first = show(NamedColour::Window, make);
-        const Shown second = show(NamedColour::Window, make);
-        QCOMPARE(second.area(), first.area());
+        show(NamedColour::Window, make);  // a look the window shows through is kept from its second showing
+        const Shown copied = show(NamedColour::Window, make);
+        QCOMPARE(copied.area(), first.area());
         // Repainted in place, as when a plate moves off it.
-        second.repaint();
-        QCOMPARE(second.area(), first.area());
+        copied.repaint();
+        QCOMPARE(copied.area(), first.area());
     }
 
     void aCopyGoesOnlyOntoThePixelsItWasDrawnOn_data()
@@ -110,6 +111,7 @@ private slots:
     void aCopyGoesOnlyOntoThePixelsItWasDrawnOn()
     {
         QFETCH(MakeControl, make);
+        show(NamedColour::Window, make);
         const Shown onWindow = show(NamedColour::Window, make);
         const Shown onLime = show(NamedColour::Lime, make);
         const QImage shown = onLime.area();
@@ -158,7 +160,8 @@ private slots:
     {
         QFETCH(MakeControl, make);
         QFETCH(std::function<void(QWidget*)>, change);
-        const Shown first = show(NamedColour::Window, make);
+        show(NamedColour::Window, make);
+        show(NamedColour::Window, make);
         const Shown second = show(NamedColour::Window, make);
         const QImage before = second.area();
         change(second.control);
