@@ -52,13 +52,10 @@ int startUp(int argc, char* argv[], bool program)
     }
     const double configuredMs = sinceLaunch();
     std::unique_ptr<QWidget> menu;
-    if (program) {
-        auto* programMenu = new MainMenu;
-        programMenu->offerSound(soundFor(QApplication::arguments()));  // as main() does
-        menu.reset(programMenu);
-    } else {
+    if (program)
+        menu = MainMenu::forStart(soundFor(QApplication::arguments()), false);  // as main() does: shown
+    else
         menu.reset(buildFloor(floorMenu()));
-    }
     const double menuMs = sinceLaunch();
     application.watchWindow(menu.get());
     application.onFrame = [&] {
@@ -73,9 +70,10 @@ int startUp(int argc, char* argv[], bool program)
         if (!watchedFromOutside)
             QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
     };
-    menu->show();
     if (program)
-        registerFace();  // as main() does, once the menu is mapped
+        registerFace();  // as main() does, once the menu is shown
+    else
+        menu->show();
     return application.exec();  // the watcher ends us once it saw the frame
 }
 

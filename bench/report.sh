@@ -34,8 +34,10 @@ mega() { awk -v n="$1" 'BEGIN { printf "%.2f M", n / 1e6 }'; }
 ms() { awk -v n="$1" 'BEGIN { printf "%.1f ms", n }'; }
 exercises=(1 2 3 4 5 6 7 8 9 10 11 12)
 
-echo "report: start-up under Xvfb ($samples rounds)" >&2
-"$here/startup.sh" "$build" "$samples" >"$out/startup.txt"
+# A start-up scatters more than an opening on a loaded machine: never fewer than 31 rounds.
+startRounds=$((samples > 31 ? samples : 31))
+echo "report: start-up under Xvfb ($startRounds rounds)" >&2
+"$here/startup.sh" "$build" "$startRounds" >"$out/startup.txt"
 startupRow() { awk -v name="$1" -v c="$2" '$0 ~ "^" name " " { n = split($0, f, " +"); print f[n - 2 + c] }' "$out/startup.txt"; }
 startProgramMapped=$(startupRow program 1)
 startProgramPainted=$(startupRow program 2)
@@ -99,6 +101,8 @@ goal() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "yes" : "no") 
     echo "callgrind (the same from run to run)."
     echo
     echo "### Start-up"
+    echo
+    echo "Medians of $startRounds launches each, the program and the floor in turn."
     echo
     echo "| spawn to the menu (Xvfb) | program | floor | ratio | goal | met |"
     echo "|---|---|---|---|---|---|"

@@ -54,6 +54,10 @@ deb=$(ls -t build/sonorix_*.deb 2>/dev/null | head -1) || true
 [ -n "$deb" ] && [ -f "$deb" ] || fail "no package was built"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies were not worked out from the libraries: $depends"
+# Loaded at run time: the printing module's own library, and the SVG plugins the pictures are read with.
+for needed in libqt6printsupport6 libqt6svg6; do
+    [[ "$depends" == *$needed* ]] || fail "the package does not depend on $needed: $depends"
+done
 
 was_installed=0
 dpkg-query -W -f='${Status}' sonorix 2>/dev/null | grep -q "install ok installed" && was_installed=1
@@ -65,6 +69,7 @@ if [ $was_installed -eq 0 ]; then
 fi
 
 for file in /usr/bin/sonorix \
+            /usr/lib/sonorix/sonorix-printing.so \
             /usr/share/applications/sonorix.desktop \
             /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/sonorix.svg \
@@ -72,6 +77,7 @@ for file in /usr/bin/sonorix \
             /usr/share/doc/sonorix/PT-Sans-Narrow-licence; do
     [ -f "$file" ] || fail "the package did not install $file"
 done
+! ldd /usr/lib/sonorix/sonorix-printing.so | grep -q "not found" || fail "the printing module misses a library"
 desktop-file-validate /usr/share/applications/sonorix.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml >/dev/null \
     || fail "the installed AppStream metadata does not validate"

@@ -35,7 +35,12 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-MainMenu::MainMenu(Factory factory, Clock clock)
+MainMenu::MainMenu(Factory factory, Clock clock) : MainMenu(WindowOnly{}, std::move(factory), std::move(clock))
+{
+    buildControls();
+}
+
+MainMenu::MainMenu(WindowOnly, Factory factory, Clock clock)
     : QWidget(nullptr),
       factory_(factory ? std::move(factory) : Factory(createExerciseWindow)),
       clock_(std::move(clock)),
@@ -43,11 +48,36 @@ MainMenu::MainMenu(Factory factory, Clock clock)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString());
-    setAccessibleName(QStringLiteral("Sonorix"));  // the title bar stays empty; a screen reader still names the window
     makeFixedWindow(this, 572, 408);
     setBackground(this, NamedColour::Window);
     setFont(uiFont(11));
 
+    timer_.setObjectName(QStringLiteral("Timer"));
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &MainMenu::tick);
+    preparing_.setInterval(0);  // an idle turn: whatever the pupil does comes first
+    connect(&preparing_, &QTimer::timeout, this, &MainMenu::prepareNextPicture);
+}
+
+std::unique_ptr<MainMenu> MainMenu::forStart(std::unique_ptr<sound::Player> player, bool kiosk)
+{
+    std::unique_ptr<MainMenu> menu(new MainMenu(WindowOnly{}, {}, std::chrono::steady_clock::now));
+    menu->offerSound(std::move(player));
+    if (kiosk)
+        menu->enterKiosk();
+    // The window is asked for first: the window system maps it while the
+    // controls are made, and the first frame, painted once control returns
+    // to the event loop, shows them all.
+    menu->show();
+    menu->buildControls();
+    return menu;
+}
+
+void MainMenu::buildControls()
+{
+    // Here, not with the window: the first word to a screen reader opens
+    // the connection to it, which need not hold up the window.
+    setAccessibleName(QStringLiteral("Sonorix"));  // the title bar stays empty; a screen reader still names the window
     const TextLook heading{.pixelSize = 19, .bold = true, .alignment = Qt::AlignHCenter | Qt::AlignTop};
     new TextLabel(this, "Title", toQString(QuizTitle), Place{0, 0, 572, 28}, heading);
     TextLook grade = heading;
@@ -93,11 +123,13 @@ MainMenu::MainMenu(Factory factory, Clock clock)
             connect(button, &QPushButton::clicked, this, &QWidget::close);
     }
 
-    timer_.setObjectName(QStringLiteral("Timer"));
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &MainMenu::tick);
-    preparing_.setInterval(0);  // an idle turn: whatever the pupil does comes first
-    connect(&preparing_, &QTimer::timeout, this, &MainMenu::prepareNextPicture);
+    if (isVisible()) {
+        // Made after the window was shown: they show with it.
+        for (QObject* child : children())
+            if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow())
+                control->show();
+    }
+    centreControls();
 }
 
 void MainMenu::paintEvent(QPaintEvent* event)
@@ -288,8 +320,13 @@ void MainMenu::enterKiosk()
 void MainMenu::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!kiosk_)
-        return;
+    centreControls();
+}
+
+void MainMenu::centreControls()
+{
+    if (!kiosk_ || !exercises_)
+        return;  // nothing to move yet: the controls are placed once made
     // The controls keep their places relative to each other, in the middle of the screen.
     const QPoint origin((width() - 572) / 2, (height() - 408) / 2);
     const QPoint shift = QPoint(std::max(origin.x(), 0), std::max(origin.y(), 0)) - contentOrigin_;

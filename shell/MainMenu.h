@@ -7,6 +7,7 @@
 #include "shell/ReportWindow.h"
 #include "exercises/ExerciseHost.h"
 #include "exercises/Exercises.h"
+#include "sound/Player.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -32,6 +33,9 @@ public:
 
     explicit MainMenu(Factory factory = {}, Clock clock = std::chrono::steady_clock::now);
     ~MainMenu() override;
+    // The program's own menu, shown: offered the player, on exam days in
+    // kiosk mode, its window mapped before its controls are made.
+    static std::unique_ptr<MainMenu> forStart(std::unique_ptr<sound::Player> player, bool kiosk);
 
     // For exam days: full screen, under every other window of the run, and
     // ended only by a confirmed "ВЫХОД". Called before the menu is shown.
@@ -65,6 +69,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct WindowOnly {};
+    MainMenu(WindowOnly, Factory factory, Clock clock);
+    void buildControls();
+    void centreControls();
     void start();
     void afterFirstFrame();
     void prepareNextPicture();
@@ -81,7 +89,7 @@ private:
     Factory factory_;
     Clock clock_;
     DurationFormat durationFormat_;
-    QButtonGroup* exercises_;
+    QButtonGroup* exercises_ = nullptr;
     QTimer timer_;
     bool painted_ = false;
     bool preparedAhead_ = false;

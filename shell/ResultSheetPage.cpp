@@ -1,11 +1,10 @@
 #include "shell/ResultSheetPage.h"
 
-#include "widgets/Look.h"
-
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 namespace sonorix {
@@ -19,12 +18,15 @@ constexpr double ResultColumn = 92;
 constexpr double RowHeight = 9;
 constexpr double CellPadding = 3;
 
-QFont pageFont(double points, bool bold = false)
+QFont pageFont(const QFont& face, double points, bool bold = false)
 {
-    QFont font = uiFont(11, bold);  // the program's face; its size is the page's own
+    QFont font = face;  // the program's face; its size is the page's own
+    font.setBold(bold);
     font.setPointSizeF(points);
     return font;
 }
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void prepareSheetPrinter(QPrinter& printer)
     printer.setDocName(QStringLiteral("Результаты"));
 }
 
-bool printResultSheet(QPrinter& printer, const ResultSheet& sheet)
+bool printResultSheet(QPrinter& printer, const ResultSheet& sheet, const QFont& face)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -61,15 +63,15 @@ bool printResultSheet(QPrinter& printer, const ResultSheet& sheet)
     };
 
     painter.setPen(QPen(Qt::black, 0.3 * mm));
-    const QFont body = pageFont(12);
-    const QFont bold = pageFont(12, true);
+    const QFont body = pageFont(face, 12);
+    const QFont bold = pageFont(face, 12, true);
     for (const SheetRow& row : sheetRows(sheet)) {
-        const QString first = toQString(row.first);
-        const QString second = toQString(row.second);
+        const QString first = text(row.first);
+        const QString second = text(row.second);
         switch (row.kind) {
         case SheetRow::Kind::Title: {
             // On one line, as the menu shows it: a narrower face or a longer title takes a smaller size.
-            QFont title = pageFont(15, true);
+            QFont title = pageFont(face, 15, true);
             while (title.pointSizeF() > 9 && QFontMetricsF(title, &printer).horizontalAdvance(first) > width)
                 title.setPointSizeF(title.pointSizeF() - 0.5);
             textLine(first, title, Qt::AlignHCenter);
@@ -114,3 +116,20 @@ bool printResultSheet(QPrinter& printer, const ResultSheet& sheet)
 }
 
 }  // namespace sonorix
+
+extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet(const sonorix::ResultSheet& sheet, const QFont& face,
+                                                               QWidget* parent, const sonorix::PrinterChoice& choice)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    sonorix::prepareSheetPrinter(printer);
+    if (choice) {
+        if (!choice(printer, parent))
+            return sonorix::Printed::Cancelled;
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Печать"));
+        if (dialog.exec() != QDialog::Accepted)
+            return sonorix::Printed::Cancelled;
+    }
+    return sonorix::printResultSheet(printer, sheet, face) ? sonorix::Printed::Yes : sonorix::Printed::Failed;
+}

@@ -1,6 +1,6 @@
 #include "shell/ResultsWindow.h"
 
-#include "shell/ResultSheetPage.h"
+#include "shell/Printing.h"
 #include "widgets/Look.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextLabel.h"
@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QShortcut>
 #include <QTableWidget>
 
@@ -36,17 +34,10 @@ constexpr int FieldHeight = 26;
 constexpr int ButtonHeight = 30;
 constexpr int BottomMargin = 12;
 
-bool defaultPrinterChoice(QPrinter& printer, QWidget* parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
 }  // namespace
 
 ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
-    : QWidget(nullptr), results_(results), choosePrinter_(defaultPrinterChoice)
+    : QWidget(nullptr), results_(results)
 {
     setObjectName(QStringLiteral("Results"));
     setWindowTitle(QStringLiteral("Результаты"));
@@ -148,11 +139,8 @@ ResultSheet ResultsWindow::sheet() const
 
 void ResultsWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    prepareSheetPrinter(printer);
-    if (!choosePrinter_(printer, this))
-        return;
-    if (!printResultSheet(printer, sheet()))
+    const PrintSheet printSheet = printingModule();
+    if (!printSheet || printSheet(sheet(), uiFont(11), this, choosePrinter_) == Printed::Failed)
         QMessageBox::warning(this, QStringLiteral("Печать"), QStringLiteral("Не удалось напечатать результаты."));
 }
 

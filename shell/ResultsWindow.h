@@ -6,22 +6,17 @@
 
 #include "rules/Acceptance.h"
 #include "rules/ResultSheet.h"
+#include "shell/Printing.h"
 
 #include <QWidget>
 
-#include <functional>
-
 class QLineEdit;
-class QPrinter;
 
 namespace sonorix {
 
 class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
-    // Lets the pupil pick and set up a printer; false when they cancel.
-    using PrinterChoice = std::function<bool(QPrinter& printer, QWidget* parent)>;
-
     explicit ResultsWindow(const Results& results, const QString& pupilName = {});
 
     QString pupilName() const;

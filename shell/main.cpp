@@ -16,12 +16,10 @@ int main(int argc, char* argv[])
     sonorix::holdFace();
     sonorix::configureApplication(*app);
 
-    sonorix::MainMenu menu;
-    menu.offerSound(sonorix::soundFor(QApplication::arguments()));
-    if (sonorix::launchOptions(QApplication::arguments()).kiosk)
-        menu.enterKiosk();
-    menu.show();
-    // Mapped now; the face (and fontconfig's start with it) before the first frame.
+    const QStringList arguments = QApplication::arguments();
+    const std::unique_ptr<sonorix::MainMenu> menu =
+        sonorix::MainMenu::forStart(sonorix::soundFor(arguments), sonorix::launchOptions(arguments).kiosk);
+    // Shown; the face (and fontconfig's start with it) before the first frame.
     sonorix::registerFace();
     return QApplication::exec();
 }

@@ -1,10 +1,10 @@
 #include "widgets/Picture.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace sonorix {
 
@@ -19,13 +19,17 @@ const QPixmap& rendered(const QString& resource, QSize size, qreal ratio)
                         QString::number(pixels.height());
     auto found = renders.find(key);
     if (found == renders.end()) {
-        QPixmap pixmap(pixels);
-        pixmap.fill(Qt::transparent);
-        QSvgRenderer renderer(resource);
-        if (renderer.isValid()) {
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
+        // Read through the toolkit's SVG image plugin, which brings the SVG
+        // library with it: the program does not load it before its first
+        // picture, after the menu's first frame.
+        QImageReader reader(resource);
+        reader.setScaledSize(pixels);
+        QImage image = reader.read();
+        if (image.isNull()) {
+            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
         }
+        QPixmap pixmap = QPixmap::fromImage(std::move(image));
         pixmap.setDevicePixelRatio(ratio);
         found = renders.insert(key, pixmap);
     }

@@ -17,13 +17,17 @@ QFont measuredToFit(QFont font, const QString& text, qreal room, int narrowest)
     const qreal needed = QFontMetricsF(font).horizontalAdvance(text);
     if (needed <= room || room <= 0)
         return font;
-    // Widths scale almost linearly with the stretch, so the first guess is
-    // nearly right; each further try loads another face, so tries are few.
+    // Widths scale with the stretch, but each glyph's advance is rounded to
+    // a 64th of a pixel: the estimate leaves room for that rounding, so the
+    // one check that follows finds it fitting. A face that scales less
+    // evenly gets a second estimate from what the check measured, not a search.
     const QFont full = font;
-    int stretch = std::max(narrowest, int(100 * room / needed));
-    font = narrowed(full, stretch);
-    while (stretch > narrowest && QFontMetricsF(font).horizontalAdvance(text) > room)
-        font = narrowed(full, stretch = std::max(narrowest, stretch - 2));
+    const qreal rounding = qreal(text.size()) / 64;
+    const int estimate = std::max(narrowest, int(100 * (room - rounding) / needed));
+    font = narrowed(full, estimate);
+    const qreal measured = QFontMetricsF(font).horizontalAdvance(text);
+    if (measured > room && estimate > narrowest)
+        font = narrowed(full, std::max(narrowest, std::min(estimate - 1, int(estimate * (room - rounding) / measured))));
     return font;
 }
 

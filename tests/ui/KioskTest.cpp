@@ -39,11 +39,17 @@ int runEndsWith(const std::function<void()>& act)
 }
 
 struct KioskRun {
-    KioskRun()
+    // As the program starts (the window shown before its controls are made), or made and then shown.
+    explicit KioskRun(bool asTheProgramStarts = false)
     {
-        menu = std::make_unique<MainMenu>(MainMenu::Factory{}, [this] { return SteadyTime(std::chrono::milliseconds(now)); });
-        menu->enterKiosk();
-        menu->show();
+        if (asTheProgramStarts) {
+            menu = MainMenu::forStart(nullptr, true);
+        } else {
+            menu = std::make_unique<MainMenu>(MainMenu::Factory{},
+                                              [this] { return SteadyTime(std::chrono::milliseconds(now)); });
+            menu->enterKiosk();
+            menu->show();
+        }
         if (!QTest::qWaitForWindowExposed(menu.get()))
             qFatal("the kiosk menu was never shown");
     }
@@ -82,9 +88,16 @@ private slots:
         QCOMPARE(launchOptions(arguments).kiosk, kiosk);
     }
 
+    void theMenuFillsTheScreenUnderTheRunsWindows_data()
+    {
+        QTest::addColumn<bool>("asTheProgramStarts");
+        QTest::newRow("made, then shown") << false;
+        QTest::newRow("as the program starts") << true;
+    }
     void theMenuFillsTheScreenUnderTheRunsWindows()
     {
-        KioskRun run;
+        QFETCH(bool, asTheProgramStarts);
+        KioskRun run(asTheProgramStarts);
         MainMenu& menu = *run.menu;
         QVERIFY(menu.isKiosk());
         QVERIFY(menu.isFullScreen());

@@ -124,6 +124,44 @@ private slots:
         QVERIFY(!menu.timer().isActive());
     }
 
+    void theProgramsStartShowsTheWholeMenuInItsFirstFrame()
+    {
+        // The program shows its window before it makes the controls; the
+        // first frame must still hold every one of them, as a menu made
+        // and then shown has them.
+        struct FirstPaint : QObject {
+            int controlsShown = -1;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && controlsShown < 0 && qobject_cast<MainMenu*>(watched)) {
+                    controlsShown = 0;
+                    for (QWidget* control : static_cast<QWidget*>(watched)->findChildren<QWidget*>())
+                        controlsShown += control->isVisible();
+                }
+                return false;
+            }
+        } firstPaint;
+        qApp->installEventFilter(&firstPaint);
+        const std::unique_ptr<MainMenu> started = MainMenu::forStart(nullptr, false);
+        QVERIFY(started->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(started.get()));
+        QTRY_VERIFY(firstPaint.controlsShown >= 0);
+        qApp->removeEventFilter(&firstPaint);
+
+        Quiz quiz;
+        MainMenu& made = *quiz.menu;
+        QVERIFY(QTest::qWaitForWindowExposed(&made));
+        const QList<QWidget*> controls = made.findChildren<QWidget*>();
+        QCOMPARE(firstPaint.controlsShown, int(controls.size()));
+        for (QWidget* control : controls) {
+            const auto* twin = started->findChild<QWidget*>(control->objectName());
+            QVERIFY2(twin, qPrintable(control->objectName()));
+            QCOMPARE(twin->geometry(), control->geometry());
+        }
+        QCOMPARE(started->accessibleName(), made.accessibleName());
+        QCOMPARE(started->grab().toImage(), made.grab().toImage());
+    }
+
     void startOpensAFreshWindowEveryTime()
     {
         Quiz quiz(withProbes);

@@ -13,6 +13,7 @@
 #include "shell/ResultsWindow.h"
 #include "widgets/Look.h"
 #include "widgets/QuestionBox.h"
+#include "widgets/TextFitting.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -259,6 +260,43 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         qInfo("scale factor %s", qgetenv("QT_SCALE_FACTOR").isEmpty() ? "1" : qgetenv("QT_SCALE_FACTOR").constData());
+    }
+
+    void aTextTooWideIsNarrowedJustEnough_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("share");  // of the text's own width, the room it is given
+        QTest::newRow("a little too wide") << QStringLiteral("Римский-Корсаков Н.А.") << 0.97;
+        QTest::newRow("a fifth too wide") << QStringLiteral("Показать правильные ответы") << 0.8;
+        QTest::newRow("long, two thirds") << QStringLiteral("Упражнение 7.   Кружок \"Могучая кучка\".") << 0.66;
+        QTest::newRow("one letter") << QStringLiteral("Ж") << 0.9;
+    }
+    void aTextTooWideIsNarrowedJustEnough()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, share);
+        const QFont face = uiFont(13, true);
+        const qreal full = QFontMetricsF(face).horizontalAdvance(text);
+        const qreal room = std::floor(full * share);
+        const QFont fitted = narrowedToFit(face, text, room);
+        const qreal width = QFontMetricsF(fitted).horizontalAdvance(text);
+        QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 > %2").arg(width).arg(room)));
+        // Just enough: within a few percent of the room, the height untouched.
+        QVERIFY2(width >= room * 0.95, qPrintable(QStringLiteral("%1 of %2").arg(width).arg(room)));
+        QCOMPARE(QFontMetricsF(fitted).height(), QFontMetricsF(face).height());
+        // Asked again, the same answer.
+        QCOMPARE(narrowedToFit(face, text, room).stretch(), fitted.stretch());
+    }
+
+    void aTextThatFitsOrCannotIsLeftOrNarrowedToTheLimit()
+    {
+        const QFont face = uiFont(13);
+        const QString text = QStringLiteral("Танеев С.И.");
+        const qreal full = QFontMetricsF(face).horizontalAdvance(text);
+        QCOMPARE(narrowedToFit(face, text, std::ceil(full)), face);
+        // A third of the room would take a third of the face's width: never below the narrowest allowed.
+        const QFont limited = narrowedToFit(face, text, full / 3, 60);
+        QCOMPARE(limited.stretch(), narrowed(face, 60).stretch());
     }
 
     void theMainMenuShowsEveryTextWhole()
