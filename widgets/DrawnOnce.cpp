@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace sonorix {
@@ -22,10 +21,10 @@ namespace {
 // What a control looked like, and over what: a control the window shows
 // through is drawn once for each backdrop it stands on.
 struct Drawn {
-    // The device pixels under it, or, as under most, the one colour they
-    // all had, when no copy of them is kept. Neither for a control that covers them.
+    // The device pixels under it, to be compared with those under it now;
+    // none for a control that covers them, nor where the key names the one
+    // colour they all had, as under most.
     QImage backdrop;
-    std::optional<quint32> plain;
     // For a control that covers its place, all of it; for one the window
     // shows through, only the part where it changed its backdrop, at `at`.
     QImage image;
@@ -109,11 +108,8 @@ bool allOneColour(const QImage& shown, const QRect& area, quint32 colour)
     return true;
 }
 
-bool sameBackdrop(const QImage& shown, const QRect& area, const Drawn& drawn)
+bool sameBackdrop(const QImage& shown, const QRect& area, const QImage& backdrop)
 {
-    if (drawn.plain)
-        return allOneColour(shown, area, *drawn.plain);
-    const QImage& backdrop = drawn.backdrop;
     if (backdrop.format() != shown.format() || backdrop.size() != area.size())
         return false;
     for (int y = 0; y < area.height(); ++y)
@@ -211,9 +207,17 @@ bool DrawnOnce::paint()
     if (area.isEmpty())
         return false;
     const auto& shown = *static_cast<const QImage*>(painter.paintEngine()->paintDevice());
-    const size_t hash = hashOf(shown, area);
-    key << int(hash >> 32) << int(hash & 0xffffffff);
-    if (const Drawn* drawn = drawnLooks().object(key.text()); drawn && sameBackdrop(shown, area, *drawn)) {
+    // Most stand on the window's one colour, which is quicker to recognise
+    // than any other backdrop is to hash, and then names it in full.
+    const quint32 first = row(shown, area, 0)[0];
+    const bool plain = allOneColour(shown, area, first);
+    if (plain) {
+        key << true << int(first);
+    } else {
+        const size_t hash = hashOf(shown, area);
+        key << false << int(hash >> 32) << int(hash & 0xffffffff);
+    }
+    if (const Drawn* drawn = drawnLooks().object(key.text()); drawn && (plain || sameBackdrop(shown, area, drawn->backdrop))) {
         // The rest of its place is the backdrop already.
         if (!drawn->image.isNull()) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -255,10 +259,7 @@ void DrawnOnce::drawLater(const QString& key, const QImage& backdrop)
                 drawn->image.setDevicePixelRatio(ratio);
                 drawn->at = changed.topLeft();
             }
-            const quint32 first = row(backdrop, backdrop.rect(), 0)[0];
-            if (allOneColour(backdrop, backdrop.rect(), first))
-                drawn->plain = first;
-            else
+            if (!allOneColour(backdrop, backdrop.rect(), row(backdrop, backdrop.rect(), 0)[0]))
                 drawn->backdrop = backdrop;
         }
         drawing_ = false;
