@@ -69,8 +69,8 @@ QRect areaShown(const QWidget* control, QPainter& painter)
     if (shown->depth() != 32)
         return {};
     const QTransform& transform = painter.deviceTransform();
-    if (!transform.isTranslating() && transform.type() > QTransform::TxScale)
-        return {};
+    if (transform.type() > QTransform::TxScale)
+        return {};  // turned or sheared: not a box of whole pixels
     const QRectF mapped = transform.mapRect(QRectF(control->rect()));
     const QRect area = mapped.toAlignedRect();
     if (QRectF(area) != mapped || area.isEmpty() || !shown->rect().contains(area))

@@ -36,13 +36,14 @@ private:
 // look is the control's own; once that frame is out, the control is painted
 // again into an image kept under its key, and every later paint of a control
 // with the same look, in this window or another, copies that image. A control
-// the window shows through is kept with the pixels it stood on, copied only
-// onto the very same pixels, and kept only from the second time they are seen.
+// the window shows through is kept with the pixels it stood on (or the one
+// colour they all had), copied only onto the very same pixels, and kept only
+// from the second time it is seen on them.
 class DrawnOnce {
 public:
     // Adds to the key what decides the control's look beyond its size and
-    // scale (which the key has already); false when this look must not be
-    // copied (it changes too often, or the parent shows through it).
+    // scale (which the key has already); false when this look is not to be
+    // copied (it changes too often to be worth keeping, say).
     using Describe = std::function<bool(LookKey& key)>;
 
     DrawnOnce(QWidget* control, Describe describe);
@@ -57,7 +58,7 @@ private:
 
     QWidget* control_;
     Describe describe_;
-    bool drawing_ = false;  // painting into the pixmap itself
+    bool drawing_ = false;  // painting into the image to keep
     bool pending_ = false;
 };
 
