@@ -92,13 +92,14 @@ private slots:
     void aCopyShowsWhatTheControlDrew()
     {
         QFETCH(MakeControl, make);
-        const Shown first = show(NamedColour::Window, make);
+        // Read before the next window opens over it.
+        const QImage drawn = show(NamedColour::Window, make).area();
         show(NamedColour::Window, make);  // a look the window shows through is kept from its second showing
         const Shown copied = show(NamedColour::Window, make);
-        QCOMPARE(copied.area(), first.area());
+        QCOMPARE(copied.area(), drawn);
         // Repainted in place, as when a plate moves off it.
         copied.repaint();
-        QCOMPARE(copied.area(), first.area());
+        QCOMPARE(copied.area(), drawn);
     }
 
     void aCopyGoesOnlyOntoThePixelsItWasDrawnOn_data()
@@ -112,12 +113,11 @@ private slots:
     {
         QFETCH(MakeControl, make);
         show(NamedColour::Window, make);
-        const Shown onWindow = show(NamedColour::Window, make);
-        const Shown onLime = show(NamedColour::Lime, make);
-        const QImage shown = onLime.area();
+        const QImage onWindow = show(NamedColour::Window, make).area();
+        const QImage onLime = show(NamedColour::Lime, make).area();
         // A corner, clear of the text and of the disc.
-        QCOMPARE(shown.pixelColor(0, 0), colour(NamedColour::Lime));
-        QVERIFY(shown != onWindow.area());
+        QCOMPARE(onLime.pixelColor(0, 0), colour(NamedColour::Lime));
+        QVERIFY(onLime != onWindow);
     }
 
     void aChangedLookIsDrawnAfresh_data()
