@@ -9,7 +9,15 @@
 
 namespace sonorix {
 
-ListenButton::ListenButton(QWidget* parent, const QString& description, Place place) : QAbstractButton(parent)
+ListenButton::ListenButton(QWidget* parent, const QString& description, Place place)
+    : QAbstractButton(parent),
+      // Its disc is drawn anew only for a new face (held down, under the mouse) or a new picture behind it.
+      drawnOnce_(this, [this](LookKey& key) {
+          if (hasFocus())
+              return false;
+          key << isDown() << underMouse();
+          return true;
+      })
 {
     setText(QStringLiteral("▶"));
     setAccessibleName(QStringLiteral("Послушать"));
@@ -24,6 +32,8 @@ QSize ListenButton::sizeHint() const { return {18, 18}; }
 
 void ListenButton::paintEvent(QPaintEvent*)
 {
+    if (drawnOnce_.paint())
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Maroon like the exercise buttons' captions, darker while held down.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Geometry.h"
+#include "widgets/DrawnOnce.h"
 
 #include <QAbstractButton>
 
@@ -19,6 +20,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    DrawnOnce drawnOnce_;
 };
 
 }  // namespace sonorix

@@ -39,7 +39,13 @@ const QPixmap& rendered(const QString& resource, QSize size, qreal ratio)
 }  // namespace
 
 Picture::Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place)
-    : QWidget(parent), resource_(resource)
+    : QWidget(parent),
+      resource_(resource),
+      // Copying it, blended onto the window once, costs less than blending its edges again.
+      drawnOnce_(this, [this](LookKey& key) {
+          key << resource_;
+          return true;
+      })
 {
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(description);
@@ -50,6 +56,8 @@ void Picture::prepare(const QString& resource, QSize size, qreal ratio) { render
 
 void Picture::paintEvent(QPaintEvent*)
 {
+    if (drawnOnce_.paint())
+        return;
     QPainter(this).drawPixmap(0, 0, rendered(resource_, size(), devicePixelRatioF()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Geometry.h"
+#include "widgets/DrawnOnce.h"
 
 #include <QWidget>
 
@@ -22,6 +23,7 @@ protected:
 
 private:
     QString resource_;
+    DrawnOnce drawnOnce_;
 };
 
 }  // namespace sonorix

@@ -85,25 +85,27 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
-    : QLabel(text, parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
+    : QLabel(parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
 {
     setObjectName(QString::fromLatin1(name));
-    apply(look);
+    apply(text, look);
     setGeometry(place.left, place.top, place.width, place.height);
 }
 
 TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look)
-    : QLabel(text, parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
+    : QLabel(parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
 {
     setObjectName(QString::fromLatin1(name));
-    apply(look);
+    apply(text, look);
     adjustSize();
     move(at.x, at.y);
 }
 
-void TextLabel::apply(const TextLook& look)
+void TextLabel::apply(const QString& text, const TextLook& look)
 {
+    // The format before the text: set after it, it would lay the text out again.
     setTextFormat(Qt::PlainText);
+    setText(text);
     setFont(uiFont(look.pixelSize, look.bold));
     setAlignment(look.alignment);
     setTextColour(this, look.text);
@@ -124,7 +126,7 @@ void TextLabel::apply(const TextLook& look)
         setCursor(Qt::PointingHandCursor);
     if (look.keyboardClickable)
         setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(text());
+    setAccessibleName(text);
 }
 
 void TextLabel::setBackgroundColour(NamedColour background) { setBackground(this, background); }
@@ -167,15 +169,14 @@ void TextLabel::keyPressEvent(QKeyEvent* event)
         QLabel::keyPressEvent(event);
 }
 
-// A label on a background of its own looks the same in every window that
-// shows it, so it is drawn once a run. One on the window's background, or
-// with its sign or focus frame, is drawn each time.
+// A label looks the same in every window that shows it, so it is drawn once
+// a run. One with its sign or focus frame is drawn each time.
 bool TextLabel::describeLook(LookKey& key) const
 {
-    if (sign_ != VerdictSign::None || hasFocus() || !autoFillBackground() ||
-        palette().brush(backgroundRole()).style() != Qt::SolidPattern || !pixmap().isNull())
+    if (sign_ != VerdictSign::None || hasFocus() || !pixmap().isNull())
         return false;
-    key << frameStyle() << lineWidth() << int(alignment()) << margin() << indent() << isEnabled();
+    key << autoFillBackground() << frameStyle() << lineWidth() << int(alignment()) << margin() << indent()
+        << isEnabled();
     const QPalette& colours = palette();
     for (QPalette::ColorRole role : {backgroundRole(), foregroundRole(), QPalette::WindowText, QPalette::Light,
                                      QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})

@@ -62,7 +62,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void apply(const TextLook& look);
+    void apply(const QString& text, const TextLook& look);
     bool describeLook(LookKey& key) const;
     DrawnOnce drawnOnce_;
 

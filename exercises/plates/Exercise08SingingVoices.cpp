@@ -34,13 +34,8 @@ protected:
     // The whole table, the slots' outlines among its strokes.
     void paintSurface(QPainter& painter, const QRegion&) override
     {
-        painter.setPen(QPen(Qt::black, 1));
-        for (const Stroke& stroke : Table) {
-            QPoint points[5];
-            for (int i = 0; i < stroke.count; ++i)
-                points[i] = QPoint(stroke.points[std::size_t(i)].x, stroke.points[std::size_t(i)].y);
-            painter.drawPolyline(points, stroke.count);
-        }
+        for (const Stroke& stroke : Table)
+            drawPath(painter, std::span(stroke.points).first(std::size_t(stroke.count)));
     }
 };
 

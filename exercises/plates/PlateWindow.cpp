@@ -133,7 +133,6 @@ void PlateWindow::paintEvent(QPaintEvent* event)
 
 void PlateWindow::paintSurface(QPainter& painter, const QRegion& dirty)
 {
-    painter.setPen(QPen(Qt::black, 1));
     for (const SlotSpec& slot : rules_.exercise().slotTable) {
         const Outline& o = slot.outline;
         // A moved plate repaints only where it was and where it lands;
@@ -165,10 +164,51 @@ void PlateWindow::moveChosenSign()
     chosenSign_ = now;
 }
 
+namespace {
+
+// At scale 1 a one-pixel pen covers exactly the pixels right of and below
+// its line, which filling them gives for a small part of the cost: stroking
+// was most of a plate window's first frame. At other scales the pen's joins
+// cut corners that a fill would not, so it strokes.
+bool fills(const QPainter& painter) { return painter.device()->devicePixelRatioF() == 1; }
+
+void fillLine(QPainter& painter, Point a, Point b)
+{
+    painter.fillRect(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y))),
+                     Qt::black);
+}
+
+}  // namespace
+
 void drawOutline(QPainter& painter, const Outline& o)
 {
+    if (fills(painter)) {
+        fillLine(painter, {o.left, o.top}, {o.right, o.top});
+        fillLine(painter, {o.left, o.bottom}, {o.right, o.bottom});
+        fillLine(painter, {o.left, o.top}, {o.left, o.bottom});
+        fillLine(painter, {o.right, o.top}, {o.right, o.bottom});
+        return;
+    }
     // A rectangle's stroke covers its width plus the pen's: corner to corner.
+    painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(o.left, o.top, o.right - o.left, o.bottom - o.top);
+}
+
+void drawPath(QPainter& painter, std::span<const Point> points)
+{
+    const bool straight = std::adjacent_find(points.begin(), points.end(), [](Point a, Point b) {
+                              return a.x != b.x && a.y != b.y;
+                          }) == points.end();
+    if (straight && fills(painter)) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            fillLine(painter, points[i - 1], points[i]);
+        return;
+    }
+    std::vector<QPoint> path;
+    for (Point p : points)
+        path.emplace_back(p.x, p.y);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawPolyline(path.data(), int(path.size()));
 }
 
 }  // namespace sonorix

@@ -85,7 +85,9 @@ private:
     QRect chosenSign_;  // where the sign around the chosen plate is drawn; empty when none is
 };
 
-// A slot's closed outline, corner to corner, with the painter's pen.
+// A slot's closed outline, corner to corner, one pixel wide in black.
 void drawOutline(QPainter& painter, const Outline& outline);
+// A path one pixel wide in black through the points.
+void drawPath(QPainter& painter, std::span<const Point> points);
 
 }  // namespace sonorix
