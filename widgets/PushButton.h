@@ -2,7 +2,6 @@
 
 #include "rules/Colours.h"
 #include "rules/Geometry.h"
-#include "widgets/DrawnOnce.h"
 
 #include <QPushButton>
 
@@ -17,11 +16,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool describeLook(LookKey& key) const;
-    DrawnOnce drawnOnce_;
 };
 
 }  // namespace sonorix

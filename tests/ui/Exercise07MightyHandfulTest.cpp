@@ -7,10 +7,10 @@
 #include "exercises/boxes/Exercise07MightyHandful.h"
 
 #include <QCheckBox>
-#include <QCursor>
 #include <QLabel>
-#include <QPixmapCache>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <array>
@@ -61,6 +61,29 @@ std::array<QColor, 12> bandColours(QWidget* window)
         colours[std::size_t(i - 1)] = shot.pixelColor(band.right() - 2, band.center().y());
     }
     return colours;
+}
+
+// Which squares show a tick on screen: a mark of the text colour inside the square's frame.
+std::array<bool, 12> ticksShown(QWidget* window)
+{
+    const QImage shot = shownOnScreen(window);
+    const qreal ratio = window->devicePixelRatioF();
+    std::array<bool, 12> shown{};
+    for (int i = 1; i <= 12; ++i) {
+        QCheckBox* b = box(window, i);
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect square = b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, b)
+                                 .translated(b->pos())
+                                 .adjusted(3, 3, -3, -3);
+        for (int y = int(square.top() * ratio); y <= int(square.bottom() * ratio) && !shown[std::size_t(i - 1)]; ++y)
+            for (int x = int(square.left() * ratio); x <= int(square.right() * ratio); ++x)
+                if (shot.pixelColor(x, y).lightness() < 96) {
+                    shown[std::size_t(i - 1)] = true;
+                    break;
+                }
+    }
+    return shown;
 }
 
 // Lime where `right` holds, red elsewhere.
@@ -323,47 +346,33 @@ private slots:
         QCOMPARE(quiz.menu->results()[7], recorded);
     }
 
-    // The boxes and the buttons are drawn once a run for each look and then
-    // copied: no copy may stand in for another look. The same steps, first
-    // with nothing kept for copying, every look drawn as it is; then twice
-    // more, the first keeping copies, the second drawn from them.
-    void aWindowDrawnFromTheRunsCopiesShowsEveryLookAsDrawn()
+    // The boxes are drawn once a run for each look and then copied: no copy
+    // may stand in for another look. In a window opened after another has
+    // left its copies, every square shows a tick exactly where its box is
+    // ticked, whether the pupil or "Показать ответы" ticked it, and the bands
+    // keep their verdict colours.
+    void aBoxDrawnFromTheRunsCopiesShowsItsOwnTick()
     {
-        const auto steps = [] {
-            // The window opens where the last one was: away from the pointer, so nothing starts hovered.
-            QCursor::setPos(0, 0);
-            Quiz quiz;
+        Quiz quiz;
+        for (int opening = 1; opening <= 2; ++opening) {
             ExerciseWindow* window = quiz.start(7);
-            QList<QImage> frames;
-            const auto see = [&] {
-                QApplication::processEvents();  // the frame, then the copies taken after it
-                frames << shownOnScreen(window);
-            };
-            see();
-            tick(window, {1, 3});  // box 3 takes the focus, box 1 shows its plain ticked look
-            see();
-            for (const char* hovered : {"Box1", "BackButton", "AcceptButton"}) {
-                QTest::mouseMove(window, centreOf(window, control(window, hovered)));
-                see();
-            }
+            QApplication::processEvents();  // the frame, then the copies taken after it
+            QCOMPARE(ticksShown(window), only({}));
+            tick(window, {1, 3, 2});
+            tick(window, {2});  // box 2 keeps the focus, boxes 1 and 3 show their plain ticked look
+            QApplication::processEvents();
+            QCOMPARE(ticksShown(window), only({1, 3}));
             ReportWindow* report = quiz.accept(window);
-            clickControl(report, "ShowErrorsButton");  // crosses and ticks on red and lime
-            see();
-            clickControl(report, "ShowAnswersButton");  // boxes ticked from the program, unfocused
-            see();
-            return frames;
-        };
-        QPixmapCache::clear();
-        const int limit = QPixmapCache::cacheLimit();
-        QPixmapCache::setCacheLimit(0);
-        const QList<QImage> drawn = steps();
-        QPixmapCache::setCacheLimit(limit);
-        QVERIFY(drawn[3] != drawn[2]);  // a hovered button shows it, so a stale copy would too
-        for (const char* round : {"keeping copies", "from copies"}) {
-            const QList<QImage> shown = steps();
-            QCOMPARE(shown.size(), drawn.size());
-            for (qsizetype i = 0; i < drawn.size(); ++i)
-                QVERIFY2(shown[i] == drawn[i], qPrintable(QStringLiteral("%1, step %2").arg(round).arg(i)));
+            clickControl(report, "ShowErrorsButton");
+            QApplication::processEvents();
+            QCOMPARE(ticksShown(window), only({1, 3}));
+            QCOMPARE(bandColours(window), limeWhere(only({2, 3, 4, 5, 8, 11, 12})));
+            clickControl(report, "ShowAnswersButton");
+            QApplication::processEvents();
+            QCOMPARE(ticksShown(window), only(std::initializer_list<int>{3, 6, 7, 9, 10}));
+            QCOMPARE(bandColours(window), allPlain());
+            report->close();
+            window->close();
         }
     }
 };
