@@ -54,8 +54,10 @@ for n in "${exercises[@]}"; do
     done
 done
 
-echo "report: repeat openings and input ($samples samples)" >&2
-"$bench/sonorix_bench_open_and_input" --iterations "$samples" 2>/dev/null >"$out/open.txt"
+# Repeat openings take 2 to 5 ms: their medians need more samples than the rest.
+repeatSamples=$((samples > 51 ? samples : 51))
+echo "report: repeat openings and input ($repeatSamples samples)" >&2
+"$bench/sonorix_bench_open_and_input" --iterations "$repeatSamples" 2>/dev/null >"$out/open.txt"
 
 echo "report: instructions (callgrind, offscreen)" >&2
 count() {  # name figure exercise [file]
@@ -119,7 +121,8 @@ goal() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "yes" : "no") 
     echo "opening in a fresh process, once the menu had its first frame and the"
     echo "moment a pupil takes to choose (\`pupilPause\` in \`bench/FrameTiming\`);"
     echo "the floor's first opening is in a fresh process too. *Repeat*: later"
-    echo "openings, each from a fresh menu, against the floor's."
+    echo "openings, each from a fresh menu, against the floor's (medians of"
+    echo "$repeatSamples, as are the inputs)."
     echo
     echo "| exercise | first | floor first | first, instructions | floor | repeat | floor | ratio | repeat, instructions | floor | ratio |"
     echo "|---|---|---|---|---|---|---|---|---|---|---|"
