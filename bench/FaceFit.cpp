@@ -24,6 +24,8 @@
 #include "shell/ResultsWindow.h"
 #include "widgets/Look.h"
 
+#include "ui/ShownText.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,15 +179,6 @@ Shown textOf(const QString& window, const QWidget* control, const QString& text,
                  vertical & Qt::AlignVertical_Mask, false, std::nullopt};
 }
 
-// A button's caption as drawn: "&Да" underlines the Д and shows no ampersand.
-QString shownText(QString caption)
-{
-    caption.replace(QLatin1String("&&"), QStringLiteral("\u0001"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QChar(1), QLatin1Char('&'));
-    return caption;
-}
-
 // Every control that shows a text in one window, with the room it has for it.
 void collect(const QString& window, QWidget* top, std::vector<Shown>& out)
 {
@@ -211,22 +204,8 @@ void collect(const QString& window, QWidget* top, std::vector<Shown>& out)
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             if (button->text().isEmpty())
                 continue;
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-            if (auto* push = qobject_cast<QPushButton*>(button)) {
-                if (push->autoDefault())
-                    option.features |= QStyleOptionButton::AutoDefaultButton;
-                if (push->isDefault())
-                    option.features |= QStyleOptionButton::DefaultButton;
-            } else if (qobject_cast<QCheckBox*>(button)) {
-                contents = QStyle::SE_CheckBoxContents;
-            } else if (qobject_cast<QRadioButton*>(button)) {
-                contents = QStyle::SE_RadioButtonContents;
-            }
-            const QRect area = style->subElementRect(contents, &option, button);
-            out.push_back(textOf(window, button, shownText(button->text()), button->font(), area.width(), area.height()));
+            const QRect area = test::buttonTextArea(button);
+            out.push_back(textOf(window, button, test::shownText(button->text()), button->font(), area.width(), area.height()));
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             if (!group->title().isEmpty())  // the caption stands 8 px in from either side of the frame
                 out.push_back(textOf(window, group, group->title(), group->font(), group->width() - 16));
@@ -306,11 +285,8 @@ Question ask(const QString& text, const QFont& font, std::vector<Shown>* out, co
     }
     if (out)
         for (QPushButton* button : box.findChildren<QPushButton*>()) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const qreal room = box.style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-            out->push_back(textOf(window, button, shownText(button->text()), button->font(), room));
+            const qreal room = test::buttonTextArea(button).width();
+            out->push_back(textOf(window, button, test::shownText(button->text()), button->font(), room));
         }
     box.hide();
     return question;

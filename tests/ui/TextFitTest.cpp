@@ -3,6 +3,7 @@
 // scale factors 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR).
 
 #include "Driver.h"
+#include "ShownText.h"
 
 #include "exercises/Exercises.h"
 #include "rules/Acceptance.h"
@@ -24,7 +25,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
@@ -55,15 +55,6 @@ struct Line {
     // A wrapped text needs only its widest line.
     std::optional<qreal> wrappedWidth = std::nullopt;
 };
-
-QString shownText(QString caption)
-{
-    // "&Да" draws as "Да" with the Д underlined.
-    caption.replace(QLatin1String("&&"), QStringLiteral("\u0001"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QChar(1), QLatin1Char('&'));
-    return caption;
-}
 
 // Why a line does not fit, or nothing.
 QString shortfall(const Line& line)
@@ -109,25 +100,6 @@ QRectF labelRoom(const QLabel* label)
     return room;
 }
 
-QRectF buttonRoom(QAbstractButton* button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (auto* push = qobject_cast<QPushButton*>(button)) {
-        if (push->autoDefault())
-            option.features |= QStyleOptionButton::AutoDefaultButton;
-        if (push->isDefault())
-            option.features |= QStyleOptionButton::DefaultButton;
-    } else if (qobject_cast<QCheckBox*>(button)) {
-        contents = QStyle::SE_CheckBoxContents;
-    } else if (qobject_cast<QRadioButton*>(button)) {
-        contents = QStyle::SE_RadioButtonContents;
-    }
-    return button->style()->subElementRect(contents, &option, button);
-}
-
 // The widest line of a wrapped text, laid out as its label lays it out.
 qreal widestWrappedLine(const QLabel* label, QStringList* lines = nullptr)
 {
@@ -167,7 +139,7 @@ std::vector<Line> linesOf(QWidget* window)
             lines.push_back(Line{name, label->text(), label->font(), labelRoom(label), label->alignment()});
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             if (!button->text().isEmpty())
-                lines.push_back(Line{name, shownText(button->text()), button->font(), buttonRoom(button)});
+                lines.push_back(Line{name, shownText(button->text()), button->font(), QRectF(buttonTextArea(button))});
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             // The caption stands 8 px in from either side of the frame.
             if (!group->title().isEmpty())

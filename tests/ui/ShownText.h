@@ -1,0 +1,18 @@
+#pragma once
+// Where a control draws its text and what it draws, as the style lays it
+// out: the texts tests and the face benchmark measure against their room.
+
+#include <QRect>
+#include <QString>
+
+class QAbstractButton;
+
+namespace sonorix::test {
+
+// A caption as drawn: "&Да" underlines the Д and shows no ampersand.
+QString shownText(QString caption);
+
+// The part of a push button, check box or radio button its caption is drawn in.
+QRect buttonTextArea(const QAbstractButton* button);
+
+}  // namespace sonorix::test
