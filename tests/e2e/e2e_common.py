@@ -8,6 +8,11 @@ import time
 
 TIMEOUT = 30.0  # generous: a loaded machine, strace and a sanitizer build are slow
 
+# The main menu's buttons, in its client area: "СТАРТ" at (35, 355) and
+# "ВЫХОД" at (163, 355), 120 × 42 each.
+MENU_START = (95, 376)
+MENU_EXIT = (223, 376)
+
 
 def fail(message):
     print("%s: %s" % (os.path.splitext(os.path.basename(sys.argv[0]))[0], message), file=sys.stderr)
@@ -123,6 +128,24 @@ def raise_window(window, shown):
         order = [w for w in stacking() if w == window or w in shown]
         return True if order and order[-1] == window else None
     wait_for("window %s on top" % window, on_top)
+
+
+def click(window, point):
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"],
+                   check=True)
+
+
+def end_with_exit(program, menu):
+    """Brings the menu over the program's other windows, presses "ВЫХОД" and
+    waits for the program to end well."""
+    raise_window(menu, program_windows())
+    click(menu, MENU_EXIT)
+    try:
+        code = program.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        fail("the program did not end on ВЫХОД")
+    if code != 0:
+        fail("the program ended with %d" % code)
 
 
 def program_windows():

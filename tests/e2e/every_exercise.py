@@ -16,17 +16,15 @@ import tempfile
 import time
 
 
-from e2e_common import (TIMEOUT, application_of, descendants, expect_soon, fail, program_windows, raise_window,
-                        showing, wait_for, window_of, x_window)
+from e2e_common import (MENU_START, TIMEOUT, application_of, descendants, end_with_exit, expect_soon, fail,
+                        program_windows, raise_window, showing, wait_for, window_of, x_window)
 
 KEY_DELAY_MS = 10
 
 # How many items each exercise has: a full answer gets all of them right.
 ITEM_TOTALS = {1: 7, 2: 13, 3: 12, 4: 7, 5: 5, 6: 19, 7: 12, 8: 8, 9: 7, 10: 5, 11: 16, 12: 24}
 
-MENU_START = (95, 376)
-MENU_EXIT = (223, 376)
-MENU_RESULTS = (351, 376)
+MENU_RESULTS = (351, 376)  # "РЕЗУЛЬТАТЫ"
 
 # Qt's key names where xdotool's keysym names differ.
 XDOTOOL_KEYS = {"PgUp": "Prior", "PgDown": "Next", "Esc": "Escape", "Enter": "KP_Enter",
@@ -164,14 +162,7 @@ def run_every_exercise(program, app, exercises):
             fail("the results grid reads %r" % read())
         time.sleep(0.1)
 
-    raise_window(menu_window, shown_windows())
-    click(menu_window, MENU_EXIT)
-    try:
-        code = program.wait(timeout=TIMEOUT)
-    except subprocess.TimeoutExpired:
-        fail("the program did not end on ВЫХОД")
-    if code != 0:
-        fail("the program ended with %d" % code)
+    end_with_exit(program, menu_window)
 
 
 def main(exe, keyscript):

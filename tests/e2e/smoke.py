@@ -9,10 +9,8 @@ import os
 import subprocess
 import sys
 
-from e2e_common import TIMEOUT, fail, program_windows, raise_window, wait_drawn, wait_for, x_window
+from e2e_common import MENU_START, click, end_with_exit, fail, wait_drawn, wait_for, x_window
 
-MENU_START = (95, 376)  # "СТАРТ" at client (35, 355), 120 × 42; the first exercise is selected
-MENU_EXIT = (223, 376)  # "ВЫХОД" at client (163, 355)
 MENU_BACKGROUND = (5, 60)
 WINDOW_COLOUR = 0xF0CAA6
 RUNNING = "Упражнение 1. Время выполнения "
@@ -23,11 +21,6 @@ def title(window):
     return result.stdout.rstrip("\n") if result.returncode == 0 else None
 
 
-def click(window, point):
-    subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"],
-                   check=True)
-
-
 def main(exe):
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
@@ -35,7 +28,7 @@ def main(exe):
     try:
         menu = wait_for("the main menu", lambda: x_window("^sonorix$", "--classname"))
         wait_drawn("the main menu", menu, MENU_BACKGROUND, WINDOW_COLOUR)
-        click(menu, MENU_START)
+        click(menu, MENU_START)  # the first exercise is selected
         exercise = wait_for("an exercise window after СТАРТ", lambda: x_window("^Упражнение 1"))
         first = title(exercise)
         if first != "Упражнение 1" and not first.startswith(RUNNING):
@@ -44,14 +37,7 @@ def main(exe):
                            lambda: (lambda t: t if t and t.startswith(RUNNING) else None)(title(exercise)))
 
         # The exercise window lies over the menu, so the menu comes to the front first.
-        raise_window(menu, program_windows())
-        click(menu, MENU_EXIT)
-        try:
-            code = program.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            fail("the program did not end on ВЫХОД")
-        if code != 0:
-            fail("the program ended with %d" % code)
+        end_with_exit(program, menu)
     finally:
         if program.poll() is None:
             program.kill()
