@@ -27,7 +27,6 @@
 #include "ui/ShownText.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -38,10 +37,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRawFont>
 #include <QStyle>
-#include <QStyleOption>
 #include <QTableWidget>
 #include <QTextLayout>
 
@@ -210,16 +207,9 @@ void collect(const QString& window, QWidget* top, std::vector<Shown>& out)
             if (!group->title().isEmpty())  // the caption stands 8 px in from either side of the frame
                 out.push_back(textOf(window, group, group->title(), group->font(), group->width() - 16));
         } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-            QStyleOptionComboBox option;
-            option.initFrom(list);
-            option.editable = false;
-            option.frame = list->hasFrame();
-            option.subControls = QStyle::SC_All;
-            // The closed list draws its entry one pixel in from either side of the field.
-            const QRect field =
-                style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            const QRect area = test::listEntryArea(list);
             for (int i = 0; i < list->count(); ++i) {
-                Shown shown = textOf(window, list, list->itemText(i), list->font(), field.width() - 2, field.height());
+                Shown shown = textOf(window, list, list->itemText(i), list->font(), area.width(), area.height());
                 shown.control += QStringLiteral(" entry %1").arg(i + 1);
                 out.push_back(shown);
             }

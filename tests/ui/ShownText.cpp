@@ -1,10 +1,12 @@
 #include "ShownText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 namespace sonorix::test {
 
@@ -33,6 +35,18 @@ QRect buttonTextArea(const QAbstractButton* button)
         contents = QStyle::SE_RadioButtonContents;
     }
     return button->style()->subElementRect(contents, &option, button);
+}
+
+QRect listEntryArea(const QComboBox* list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    return list->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+        .adjusted(1, 0, -1, 0);
 }
 
 }  // namespace sonorix::test

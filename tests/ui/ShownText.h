@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QComboBox;
 
 namespace sonorix::test {
 
@@ -14,5 +15,8 @@ QString shownText(QString caption);
 
 // The part of a push button, check box or radio button its caption is drawn in.
 QRect buttonTextArea(const QAbstractButton* button);
+
+// The part of a closed list its entry is drawn in: a pixel in from either side of its field.
+QRect listEntryArea(const QComboBox* list);
 
 }  // namespace sonorix::test

@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextLayout>
@@ -146,17 +145,9 @@ std::vector<Line> linesOf(QWidget* window)
                 lines.push_back(Line{name, group->title(), group->font(), QRectF(8, 0, group->width() - 16, 0),
                                      Qt::AlignTop, false});
         } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-            QStyleOptionComboBox option;
-            option.initFrom(list);
-            option.editable = false;
-            option.frame = list->hasFrame();
-            option.subControls = QStyle::SC_All;
-            // The closed list draws its entry a pixel in from either side of its field.
-            const QRect field =
-                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
             for (int i = 0; i < list->count(); ++i)
                 lines.push_back(Line{name + QStringLiteral(" entry %1").arg(i + 1), list->itemText(i), list->font(),
-                                     QRectF(field).adjusted(1, 0, -1, 0)});
+                                     QRectF(listEntryArea(list))});
         } else if (auto* grid = qobject_cast<QTableWidget*>(control)) {
             // A cell draws its text inside a focus margin, elided to the cell
             // less its grid line; the viewport clips it on the right.
