@@ -152,6 +152,23 @@ void TextLabel::setChosen(bool chosen)
     QAccessible::updateAccessibility(&selected);
 }
 
+// QLabel gives a label that takes focus a rich-text document, made when it
+// is polished and again when it gets focus, and then draws its text through
+// it. A plate's text is plain and never selectable: it is drawn as any other
+// label's, and the window does not build a document for each of its plates.
+bool TextLabel::event(QEvent* event)
+{
+    if (event->type() != QEvent::Polish || focusPolicy() == Qt::NoFocus)
+        return QLabel::event(event);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = QLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
+}
+
+void TextLabel::focusInEvent(QFocusEvent* event) { QFrame::focusInEvent(event); }
+
 void TextLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void TextLabel::mouseReleaseEvent(QMouseEvent* event)
