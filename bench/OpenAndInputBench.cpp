@@ -5,6 +5,8 @@
 //
 //   sonorix_bench_open_and_input [--iterations N]   (30 samples unless given)
 //   sonorix_bench_open_and_input --smoke            every figure once, quickly
+//   sonorix_bench_open_and_input --exercise N       exercise N's figures alone (with
+//                                                   --iterations or --smoke as above)
 //   sonorix_bench_open_and_input --first N          the first opening of exercise N
 //                                                   in this process, once
 //   sonorix_bench_open_and_input --floor-of N FILE  writes exercise N's floor to FILE
@@ -99,9 +101,13 @@ Control* firstShown(QWidget* window)
     return nullptr;
 }
 
-int windowFigures(int iterations)
+// Every exercise's figures, or only exercise `only`'s.
+int windowFigures(int iterations, int only)
 {
-    const std::vector<int> exercises = exercisesWithWindows();
+    const std::vector<int> withWindows = exercisesWithWindows();
+    if (only && std::find(withWindows.begin(), withWindows.end(), only) == withWindows.end())
+        fail("no such exercise with a window");
+    const std::vector<int> exercises = only ? std::vector<int>{only} : withWindows;
     {
         const std::unique_ptr<MainMenu> menu = openMenu();
         const qsizetype programControls = floorOf(*menu).controls.size();
@@ -111,8 +117,8 @@ int windowFigures(int iterations)
         if (programControls != floorControls)
             fail("the floor menu no longer has the main menu's controls: update floorMenu()");
     }
-    std::printf("exercises with a window: %zu of %d; %d samples each; ms\n", exercises.size(), ExerciseCount,
-                iterations);
+    std::printf("exercises with a window: %zu of %d, measured here: %zu; %d samples each; ms\n", withWindows.size(),
+                ExerciseCount, exercises.size(), iterations);
     std::printf("%-44s %9s %9s %9s %9s %6s\n", "figure", "median", "first", "floor", "f.first", "ratio");
 
     for (int n : exercises) {
@@ -199,5 +205,9 @@ int main(int argc, char* argv[])
         return writeFloor(std::atoi(argv[2]), argv[3]);
     if (mode == "--floor-first")
         return firstFloorOpening(argv[2]);
-    return windowFigures(iterations);
+    int only = 0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--exercise")
+            only = std::atoi(argv[i + 1]);
+    return windowFigures(iterations, only);
 }

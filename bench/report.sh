@@ -56,8 +56,13 @@ done
 
 # Repeat openings take 2 to 5 ms: their medians need more samples than the rest.
 repeatSamples=$((samples > 51 ? samples : 51))
-echo "report: repeat openings and input ($repeatSamples samples)" >&2
-"$bench/sonorix_bench_open_and_input" --iterations "$repeatSamples" 2>/dev/null >"$out/open.txt"
+# Each exercise in a process of its own: after a thousand openings of the
+# others, a process's heap is no longer a pupil's run, and an exercise's
+# figure came to depend on how many had been measured before it.
+echo "report: repeat openings and input ($repeatSamples samples, a process each)" >&2
+for n in "${exercises[@]}"; do
+    "$bench/sonorix_bench_open_and_input" --iterations "$repeatSamples" --exercise "$n" 2>/dev/null >>"$out/open.txt"
+done
 
 echo "report: instructions (callgrind, offscreen)" >&2
 count() {  # name figure exercise [file]
@@ -121,8 +126,8 @@ goal() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "yes" : "no") 
     echo "opening in a fresh process, once the menu had its first frame and the"
     echo "moment a pupil takes to choose (\`pupilPause\` in \`bench/FrameTiming\`);"
     echo "the floor's first opening is in a fresh process too. *Repeat*: later"
-    echo "openings, each from a fresh menu, against the floor's (medians of"
-    echo "$repeatSamples, as are the inputs)."
+    echo "openings, each from a fresh menu, against the floor's, in one process"
+    echo "for each exercise (medians of $repeatSamples, as are the inputs)."
     echo
     echo "| exercise | first | floor first | first, instructions | floor | repeat | floor | ratio | repeat, instructions | floor | ratio |"
     echo "|---|---|---|---|---|---|---|---|---|---|---|"
