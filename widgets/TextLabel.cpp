@@ -85,7 +85,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
-    : QLabel(parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
+    : QLabel(parent)
 {
     setObjectName(QString::fromLatin1(name));
     apply(text, look);
@@ -93,7 +93,7 @@ TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Pla
 }
 
 TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Point at, const TextLook& look)
-    : QLabel(parent), drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
+    : QLabel(parent)
 {
     setObjectName(QString::fromLatin1(name));
     apply(text, look);

@@ -66,7 +66,7 @@ protected:
 private:
     void apply(const QString& text, const TextLook& look);
     bool describeLook(LookKey& key) const;
-    DrawnOnce drawnOnce_;
+    DrawnOnce drawnOnce_{this, [this](LookKey& key) { return describeLook(key); }};
 
     VerdictSign sign_ = VerdictSign::None;
     bool chosen_ = false;
