@@ -114,7 +114,6 @@ bool exerciseHasWindow(int n)
 {
     struct NoHost : ExerciseHost {
         void acceptAnswers(ExerciseWindow&) override {}
-        bool latestReportShowsErrors() const override { return false; }
         SharedStates& sharedStates() override { return states; }
         SharedStates states;
     } host;

@@ -44,7 +44,7 @@ void pressOutsideSlots(benchmark::State& state)
 BENCHMARK(pressOutsideSlots);
 
 // Everything "ПРИНЯТЬ" asks of the table for each of the twelve exercises:
-// the completeness test, the result text, the report's caption and the
+// the result text, the report's caption and the
 // way back from that caption to the exercise.
 void acceptanceTable(benchmark::State& state)
 {
@@ -52,7 +52,6 @@ void acceptanceTable(benchmark::State& state)
     for (auto _ : state) {
         for (int n = 1; n <= ExerciseCount; ++n) {
             const int total = itemTotal(n);
-            benchmark::DoNotOptimize(isComplete(n, std::uint8_t(total)));
             benchmark::DoNotOptimize(resultString(total - 1, total, durationText(205'000, format)));
             benchmark::DoNotOptimize(exerciseOfCaption(reportCaption(n)));
         }

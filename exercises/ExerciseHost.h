@@ -16,8 +16,6 @@ public:
     virtual ~ExerciseHost() = default;
     // "ПРИНЯТЬ": judge the window's attempt and report on it.
     virtual void acceptAnswers(ExerciseWindow& window) = 0;
-    // Whether the report created last has its errors shown (the links exercise colours by it).
-    virtual bool latestReportShowsErrors() const = 0;
     virtual SharedStates& sharedStates() = 0;
     // What the "▶" controls play through; null when the run offers no sound
     // (--no-sound, no sound font, or no audio output found).

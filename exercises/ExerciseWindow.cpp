@@ -1,6 +1,5 @@
 #include "exercises/ExerciseWindow.h"
 
-#include "rules/Acceptance.h"
 #include "widgets/Look.h"
 #include "widgets/TextLabel.h"
 
@@ -29,7 +28,50 @@ ExerciseWindow::ExerciseWindow(ExerciseHost& host, int number, const ExerciseLay
     connect(acceptButton_, &QPushButton::clicked, this, [this] { host_.acceptAnswers(*this); });
 }
 
-bool ExerciseWindow::complete() const { return isComplete(number_, answeredCount()); }
+void ExerciseWindow::showErrors(const JudgedAnswers& judged)
+{
+    putStanding(judged.standing);
+    markVerdicts(judged.verdicts);
+    verdictsShown_ = true;
+}
+
+void ExerciseWindow::showAnswers()
+{
+    unmarkVerdicts();
+    verdictsShown_ = false;
+    putStanding(key());
+}
+
+void ExerciseWindow::restartInPlace()
+{
+    unmarkVerdicts();
+    verdictsShown_ = false;
+    resetAnswers();
+}
+
+void ExerciseWindow::pupilAnswered()
+{
+    if (verdictsShown_) {
+        unmarkVerdicts();
+        verdictsShown_ = false;
+    }
+    emit answerChanged();
+}
+
+void ExerciseWindow::beginAttempt(SteadyTime start)
+{
+    attemptStart_ = start;
+    attemptRunning_ = true;
+}
+
+std::vector<Place> ExerciseWindow::answerPlaces() const
+{
+    std::vector<Place> places;
+    for (const QWidget* control : tabStops_)
+        if (!control->isHidden())
+            places.push_back(Place{control->x(), control->y(), control->width(), control->height()});
+    return places;
+}
 
 SlotKey* ExerciseWindow::addSlotKey(int number, const QString& accessibleName, Outline outline)
 {

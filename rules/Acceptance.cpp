@@ -2,18 +2,6 @@
 
 namespace sonorix {
 
-bool isComplete(int exercise, std::uint8_t answeredCount, int platesOnSlots)
-{
-    const CatalogueEntry& row = catalogueEntry(exercise);
-    switch (row.completeness) {
-    case Completeness::Exactly: return answeredCount == row.itemTotal;
-    case Completeness::AtLeast: return answeredCount >= row.itemTotal;
-    case Completeness::Always: return true;
-    case Completeness::EveryPlateOnASlot: return platesOnSlots == row.itemTotal;
-    }
-    return false;
-}
-
 std::string resultString(int correctCount, int total, std::string_view elapsedText)
 {
     std::string text = std::to_string(correctCount);
@@ -42,6 +30,11 @@ std::string runningTitle(int exercise, std::string_view elapsedText)
     text += ". Время выполнения ";
     text += elapsedText;
     return text;
+}
+
+std::string repeatTitle(int exercise, std::string_view elapsedText)
+{
+    return runningTitle(exercise, elapsedText) + " (повтор: результат не заменит первый)";
 }
 
 Results::Results() { results_.fill(std::string(NoResult)); }

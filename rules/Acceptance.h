@@ -1,20 +1,15 @@
 #pragma once
-// What "ПРИНЯТЬ" decides from the catalogue: whether an attempt is complete,
-// and the texts the titles, the report and the results table show.
+// The texts the titles, the report and the results table show, and the
+// results of the run.
 
 #include "rules/Catalogue.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace sonorix {
-
-// `platesOnSlots` counts only for an exercise complete when every plate
-// stands on a slot.
-bool isComplete(int exercise, std::uint8_t answeredCount, int platesOnSlots = 0);
 
 // "5 из 7 за 0:03:25"
 std::string resultString(int correctCount, int itemTotal, std::string_view elapsedText);
@@ -27,6 +22,9 @@ std::optional<int> exerciseOfCaption(std::string_view caption);
 
 std::string exerciseTitle(int exercise);                                      // "Упражнение 8"
 std::string runningTitle(int exercise, std::string_view elapsedText);         // "Упражнение 8. Время выполнения 0:01:02"
+// The title of an attempt made after the exercise's result was recorded: the
+// pupil is told that this one will not replace it.
+std::string repeatTitle(int exercise, std::string_view elapsedText);
 
 inline constexpr std::string_view NoResult = "-";
 

@@ -1,25 +1,21 @@
 #include "rules/BoxRules.h"
 
-#include <algorithm>
-#include <cassert>
-
 namespace sonorix {
 
-BoxRules::BoxRules(std::span<const bool> key) : key_(key), itemRight_(key.size(), false) {}
-
-int BoxRules::accept(std::span<const bool> ticks)
+Standing BoxRules::key() const
 {
-    assert(ticks.size() == key_.size());
-    const std::size_t judged = std::min(ticks.size(), key_.size());
-    for (std::size_t i = 0; i < judged; ++i)
-        if (ticks[i] == key_[i])
-            itemRight_[i] = true;
-    return correctCount();
+    Standing key;
+    for (bool ticked : key_)
+        key.push_back(ticked ? Ticked : Unticked);
+    return key;
 }
 
-int BoxRules::correctCount() const
+Verdicts BoxRules::judge(const Standing& ticks) const
 {
-    return static_cast<int>(std::count(itemRight_.begin(), itemRight_.end(), true));
+    Verdicts verdicts;
+    for (std::size_t i = 0; i < key_.size(); ++i)
+        verdicts.right.push_back(i < ticks.size() && (ticks[i] == Ticked) == key_[i]);
+    return verdicts;
 }
 
 }  // namespace sonorix

@@ -1,33 +1,31 @@
 #pragma once
-// The rules of the check-box exercise: every box is one answer, right when it
-// is in its right state (ticked or not) at an acceptance. A box once found
-// right stays right in its window, whatever the pupil ticks afterwards.
+// The rules of the check-box exercise: every box is one answer, right when
+// its tick (ticked or not) is the key's when "ПРИНЯТЬ" is pressed.
+
+#include "rules/Standing.h"
 
 #include <span>
-#include <vector>
 
 namespace sonorix {
+
+constexpr int Unticked = 0;
+constexpr int Ticked = 1;
 
 class BoxRules {
 public:
     // key[i]: whether box i is right ticked. The rules keep a view of it.
-    explicit BoxRules(std::span<const bool> key);
+    explicit BoxRules(std::span<const bool> key) : key_(key) {}
 
     int boxCount() const { return static_cast<int>(key_.size()); }
-    bool rightTick(int box) const { return key_[index(box)]; }
+    bool rightTick(int box) const { return key_[static_cast<std::size_t>(box)]; }
 
-    // "ПРИНЯТЬ": every box whose tick matches the key sets its flag; a box in
-    // its wrong state keeps the flag it had. Gives CorrectCount.
-    int accept(std::span<const bool> ticks);
-
-    bool itemRight(int box) const { return itemRight_[index(box)]; }
-    int correctCount() const;
+    // By box: Ticked or Unticked.
+    Standing key() const;
+    // By box.
+    Verdicts judge(const Standing& ticks) const;
 
 private:
-    static std::size_t index(int i) { return static_cast<std::size_t>(i); }
-
     std::span<const bool> key_;
-    std::vector<bool> itemRight_;
 };
 
 }  // namespace sonorix

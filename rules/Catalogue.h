@@ -17,50 +17,41 @@ enum class WayOfAnswering {
     Boxes,   // check boxes ticked
 };
 
-enum class Completeness {
-    Exactly,  // AnsweredCount must equal ItemTotal
-    AtLeast,  // AnsweredCount of ItemTotal or more
-    Always,   // no test and no question
-    // Every plate stands on a slot, however often any was moved: counting
-    // placements would lock out a pupil who corrects a plate.
-    EveryPlateOnASlot,
-};
-
 struct CatalogueEntry {
     int number;
     // Items 1 to 9 have three spaces after the number's full stop, 10 to 12 one.
     std::string_view menuText;
     WayOfAnswering way;
     int itemTotal;
-    Completeness completeness;
-    std::string_view question;  // asked when the attempt is incomplete
+    // Asked when an item holds no answer; the boxes exercise is always complete and asks nothing.
+    std::string_view question;
 };
 
 inline constexpr std::string_view PlatesQuestion =
     "Вы расставили не все таблички! Хотите вернуться и расставить их?";
 
 inline constexpr std::array<CatalogueEntry, ExerciseCount> Catalogue{{
-    {1, "Упражнение 1.   Музыкальные инструменты.", WayOfAnswering::Plates, 7, Completeness::EveryPlateOnASlot,
+    {1, "Упражнение 1.   Музыкальные инструменты.", WayOfAnswering::Plates, 7,
      PlatesQuestion},
-    {2, "Упражнение 2.   Мастера и виды искусства.", WayOfAnswering::Links, 13, Completeness::Exactly,
+    {2, "Упражнение 2.   Мастера и виды искусства.", WayOfAnswering::Links, 13,
      "Вы установили не все связи! Хотите вернуться и расставить их?"},
-    {3, "Упражнение 3.   Композиторы и их творения.", WayOfAnswering::Plates, 12, Completeness::Exactly,
+    {3, "Упражнение 3.   Композиторы и их творения.", WayOfAnswering::Plates, 12,
      PlatesQuestion},
-    {4, "Упражнение 4.   Художники и их творения.", WayOfAnswering::Lists, 7, Completeness::AtLeast,
+    {4, "Упражнение 4.   Художники и их творения.", WayOfAnswering::Lists, 7,
      "Вы указали не всех художников! Хотите вернуться и выбрать их?"},
-    {5, "Упражнение 5.   Музыкальные формы.", WayOfAnswering::Plates, 5, Completeness::AtLeast, PlatesQuestion},
-    {6, "Упражнение 6.   Симфонический оркестр.", WayOfAnswering::Lists, 19, Completeness::AtLeast,
+    {5, "Упражнение 5.   Музыкальные формы.", WayOfAnswering::Plates, 5, PlatesQuestion},
+    {6, "Упражнение 6.   Симфонический оркестр.", WayOfAnswering::Lists, 19,
      "Вы указали не все инструменты или указали один и тот же инструмент несколько раз! "
      "Хотите вернуться и указать их?"},
-    {7, "Упражнение 7.   Кружок \"Могучая кучка\".", WayOfAnswering::Boxes, 12, Completeness::Always, ""},
-    {8, "Упражнение 8.   Названия певческих голосов.", WayOfAnswering::Plates, 8, Completeness::Exactly,
+    {7, "Упражнение 7.   Кружок \"Могучая кучка\".", WayOfAnswering::Boxes, 12, ""},
+    {8, "Упражнение 8.   Названия певческих голосов.", WayOfAnswering::Plates, 8,
      PlatesQuestion},
-    {9, "Упражнение 9.   Средства музыкальной выразительности.", WayOfAnswering::Lists, 7, Completeness::AtLeast,
+    {9, "Упражнение 9.   Средства музыкальной выразительности.", WayOfAnswering::Lists, 7,
      "Вы указали не все средства музыкальной выразительности! Хотите вернуться и выбрать их?"},
-    {10, "Упражнение 10. Виды искусств.", WayOfAnswering::Plates, 5, Completeness::AtLeast, PlatesQuestion},
-    {11, "Упражнение 11. Музыкальные термины.", WayOfAnswering::Lists, 16, Completeness::AtLeast,
+    {10, "Упражнение 10. Виды искусств.", WayOfAnswering::Plates, 5, PlatesQuestion},
+    {11, "Упражнение 11. Музыкальные термины.", WayOfAnswering::Lists, 16,
      "Вы сопоставили не все термины! Хотите вернуться и указать их?"},
-    {12, "Упражнение 12. Русские композиторы.", WayOfAnswering::Lists, 24, Completeness::AtLeast,
+    {12, "Упражнение 12. Русские композиторы.", WayOfAnswering::Lists, 24,
      "Вы указали не всех композиторов! Хотите вернуться и указать их?"},
 }};
 

@@ -1,58 +1,71 @@
 #include "rules/ListRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace sonorix {
 
-ListRules::ListRules(const ListExercise& exercise, ListUnitState& unit) : exercise_(exercise), unit_(unit)
+ListRules::ListRules(const ListExercise& exercise) : exercise_(exercise)
 {
     assert(exercise.listCount() <= MaxLists && exercise.entryCount <= MaxEntries);
-    unit_ = ListUnitState{};
 }
 
-const AnswerGroup& ListRules::groupOf(int list) const
+bool ListRules::complete(const Standing& shown) const
 {
-    const auto found = std::find_if(exercise_.groups.begin(), exercise_.groups.end(),
-                                    [list](const AnswerGroup& group) { return group.holds(list); });
-    assert(found != exercise_.groups.end());
-    return *found;
-}
-
-void ListRules::pick(int list, int entry)
-{
-    assert(list >= 0 && list < listCount());
-    const bool picked = entry >= 0 && entry < exercise_.entryCount;
-    if (picked || exercise_.pickOfNothingCounts)
-        ++unit_.answered;  // 8 bits: wraps like the counter it models
-    if (!picked)
-        return;
-    if (exercise_.groups.empty()) {
-        if (entry == exercise_.rightEntries[index(list)])
-            itemRight_[index(list)] = true;
-        return;
+    if (shown.size() < index(listCount()))
+        return false;
+    for (int list = 0; list < listCount(); ++list)
+        if (!picked(shown[index(list)]))
+            return false;
+    if (!exercise_.entryOncePerGroup)
+        return true;
+    for (const AnswerGroup& group : exercise_.groups) {
+        std::array<bool, MaxEntries> seen{};
+        for (int list = group.firstList; list < group.firstList + group.listCount(); ++list) {
+            const std::size_t entry = index(shown[index(list)]);
+            if (seen[entry])
+                return false;
+            seen[entry] = true;
+        }
     }
-    // An entry credits its group once: a list picked with it later gets nothing.
-    if (entryTaken_[index(entry)])
-        return;
-    const std::span<const int> rights = groupOf(list).rightEntries;
-    if (std::find(rights.begin(), rights.end(), entry) == rights.end())
-        return;
-    itemRight_[index(list)] = true;
-    entryTaken_[index(entry)] = true;
+    return true;
 }
 
-int ListRules::correctCount() const
+Verdicts ListRules::judge(const Standing& shown) const
 {
-    return static_cast<int>(std::count(itemRight_.begin(), itemRight_.begin() + listCount(), true));
+    Verdicts verdicts;
+    verdicts.right.assign(index(listCount()), false);
+    const auto entryAt = [&](int list) { return index(list) < shown.size() ? shown[index(list)] : NoEntry; };
+    if (exercise_.groups.empty()) {
+        for (int list = 0; list < listCount(); ++list)
+            verdicts.right[index(list)] = entryAt(list) == exercise_.rightEntries[index(list)];
+        return verdicts;
+    }
+    for (const AnswerGroup& group : exercise_.groups) {
+        // A right entry shown in several lists of its group credits the first of them only.
+        std::array<bool, MaxEntries> credited{};
+        for (int list = group.firstList; list < group.firstList + group.listCount(); ++list) {
+            const int entry = entryAt(list);
+            if (!picked(entry) || credited[index(entry)])
+                continue;
+            if (std::find(group.rightEntries.begin(), group.rightEntries.end(), entry) == group.rightEntries.end())
+                continue;
+            credited[index(entry)] = true;
+            verdicts.right[index(list)] = true;
+        }
+    }
+    return verdicts;
 }
 
-int ListRules::answerEntry(int list) const
+Standing ListRules::key() const
 {
     if (exercise_.groups.empty())
-        return exercise_.rightEntries[index(list)];
-    const AnswerGroup& group = groupOf(list);
-    return group.rightEntries[index(list - group.firstList)];
+        return Standing(exercise_.rightEntries.begin(), exercise_.rightEntries.end());
+    Standing key;
+    for (const AnswerGroup& group : exercise_.groups)
+        key.insert(key.end(), group.rightEntries.begin(), group.rightEntries.end());
+    return key;
 }
 
 }  // namespace sonorix

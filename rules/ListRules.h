@@ -1,18 +1,18 @@
 #pragma once
 // The rules of the drop-down list exercises. Every list of an exercise offers
-// the same entries, a pick is judged by the entry's index, never its text, and
-// a list once credited stays credited whatever is picked in it later. A list
-// has either one right entry of its own, or belongs to an answer group: lists
-// that share a set of right entries, each of which credits only the first list
-// of the group picked with it.
+// the same entries, and a list is judged by the entry it shows when "ПРИНЯТЬ"
+// is pressed, by the entry's index, never its text. A list has either one
+// right entry of its own, or belongs to an answer group: lists that share a
+// set of right entries, each of which credits one list of the group only,
+// the first that shows it.
 
-#include <array>
-#include <cstdint>
+#include "rules/Standing.h"
+
 #include <span>
 
 namespace sonorix {
 
-constexpr int NoEntry = -1;  // what a list reports with nothing picked
+constexpr int NoEntry = NoAnswer;  // what a list shows with nothing picked
 constexpr int MaxLists = 24;
 constexpr int MaxEntries = 24;
 
@@ -29,8 +29,9 @@ struct ListExercise {
     std::span<const int> rightEntries;
     // Grouped lists: the groups in list order, together covering every list. Empty otherwise.
     std::span<const AnswerGroup> groups;
-    // Whether a change that leaves nothing selected still counts as a pick.
-    bool pickOfNothingCounts = true;
+    // Whether an entry shown twice in one group leaves the exercise incomplete,
+    // as its question tells the pupil.
+    bool entryOncePerGroup = false;
 
     constexpr int listCount() const
     {
@@ -40,37 +41,23 @@ struct ListExercise {
     }
 };
 
-// The part of an attempt that every window of one exercise shares; the run
-// keeps one per exercise and a new window resets it.
-struct ListUnitState {
-    std::uint8_t answered = 0;
-};
-
 class ListRules {
 public:
-    // Creating the rules is creating a window: the shared count starts afresh.
-    ListRules(const ListExercise& exercise, ListUnitState& unit);
-
-    // The pupil picked in list `list` (zero-based), which now shows `entry`.
-    void pick(int list, int entry);
+    explicit ListRules(const ListExercise& exercise);
 
     int listCount() const { return exercise_.listCount(); }
-    std::uint8_t answeredCount() const { return unit_.answered; }
-    int correctCount() const;
-    bool itemRight(int list) const { return itemRight_[index(list)]; }
-    // Grouped lists only: whether some list of the entry's group was credited with it.
-    bool entryTaken(int entry) const { return entryTaken_[index(entry)]; }
-    // The entry "Показать ответы" sets in the list.
-    int answerEntry(int list) const;
+    // Every list shows an entry, and, where the exercise asks it, none twice in a group.
+    bool complete(const Standing& shown) const;
+    // By list.
+    Verdicts judge(const Standing& shown) const;
+    // The entry "Показать ответы" sets in each list.
+    Standing key() const;
 
 private:
     static std::size_t index(int i) { return static_cast<std::size_t>(i); }
-    const AnswerGroup& groupOf(int list) const;
+    bool picked(int entry) const { return entry >= 0 && entry < exercise_.entryCount; }
 
     ListExercise exercise_;
-    ListUnitState& unit_;
-    std::array<bool, MaxLists> itemRight_{};
-    std::array<bool, MaxEntries> entryTaken_{};
 };
 
 }  // namespace sonorix

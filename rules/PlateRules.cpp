@@ -12,12 +12,12 @@ PlateRules::PlateRules(const PlateExercise& exercise, PlateUnitState& unit)
     unit_ = PlateUnitState{};
     standsOn_.fill(NoSlot);
     for (std::size_t p = 0; p < exercise_.plateTable.size(); ++p)
-        positions_[p] = exercise_.plateTable[p].home;
+        homes_[p] = exercise_.plateTable[p].home;
 }
 
 void PlateRules::choosePlate(int plate)
 {
-    if (plate >= 0 && index(plate) < exercise_.plateTable.size())
+    if (plate >= 0 && plate < plateCount())
         attempt().pending = plate;
 }
 
@@ -29,95 +29,90 @@ std::optional<int> PlateRules::slotAt(Point at) const
     return std::nullopt;
 }
 
+bool PlateRules::heldByAnother(int slot, int plate) const
+{
+    for (int p = 0; p < plateCount(); ++p)
+        if (p != plate && standsOn_[index(p)] == slot)
+            return true;
+    return false;
+}
+
 std::optional<Placement> PlateRules::press(Point at)
 {
     const std::optional<int> slot = slotAt(at);
     if (!slot)
         return std::nullopt;
     PlateUnitState& state = attempt();
-    const PlateOptions& options = exercise_.options;
-    if (options.slotsBecomeTaken && state.slotTaken[index(*slot)])
-        return std::nullopt;
     const int plate = state.pending;
     if (plate == NoPlate)
         return std::nullopt;
-
-    const SlotSpec& spec = exercise_.slotTable[index(*slot)];
-    const bool right = spec.takesAsRight(plate);
-    if (right) {
-        switch (options.credit) {
-        case Credit::PerSlot: slotRight_[index(*slot)] = true; break;
-        case Credit::PerPlate: plateRight_[index(plate)] = true; break;
-        case Credit::Standing: break;  // judged from where the plates stand
-        }
-    }
-    positions_[index(plate)] = spec.landing;
+    // Held only while a plate stands on it: a slot whose plate was moved away takes another.
+    if (exercise_.options.slotHoldsOnePlate && heldByAnother(*slot, plate))
+        return std::nullopt;
     standsOn_[index(plate)] = *slot;
-    ++unit_.answered;  // 8 bits: wraps like the counter it models
-    if (options.placingEndsPending)
+    if (exercise_.options.placingEndsPending)
         state.pending = NoPlate;
-    if (options.slotsBecomeTaken)
-        state.slotTaken[index(*slot)] = true;
-    return Placement{plate, *slot, right};
+    return Placement{plate, *slot};
 }
 
-bool PlateRules::slotRight(int slot) const
+Point PlateRules::platePosition(int plate) const
 {
-    if (exercise_.options.credit != Credit::Standing)
-        return slotRight_[index(slot)];
-    const SlotSpec& spec = exercise_.slotTable[index(slot)];
-    for (std::size_t p = 0; p < exercise_.plateTable.size(); ++p)
-        if (standsOn_[p] == slot && spec.takesAsRight(int(p)))
-            return true;
-    return false;
+    const int slot = standsOn_[index(plate)];
+    return slot == NoSlot ? homes_[index(plate)] : exercise_.slotTable[index(slot)].landing;
 }
 
-int PlateRules::correctCount() const
+void PlateRules::putStanding(const Standing& standing)
 {
-    switch (exercise_.options.credit) {
-    case Credit::PerSlot: return static_cast<int>(std::count(slotRight_.begin(), slotRight_.end(), true));
-    case Credit::PerPlate: return static_cast<int>(std::count(plateRight_.begin(), plateRight_.end(), true));
-    case Credit::Standing: {
-        int right = 0;
-        for (std::size_t s = 0; s < exercise_.slotTable.size(); ++s)
-            right += slotRight(int(s)) ? 1 : 0;
-        return right;
+    for (int p = 0; p < plateCount(); ++p) {
+        const int slot = index(p) < standing.size() ? standing[index(p)] : NoSlot;
+        standsOn_[index(p)] = slot >= 0 && slot < slotCount() ? slot : NoSlot;
     }
+}
+
+Standing PlateRules::key() const
+{
+    Standing key;
+    for (const PlateSpec& plate : exercise_.plateTable)
+        key.push_back(plate.answerSlot);
+    return key;
+}
+
+bool PlateRules::complete(const Standing& standing) const
+{
+    for (int s = 0; s < slotCount(); ++s)
+        if (std::find(standing.begin(), standing.end(), s) == standing.end())
+            return false;
+    return true;
+}
+
+bool PlateRules::standsRight(const Standing& standing, int plate) const
+{
+    const int slot = index(plate) < standing.size() ? standing[index(plate)] : NoSlot;
+    return slot >= 0 && slot < slotCount() && exercise_.slotTable[index(slot)].takesAsRight(plate);
+}
+
+Verdicts PlateRules::judge(const Standing& standing) const
+{
+    Verdicts verdicts;
+    if (exercise_.options.credit == Credit::PerPlate) {
+        for (int p = 0; p < plateCount(); ++p)
+            verdicts.right.push_back(standsRight(standing, p));
+        return verdicts;
     }
-    return 0;
-}
-
-int PlateRules::platesOnSlots() const
-{
-    const auto plates = standsOn_.begin() + std::ptrdiff_t(exercise_.plateTable.size());
-    return static_cast<int>(std::count_if(standsOn_.begin(), plates, [](int slot) { return slot != NoSlot; }));
-}
-
-bool PlateRules::showsAsRight(int plate) const
-{
-    if (exercise_.options.credit == Credit::PerPlate)
-        return plateRight(plate);
-    return slotRight(exercise_.plateTable[index(plate)].answerSlot);
-}
-
-void PlateRules::showAnswers()
-{
-    for (std::size_t p = 0; p < exercise_.plateTable.size(); ++p) {
-        const int answer = exercise_.plateTable[p].answerSlot;
-        positions_[p] = exercise_.slotTable[index(answer)].landing;
-        standsOn_[p] = answer;
-    }
+    verdicts.right.assign(exercise_.slotTable.size(), false);
+    for (int p = 0; p < plateCount(); ++p)
+        if (standsRight(standing, p))
+            verdicts.right[index(standing[index(p)])] = true;
+    return verdicts;
 }
 
 void PlateRules::restart(std::span<const Point> homes)
 {
     unit_ = PlateUnitState{};
     own_ = PlateUnitState{};
-    slotRight_ = {};
-    plateRight_ = {};
     standsOn_.fill(NoSlot);
     for (std::size_t p = 0; p < exercise_.plateTable.size() && p < homes.size(); ++p)
-        positions_[p] = homes[p];
+        homes_[p] = homes[p];
 }
 
 }  // namespace sonorix

@@ -13,6 +13,7 @@
 #include "sound/Player.h"
 #include "widgets/ListenButton.h"
 #include "widgets/Picture.h"
+#include "rules/WindowPlacement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -183,14 +184,37 @@ MainMenu::~MainMenu()
 
 ExerciseWindow* MainMenu::testForm(int exercise) const { return testForms_[std::size_t(exercise - 1)]; }
 
-std::string MainMenu::elapsedText() const { return sonorix::elapsedText(startTime_, clock_(), durationFormat_); }
+std::string MainMenu::elapsedText(const ExerciseWindow& window) const
+{
+    return sonorix::elapsedText(window.attemptStart(), clock_(), durationFormat_);
+}
 
+std::vector<ExerciseWindow*> MainMenu::exerciseWindows() const
+{
+    std::vector<ExerciseWindow*> windows;
+    for (const QPointer<QWidget>& window : windows_)
+        if (auto* exercise = qobject_cast<ExerciseWindow*>(window.data()))
+            windows.push_back(exercise);
+    return windows;
+}
+
+bool MainMenu::hasWork() const
+{
+    for (const CatalogueEntry& entry : Catalogue)
+        if (results_[entry.number] != NoResult)
+            return true;
+    const std::vector<ExerciseWindow*> windows = exerciseWindows();
+    return std::any_of(windows.begin(), windows.end(), [](const ExerciseWindow* w) { return w->hasAnswers(); });
+}
+
+// A new attempt in a new window, timed from now.
 ExerciseWindow* MainMenu::openExercise(int exercise)
 {
     ExerciseWindow* window = factory_(exercise, *this);
     if (!window)
         return nullptr;
     track(window);
+    window->beginAttempt(clock_());
     QPointer<ExerciseWindow>& slot = testForms_[std::size_t(exercise - 1)];
     QPointer<ExerciseWindow> replaced = slot;
     slot = window;
@@ -198,32 +222,65 @@ ExerciseWindow* MainMenu::openExercise(int exercise)
         releaseIfUnreachable(replaced);
     window->setWindowTitle(qs(exerciseTitle(exercise)));
     window->show();
+    startTimer();
     return window;
+}
+
+void MainMenu::startTimer()
+{
+    if (!timer_.isActive())
+        timer_.start();  // a running timer keeps its one-second count
 }
 
 void MainMenu::start()
 {
     const int exercise = exercises_->checkedId() + 1;
-    if (!openExercise(exercise))
-        return;  // that exercise has no window yet
-    startTime_ = clock_();
-    if (!timer_.isActive())
-        timer_.start();  // a running timer keeps its one-second count
+    // A window sent back to the menu with answers in it comes back as it
+    // was, its time running on: its work is not thrown away for a blank one.
+    if (ExerciseWindow* kept = testForm(exercise);
+        kept && kept->isHidden() && kept->attemptRunning() && kept->hasAnswers()) {
+        kept->show();
+        kept->raise();
+        kept->activateWindow();
+        return;
+    }
+    openExercise(exercise);
+}
+
+void MainMenu::showTitle(ExerciseWindow& window, const std::string& elapsed)
+{
+    const int exercise = window.number();
+    const bool repeat = results_[exercise] != NoResult && recordedBy_[std::size_t(exercise - 1)] != &window;
+    window.setWindowTitle(qs(repeat ? repeatTitle(exercise, elapsed) : runningTitle(exercise, elapsed)));
 }
 
 void MainMenu::tick()
 {
-    const int exercise = exercises_->checkedId() + 1;
-    if (ExerciseWindow* window = testForm(exercise))
-        window->setWindowTitle(qs(runningTitle(exercise, elapsedText())));
+    // Every attempt under way shows its own time, shown or hidden, whatever the menu selects.
+    for (ExerciseWindow* window : exerciseWindows())
+        if (window->attemptRunning())
+            showTitle(*window, elapsedText(*window));
+    stopTimerIfIdle();
+}
+
+void MainMenu::stopTimerIfIdle()
+{
+    const std::vector<ExerciseWindow*> windows = exerciseWindows();
+    if (std::none_of(windows.begin(), windows.end(), [](const ExerciseWindow* w) { return w->attemptRunning(); }))
+        timer_.stop();
 }
 
 void MainMenu::showResults()
 {
-    auto* window = new ResultsWindow(results_, pupilName_);
-    connect(window, &ResultsWindow::pupilNameEdited, this, &MainMenu::keepPupilName);
-    track(window);
-    window->show();
+    // One results window, kept current: shown again rather than one more copy.
+    if (!resultsWindow_) {
+        resultsWindow_ = new ResultsWindow(results_, pupilName_);
+        connect(resultsWindow_, &ResultsWindow::pupilNameEdited, this, &MainMenu::keepPupilName);
+        track(resultsWindow_);
+    }
+    resultsWindow_->show();
+    resultsWindow_->raise();
+    resultsWindow_->activateWindow();
 }
 
 void MainMenu::keepPupilName(const QString& name)
@@ -244,22 +301,32 @@ void MainMenu::showAbout()
 void MainMenu::acceptAnswers(ExerciseWindow& window)
 {
     const int exercise = window.number();
-    if (!window.complete()) {
+    // Judged by what stands in the window now.
+    const Standing standing = window.standing();
+    if (!window.complete(standing)) {
         const std::string_view text = catalogueEntry(exercise).question;
         QuestionBox question(QString::fromUtf8(text.data(), qsizetype(text.size())), &window);
         const QPointer<ExerciseWindow> asked = &window;
         const bool goBack = question.exec() == QMessageBox::Yes;
         if (goBack || !asked)
             return;
-        timer_.stop();
+        window.endAttempt();  // closed without being judged: a later "СТАРТ" begins afresh
+        stopTimerIfIdle();
         window.close();
         return;
     }
-    const std::string elapsed = elapsedText();
-    timer_.stop();
-    window.judge();
-    const int correct = window.correctCount();
+    const std::string elapsed = elapsedText(window);
+    JudgedAnswers judged{standing, window.judge(standing)};
+    const int correct = judged.verdicts.correct();
     const int total = itemTotal(exercise);
+    if (results_.recordFirst(exercise, resultString(correct, total, elapsed)))
+        recordedBy_[std::size_t(exercise - 1)] = &window;
+    // The first acceptance ends the attempt's time: the title keeps it, as the results do.
+    if (window.attemptRunning()) {
+        window.endAttempt();
+        showTitle(window, elapsed);
+        stopTimerIfIdle();
+    }
 
     auto* report = new ReportWindow;
     track(report);
@@ -268,13 +335,35 @@ void MainMenu::acceptAnswers(ExerciseWindow& window)
     if (previous)
         releaseIfUnreachable(previous);
     connect(report, &ReportWindow::actionRequested, this, &MainMenu::dispatch);
-    report->setCounts(correct, total - correct);
+    report->setJudged(std::move(judged));
     report->setWindowTitle(qs(reportCaption(exercise)));
+    placeReport(*report, window);
     report->show();
-    results_.recordFirst(exercise, resultString(correct, total, elapsed));
+    if (resultsWindow_)
+        resultsWindow_->showResults(results_);
 }
 
-bool MainMenu::latestReportShowsErrors() const { return report_ && report_->errorsShown(); }
+void MainMenu::placeReport(ReportWindow& report, const ExerciseWindow& window)
+{
+    const QScreen* screen = window.screen();
+    const QWindow* handle = window.windowHandle();
+    if (!screen || !handle)
+        return;
+    // Frames as the window manager gave the exercise window: the report gets the same.
+    const QMargins frame = handle->frameMargins();
+    const QRect outer = window.frameGeometry();
+    const QRect area = screen->availableGeometry();
+    std::vector<Place> answers;
+    for (const Place& place : window.answerPlaces()) {
+        const QPoint at = window.mapToGlobal(QPoint(place.left, place.top));
+        answers.push_back(Place{at.x(), at.y(), place.width, place.height});
+    }
+    const QSize size = report.size().grownBy(frame);
+    const Place at = placeBeside(Place{outer.x(), outer.y(), outer.width(), outer.height()},
+                                 Size{size.width(), size.height()},
+                                 Place{area.x(), area.y(), area.width(), area.height()}, answers);
+    report.setGeometry(QRect(QPoint(at.left + frame.left(), at.top + frame.top()), report.size()));
+}
 
 void MainMenu::dispatch(ReportWindow& report, ReportAction action)
 {
@@ -288,15 +377,16 @@ void MainMenu::dispatch(ReportWindow& report, ReportAction action)
     case ReportAction::RestartExercise:
         if (window->restartsInPlace()) {
             window->restartInPlace();
+            window->beginAttempt(clock_());
+            showTitle(*window, elapsedText(*window));
+            startTimer();
         } else {
             window->close();
             openExercise(*exercise);
         }
         break;
     case ReportAction::ShowErrors:
-        if (window->coloursByReport())
-            report.setErrorsShown(true);
-        window->showErrors();
+        window->showErrors(report.judged());
         break;
     case ReportAction::ShowAnswers:
         window->showAnswers();
@@ -343,14 +433,18 @@ bool MainMenu::confirmEnd()
     QMessageBox question(QMessageBox::Question, QString(),
                          QStringLiteral("Завершить работу? Результаты не сохраняются."),
                          QMessageBox::Yes | QMessageBox::No, this);
+    question.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
     question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;
 }
 
 void MainMenu::closeEvent(QCloseEvent* event)
 {
-    // On exam days a pupil's stray click or key must not lose the results.
-    if (kiosk_ && !confirmEnd()) {
+    // A stray click or key must not lose the pupil's answers and results;
+    // on exam days the run ends only when confirmed.
+    if ((kiosk_ || hasWork()) && !confirmEnd()) {
         event->ignore();
         return;
     }
@@ -412,9 +506,9 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 
 void MainMenu::releaseIfUnreachable(QWidget* window)
 {
-    // A hidden window that neither TestForms nor Report refers to can never be
+    // A hidden window that neither TestForms, Report nor the results refer to can never be
     // shown again, so it goes, and memory stays bounded however long the run.
-    if (window->isVisible() || window == report_.data())
+    if (window->isVisible() || window == report_.data() || window == resultsWindow_.data())
         return;
     for (const QPointer<ExerciseWindow>& form : testForms_)
         if (window == form.data())

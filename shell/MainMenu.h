@@ -1,10 +1,12 @@
 #pragma once
 // The main menu and the state of the run: the newest window of each
-// exercise, the first result of each, and the time of the last "СТАРТ".
+// exercise and the first result of each. Each window holds its own attempt,
+// timed from its own start.
 
 #include "rules/Acceptance.h"
 #include "rules/ElapsedTime.h"
 #include "shell/ReportWindow.h"
+#include "shell/ResultsWindow.h"
 #include "exercises/ExerciseHost.h"
 #include "exercises/Exercises.h"
 #include "sound/Player.h"
@@ -44,16 +46,19 @@ public:
 
     ExerciseWindow* testForm(int exercise) const;
     ReportWindow* latestReport() const { return report_; }
+    ResultsWindow* resultsWindow() const { return resultsWindow_; }
     const Results& results() const { return results_; }
     const QTimer& timer() const { return timer_; }
     // Whether what the menu renders ahead after its first frame is all ready.
     bool preparedAhead() const { return preparedAhead_; }
     // The pupil's name typed on a results window, kept for the run only.
     const QString& pupilName() const { return pupilName_; }
-    std::string elapsedText() const;
+    // The running time of the attempt a window holds.
+    std::string elapsedText(const ExerciseWindow& window) const;
+    // Whether the pupil has given any answer or has any result: ending the run then asks first.
+    bool hasWork() const;
 
     void acceptAnswers(ExerciseWindow& window) override;
-    bool latestReportShowsErrors() const override;
     SharedStates& sharedStates() override { return sharedStates_; }
 
     // The run plays the "▶" controls through this player; without it (the
@@ -80,9 +85,14 @@ private:
     void showResults();
     void keepPupilName(const QString& name);
     bool confirmEnd();
+    void showTitle(ExerciseWindow& window, const std::string& elapsed);
+    void placeReport(ReportWindow& report, const ExerciseWindow& window);
+    std::vector<ExerciseWindow*> exerciseWindows() const;
     void showAbout();
     void dispatch(ReportWindow& report, ReportAction action);
     ExerciseWindow* openExercise(int exercise);
+    void startTimer();
+    void stopTimerIfIdle();
     void track(QWidget* window);
     void releaseIfUnreachable(QWidget* window);
 
@@ -99,8 +109,11 @@ private:
 
     std::array<QPointer<ExerciseWindow>, ExerciseCount> testForms_;
     QPointer<ReportWindow> report_;
+    QPointer<ResultsWindow> resultsWindow_;
     Results results_;
-    SteadyTime startTime_{};
+    // The window whose acceptance recorded each exercise's result: any other
+    // attempt of it is told it will not replace that one.
+    std::array<QPointer<ExerciseWindow>, ExerciseCount> recordedBy_;
     SharedStates sharedStates_;
     QString pupilName_;
     bool kiosk_ = false;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace sonorix {
 
@@ -83,10 +84,13 @@ ReportWindow::ReportWindow() : QWidget(nullptr)
         close();
     });
     connect(errors, &QPushButton::clicked, this, [this] { emit actionRequested(*this, ReportAction::ShowErrors); });
-    connect(answers, &QPushButton::clicked, this, [this] {
-        errorsShown_ = false;
-        emit actionRequested(*this, ReportAction::ShowAnswers);
-    });
+    connect(answers, &QPushButton::clicked, this, [this] { emit actionRequested(*this, ReportAction::ShowAnswers); });
+}
+
+void ReportWindow::setJudged(JudgedAnswers judged)
+{
+    judged_ = std::move(judged);
+    setCounts(judged_.verdicts.correct(), judged_.verdicts.total() - judged_.verdicts.correct());
 }
 
 void ReportWindow::setCounts(int correct, int wrong)

@@ -2,6 +2,8 @@
 // The report of one acceptance: right and wrong counts, and three buttons
 // that act back on the exercise named by the report's own title.
 
+#include "rules/Standing.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -15,9 +17,11 @@ class ReportWindow : public QWidget {
 public:
     ReportWindow();
 
+    // The acceptance reported on: its counts are shown, and "Показать ошибки"
+    // brings back and marks the answers it judged.
+    void setJudged(JudgedAnswers judged);
+    const JudgedAnswers& judged() const { return judged_; }
     void setCounts(int correct, int wrong);
-    bool errorsShown() const { return errorsShown_; }
-    void setErrorsShown(bool shown) { errorsShown_ = shown; }
 
 signals:
     // Raised before the report's own follow-up (closing itself after a restart).
@@ -29,7 +33,7 @@ protected:
 private:
     QLabel* correct_;
     QLabel* wrong_;
-    bool errorsShown_ = false;
+    JudgedAnswers judged_;
 };
 
 }  // namespace sonorix

@@ -44,7 +44,7 @@ ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
     setBackground(this, NamedColour::InactiveCaption);
     setFont(uiFont(11));
 
-    auto* grid = new QTableWidget(Rows, 2, this);
+    auto* grid = grid_ = new QTableWidget(Rows, 2, this);
     grid->setObjectName(QStringLiteral("ResultsGrid"));
     grid->setAccessibleName(windowTitle());
     grid->setGeometry(16, 15, 230, 329);
@@ -121,6 +121,13 @@ ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
     setTabOrder(grid, name_);
     setTabOrder(name_, printButton);
     setTabOrder(printButton, copyButton);
+}
+
+void ResultsWindow::showResults(const Results& results)
+{
+    results_ = results;
+    for (int r = 1; r < Rows; ++r)
+        grid_->item(r, 1)->setText(QString::fromStdString(results[r]));
 }
 
 QString ResultsWindow::pupilName() const { return name_->text(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The results table: each exercise's first accepted result, as it stood
-// when the window was opened, with the pupil's name under it and the ways to
+// The results table: each exercise's first accepted result, kept current by
+// the run, with the pupil's name under it and the ways to
 // hand the results in: printed (or saved as a PDF from the print dialog) or
 // copied for a spreadsheet.
 
@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QTableWidget;
 
 namespace sonorix {
 
@@ -18,6 +19,9 @@ class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
     explicit ResultsWindow(const Results& results, const QString& pupilName = {});
+
+    // The run's results now: the table shows them.
+    void showResults(const Results& results);
 
     QString pupilName() const;
     // The name typed into another results window of the run.
@@ -41,6 +45,7 @@ protected:
 
 private:
     Results results_;
+    QTableWidget* grid_;
     QLineEdit* name_;
     PrinterChoice choosePrinter_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The right-answer marks beside the slots (exercises 1 and 3): hidden until
-// "Показать ошибки", then shown with what their ticks say put into words too.
+// "Показать ошибки", then shown ticked where the slot's answer is right, and
+// what they show put into words too. They show a verdict: the pupil cannot
+// tick them.
 
 #include "widgets/Mark.h"
 #include "rules/LayoutTables.h"
@@ -18,15 +20,15 @@ public:
     Mark* front() const { return marks_.front(); }
     std::size_t size() const { return marks_.size(); }
 
-    // Every mark shown, its tick told as "верно" or "неверно", an empty box crossed.
-    void show();
-    // Every mark hidden, its words and crosses gone with it; the ticks stay.
+    // Every mark shown, ticked by its slot's verdict, told as "верно" or
+    // "неверно", an empty box crossed.
+    void show(const std::vector<bool>& right);
+    // Every mark hidden and unticked, its words and crosses gone with it.
     void hide();
-    // Hidden and unticked, as at the start of an attempt.
-    void reset();
 
 private:
     std::vector<Mark*> marks_;
+    std::vector<bool> right_;
 };
 
 }  // namespace sonorix

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include <utility>
@@ -134,12 +135,40 @@ void DropDownList::paintEvent(QPaintEvent*)
 
 void DropDownList::wheelEvent(QWheelEvent* event)
 {
-    // Turning the wheel over a list the pupil is not working in must not change an answer.
-    if (!hasFocus()) {
-        event->ignore();
-        return;
+    // A turn of the wheel is no answer: a closed list keeps its entry, and
+    // the window gets the wheel.
+    event->ignore();
+}
+
+void DropDownList::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that would step a closed list through its entries open it
+    // instead: the entry is picked in the open list, by Return or a click,
+    // and walking past the others picks none of them.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            showPopup();
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        if (const QString text = event->text(); !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()) {
+            // Typing finds an entry in the open list, as it would in the closed one.
+            showPopup();
+            view()->keyboardSearch(text);
+            event->accept();
+            return;
+        }
+        break;
     }
-    QComboBox::wheelEvent(event);
+    QComboBox::keyPressEvent(event);
 }
 
 }  // namespace sonorix

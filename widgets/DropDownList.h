@@ -9,8 +9,9 @@
 
 namespace sonorix {
 
-// A pick-only list: the pupil chooses one of its fixed entries and cannot
-// type. It starts with nothing picked.
+// A pick-only list: the pupil chooses one of its fixed entries in the open
+// list and cannot type. It starts with nothing picked; neither the wheel nor
+// a key changes a closed list.
 class DropDownList : public QComboBox {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRect field() const;

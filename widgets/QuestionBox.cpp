@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -15,6 +16,14 @@ QuestionBox::QuestionBox(const QString& question, QWidget* over)
 {
     // No parent: the box must outlive whatever happens to the window it asks
     // about while it waits for the answer in its own event loop.
+    // The buttons say what they do; going back is what Return, Escape and
+    // the window's close box do, so nothing is lost by a stray key.
+    button(QMessageBox::Yes)->setText(QStringLiteral("Вернуться"));
+    button(QMessageBox::No)->setText(QStringLiteral("Закрыть без оценки"));
+    setDefaultButton(QMessageBox::Yes);
+    setEscapeButton(QMessageBox::Yes);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
 }
 
 void QuestionBox::showEvent(QShowEvent* event)

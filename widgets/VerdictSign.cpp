@@ -25,14 +25,16 @@ constexpr int NarrowestBesideSign = 70;
 // about 5:1 against the badge, the dark red 9:1 or more.
 QColor shapeColour(VerdictSign sign)
 {
-    return colour(sign == VerdictSign::Right ? NamedColour::Green : NamedColour::Maroon);
+    return colour(sign == VerdictSign::Wrong ? NamedColour::Maroon : NamedColour::Green);
 }
 
 QPainterPath shapePath(const QRectF& box, VerdictSign sign)
 {
     const auto at = [&box](qreal x, qreal y) { return QPointF(box.left() + x * box.width(), box.top() + y * box.height()); };
     QPainterPath path;
-    if (sign == VerdictSign::Right) {
+    if (sign == VerdictSign::RightUnticked) {
+        path.addEllipse(box);
+    } else if (sign == VerdictSign::Right) {
         path.moveTo(at(0.0, 0.55));
         path.lineTo(at(0.38, 0.92));
         path.lineTo(at(1.0, 0.08));

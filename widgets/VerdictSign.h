@@ -15,7 +15,9 @@ class QString;
 
 namespace sonorix {
 
-enum class VerdictSign { None, Right, Wrong };
+// RightUnticked: a box rightly left empty. A tick beside it would read as
+// "tick this", so its sign of right is a ring.
+enum class VerdictSign { None, Right, Wrong, RightUnticked };
 
 // A badge's side in device-independent pixels: it fits inside a 20-pixel
 // plate with a pixel or two to spare above and below.

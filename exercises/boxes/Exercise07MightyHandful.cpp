@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -144,37 +145,51 @@ public:
             boxes_.push_back(new ComposerBox(this, spec));
         }
         fitCaptions(boxes_);
-        for (ComposerBox* box : boxes_)
+        for (ComposerBox* box : boxes_) {
             addTabStop(box);
+            connect(box, &QCheckBox::clicked, this, &MightyHandfulWindow::pupilAnswered);
+        }
         // The chain is a ring, so it also has to be told where to begin.
         boxes_.front()->setFocus();
     }
 
-    // The ticks are the answers as they stand: there is nothing to count.
-    std::uint8_t answeredCount() const override { return 0; }
-
-    void judge() override
+    Standing standing() const override
     {
-        std::array<bool, Boxes.size()> ticks{};
-        for (std::size_t i = 0; i < boxes_.size(); ++i)
-            ticks[i] = boxes_[i]->isChecked();
-        rules_.accept(ticks);
+        Standing ticks;
+        for (const ComposerBox* box : boxes_)
+            ticks.push_back(box->isChecked() ? Ticked : Unticked);
+        return ticks;
     }
-    int correctCount() const override { return rules_.correctCount(); }
-
-    void showErrors() override
+    bool hasAnswers() const override
     {
-        // The flags as the acceptances left them, not the ticks as they are now.
-        for (std::size_t i = 0; i < boxes_.size(); ++i)
-            markAnswer(boxes_[i], rules_.itemRight(int(i)));
+        return std::any_of(boxes_.begin(), boxes_.end(), [](const ComposerBox* box) { return box->isChecked(); });
     }
+    // Every box is an answer, ticked or not.
+    bool complete(const Standing&) const override { return true; }
+    Verdicts judge(const Standing& ticks) const override { return rules_.judge(ticks); }
 
-    void showAnswers() override
+protected:
+    void putStanding(const Standing& ticks) override
+    {
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            boxes_[i]->setChecked(i < ticks.size() && ticks[i] == Ticked);
+    }
+    Standing key() const override { return rules_.key(); }
+
+    void markVerdicts(const Verdicts& verdicts) override
     {
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
-            unmarkAnswer(boxes_[i]);
-            boxes_[i]->setChecked(rules_.rightTick(int(i)));
+            const bool right = i < verdicts.right.size() && verdicts.right[i];
+            markAnswer(boxes_[i], right);
+            if (right && !boxes_[i]->isChecked())
+                boxes_[i]->setSign(VerdictSign::RightUnticked);
         }
+    }
+
+    void unmarkVerdicts() override
+    {
+        for (ComposerBox* box : boxes_)
+            unmarkAnswer(box);
     }
 
 private:

@@ -8,11 +8,18 @@
 #include "widgets/Verdict.h"
 
 #include <QPainter>
-#include <QWindow>
+#include <QRegion>
+
+#include <optional>
 
 namespace sonorix::masters_and_arts {
 
 namespace {
+
+// What a screen reader adds to the master chosen to be linked next.
+constexpr const char* ChosenMasterWord = "выбран";
+// The sign of the chosen master: a navy band round its end point, as round a chosen plate.
+constexpr int ChosenSignWidth = 2;
 
 class MastersAndArtsWindow : public ExerciseWindow {
 public:
@@ -34,6 +41,7 @@ public:
             connect(endPoint, &QCheckBox::clicked, this, [this, endPoint, number = master.number] {
                 endPoint->setChecked(false);  // an end point is only ever clicked, never ticked
                 rules_.chooseMaster(number);
+                showChosen();
             });
         }
         for (std::size_t k = 0; k < Kinds.size(); ++k) {
@@ -49,80 +57,96 @@ public:
             Mark* endPoint = new Mark(this, kind.endPointControl, name, kind.endPoint);
             connect(endPoint, &QCheckBox::clicked, this, [this, endPoint, number = int(k) + 1] {
                 endPoint->setChecked(false);
-                rules_.linkTo(number);
-                update();
+                if (rules_.linkTo(number)) {
+                    showChosen();
+                    update();
+                    pupilAnswered();
+                }
             });
             addTabStop(endPoint);
         }
     }
 
-    std::uint8_t answeredCount() const override { return rules_.answeredCount(); }
-    int correctCount() const override { return rules_.correctCount(); }
-    bool coloursByReport() const override { return true; }
-
-    void showErrors() override
-    {
-        rules_.showErrors();
-        tellVerdicts(true);
-        update();
-    }
-
-    void showAnswers() override
-    {
-        rules_.showAnswers();
-        tellVerdicts(false);
-        update();
-    }
+    Standing standing() const override { return rules_.standing(); }
+    bool complete(const Standing& standing) const override { return rules_.complete(standing); }
+    Verdicts judge(const Standing& standing) const override { return rules_.judge(standing); }
 
 protected:
-    void showEvent(QShowEvent* event) override
+    void putStanding(const Standing& standing) override
     {
-        // The window system tells the window, not the widget, when it was
-        // uncovered; a window being shown is exposed too.
-        if (QWindow* handle = windowHandle())
-            handle->installEventFilter(this);
-        ExerciseWindow::showEvent(event);
+        rules_.putStanding(standing);
+        showChosen();
+        update();
+    }
+    Standing key() const override { return rules_.key(); }
+
+    // Each line green and solid where right, red and dashed where wrong; each
+    // master's end point says the same.
+    void markVerdicts(const Verdicts& verdicts) override
+    {
+        marked_ = verdicts;
+        for (std::size_t i = 0; i < masterEnds_.size(); ++i)
+            describe(int(i) + 1);
+        update();
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void unmarkVerdicts() override
     {
-        // Qt keeps the window's pixels and would only copy them back; the
-        // lines are redrawn from what is stored, as the pupil expects to see
-        // them after uncovering the window.
-        if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
-            const bool coloured = host().latestReportShowsErrors();
-            rules_.repaint(coloured);
-            tellVerdicts(coloured);
-            update();
-        }
-        return ExerciseWindow::eventFilter(watched, event);
+        marked_.reset();
+        for (std::size_t i = 0; i < masterEnds_.size(); ++i)
+            describe(int(i) + 1);
+        update();
     }
 
-    // Paints what the rules say has been drawn since the last repaint, so
-    // every paint, whole or partial, shows the same lines.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        for (const Stroke& stroke : rules_.strokes()) {
-            painter.setPen(linkPen(stroke.pen.colour, stroke.pen.width));
-            painter.drawLine(stroke.line.startX, stroke.line.startY, stroke.line.endX, stroke.line.endY);
+        if (const int chosen = rules_.chosenMaster(); chosen != NoMaster) {
+            const QRect end = masterEnds_[std::size_t(chosen - 1)]->geometry();
+            const QRect outer = end.adjusted(-ChosenSignWidth, -ChosenSignWidth, ChosenSignWidth, ChosenSignWidth);
+            for (const QRect& part : QRegion(outer).subtracted(QRegion(end)))
+                painter.fillRect(part, colour(NamedColour::Navy));
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int master = 1; master <= rules_.masterCount(); ++master) {
+            const int kind = rules_.kindOf(master);
+            if (kind == NoAnswer)
+                continue;
+            NamedColour pen = NamedColour::Black;
+            if (marked_)
+                pen = marked_->right[std::size_t(master - 1)] ? NamedColour::Green : NamedColour::Red;
+            painter.setPen(linkPen(pen, LineWidth));
+            const Line& line = rules_.lineTo(master, kind);
+            painter.drawLine(line.startX, line.startY, line.endX, line.endY);
         }
     }
 
 private:
-    // Each master's end point says what the colour of its line says, for as long as the lines are coloured.
-    void tellVerdicts(bool coloured)
+    static constexpr int LineWidth = 3;
+
+    void showChosen()
     {
-        for (std::size_t i = 0; i < masterEnds_.size(); ++i) {
-            if (coloured)
-                setVerdict(masterEnds_[i], rules_.right(int(i) + 1));
-            else
-                clearVerdict(masterEnds_[i]);
-        }
+        for (std::size_t i = 0; i < masterEnds_.size(); ++i)
+            describe(int(i) + 1);
+        update();
+    }
+
+    // What a screen reader is told of a master's end point: the verdict of its
+    // line while the lines are marked, and whether it is chosen.
+    void describe(int master)
+    {
+        Mark* end = masterEnds_[std::size_t(master - 1)];
+        QStringList words;
+        if (marked_)
+            words << QString::fromUtf8(marked_->right[std::size_t(master - 1)] ? RightVerdict : WrongVerdict);
+        if (rules_.chosenMaster() == master)
+            words << QString::fromUtf8(ChosenMasterWord);
+        end->setAccessibleDescription(words.join(QStringLiteral(", ")));
     }
 
     LinkRules rules_;
     std::array<Mark*, Masters.size()> masterEnds_{};  // by master number
+    std::optional<Verdicts> marked_;
 };
 
 }  // namespace

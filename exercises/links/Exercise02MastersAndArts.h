@@ -3,6 +3,7 @@
 // kinds of art on the right, an end point beside each name, and a line from
 // a master to a kind for each answer. Layout, lines and key.
 
+#include "rules/Colours.h"
 #include "rules/LinkRules.h"
 
 #include <array>

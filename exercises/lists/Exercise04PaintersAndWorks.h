@@ -70,9 +70,8 @@ constexpr Size CompactClient{789, 781 - CompactBelowHeading - CompactBottomBy - 
 // The painter of each painting, as an entry index, in list order.
 inline constexpr std::array<int, 7> RightEntries{0, 2, 3, 6, 4, 5, 1};
 
-// A pick here counts only when it leaves a painter selected.
 inline constexpr ListExercise Exercise{
-    .entryCount = int(Entries.size()), .rightEntries = RightEntries, .groups = {}, .pickOfNothingCounts = false};
+    .entryCount = int(Entries.size()), .rightEntries = RightEntries, .groups = {}};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
 

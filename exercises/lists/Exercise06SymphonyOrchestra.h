@@ -75,7 +75,8 @@ inline constexpr std::array<AnswerGroup, 4> Sections{{{0, Strings}, {4, Percussi
 inline constexpr std::array<std::string_view, 4> SectionNames{
     "Струнная группа", "Ударная группа", "Деревянно-духовые инструменты", "Медно-духовые инструменты"};
 
-inline constexpr ListExercise Exercise{.entryCount = int(Entries.size()), .rightEntries = {}, .groups = Sections};
+inline constexpr ListExercise Exercise{
+    .entryCount = int(Entries.size()), .rightEntries = {}, .groups = Sections, .entryOncePerGroup = true};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
 

@@ -7,12 +7,12 @@ namespace sonorix {
 
 ListWindow::ListWindow(ExerciseHost& host, int number, const ExerciseLayout& layout, const ListExercise& exercise,
                        std::span<const ListSpec> lists)
-    : ExerciseWindow(host, number, layout), rules_(exercise, host.sharedStates().of<ListUnitState>(number))
+    : ExerciseWindow(host, number, layout), rules_(exercise)
 {
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-        auto* box = new DropDownList(this, lists[k]);
+    for (const ListSpec& spec : lists) {
+        auto* box = new DropDownList(this, spec);
         // Only the pupil's picks: setting an entry from the program raises nothing here.
-        connect(box, &QComboBox::activated, this, [this, k, box] { rules_.pick(int(k), box->currentIndex()); });
+        connect(box, &QComboBox::activated, this, &ListWindow::pupilAnswered);
         lists_.push_back(box);
         addTabStop(box);
     }
@@ -28,18 +28,30 @@ void ListWindow::labelLists(std::span<const LabelSpec> labels)
     }
 }
 
-void ListWindow::showErrors()
+Standing ListWindow::standing() const
 {
-    for (std::size_t k = 0; k < lists_.size(); ++k)
-        markAnswer(lists_[k], rules_.itemRight(int(k)));
+    Standing shown;
+    for (const DropDownList* box : lists_)
+        shown.push_back(box->currentIndex());
+    return shown;
 }
 
-void ListWindow::showAnswers()
+void ListWindow::putStanding(const Standing& standing)
 {
-    for (std::size_t k = 0; k < lists_.size(); ++k) {
-        unmarkAnswer(lists_[k]);
-        lists_[k]->setCurrentIndex(rules_.answerEntry(int(k)));
-    }
+    for (std::size_t k = 0; k < lists_.size(); ++k)
+        lists_[k]->setCurrentIndex(k < standing.size() ? standing[k] : NoEntry);
+}
+
+void ListWindow::markVerdicts(const Verdicts& verdicts)
+{
+    for (std::size_t k = 0; k < lists_.size(); ++k)
+        markAnswer(lists_[k], k < verdicts.right.size() && verdicts.right[k]);
+}
+
+void ListWindow::unmarkVerdicts()
+{
+    for (DropDownList* box : lists_)
+        unmarkAnswer(box);
 }
 
 }  // namespace sonorix

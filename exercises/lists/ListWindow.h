@@ -1,7 +1,7 @@
 #pragma once
 // What the drop-down list exercises 4, 6, 9, 11 and 12 share on screen:
-// their lists, built from the exercise's table, which pass the pupil's picks
-// to the list rules and show the marks and the key the report asks for.
+// their lists, built from the exercise's table, whose entries shown are the
+// answers the list rules judge, with the marks and the key the report asks for.
 
 #include "exercises/ExerciseWindow.h"
 #include "rules/LayoutTables.h"
@@ -19,15 +19,20 @@ public:
     ListWindow(ExerciseHost& host, int number, const ExerciseLayout& layout, const ListExercise& exercise,
                std::span<const ListSpec> lists);
 
-    std::uint8_t answeredCount() const override { return rules_.answeredCount(); }
-    int correctCount() const override { return rules_.correctCount(); }
-    void showErrors() override;
-    void showAnswers() override;
+    Standing standing() const override;
+    bool complete(const Standing& standing) const override { return rules_.complete(standing); }
+    Verdicts judge(const Standing& standing) const override { return rules_.judge(standing); }
 
     DropDownList* list(int k) const { return lists_[std::size_t(k)]; }
     // A text beside each list (a definition, a term) that also names it to
     // assistive technologies: labels[k] goes with list k.
     void labelLists(std::span<const LabelSpec> labels);
+
+protected:
+    void putStanding(const Standing& standing) override;
+    Standing key() const override { return rules_.key(); }
+    void markVerdicts(const Verdicts& verdicts) override;
+    void unmarkVerdicts() override;
 
 private:
     ListRules rules_;

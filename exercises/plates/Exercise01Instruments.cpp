@@ -19,9 +19,8 @@ QString pictureDescription(const char* control)
     return {};
 }
 
-// Seven plates onto the slots under the pictures; a slot's mark is ticked
-// while its own plate stands on it, and "Показать ошибки" shows the marks.
-// It starts again in its own window.
+// Seven plates onto the slots under the pictures; "Показать ошибки" shows
+// beside each slot whether its plate is right. It starts again in its own window.
 class InstrumentsWindow : public PlateWindow {
 public:
     explicit InstrumentsWindow(ExerciseHost& host)
@@ -51,39 +50,20 @@ public:
             addTabStop(marks_[s]);
     }
 
-    void showErrors() override
-    {
-        tickStandingPlates();
-        marks_.show();
-    }
-
-    void showAnswers() override
-    {
-        marks_.hide();
-        rules().showAnswers();
-        movePlates();
-    }
-
     bool restartsInPlace() const override { return true; }
-    void restartInPlace() override
+
+protected:
+    // The marks, not the plates, tell right and wrong, one at each slot.
+    void markVerdicts(const Verdicts& verdicts) override { marks_.show(verdicts.right); }
+    void unmarkVerdicts() override { marks_.hide(); }
+    void resetAnswers() override
     {
-        marks_.reset();
         rules().restart(RestartHomes);
         movePlates();
         pendingChanged();
     }
 
-protected:
-    // A plate moved off its right slot takes the tick with it.
-    void placed(const Placement&) override { tickStandingPlates(); }
-
 private:
-    void tickStandingPlates()
-    {
-        for (std::size_t s = 0; s < marks_.size(); ++s)
-            marks_[s]->setChecked(rules().slotRight(int(s)));
-    }
-
     AnswerMarks marks_;
     Listening* listening_;
 };

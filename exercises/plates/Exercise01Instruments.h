@@ -94,10 +94,8 @@ inline constexpr std::array<MarkSpec, 7> Marks{{
 }};
 constexpr Size MarkSize{10, 26};
 
-// Judged by where the plates stand at "ПРИНЯТЬ", so a pupil may correct a
-// plate as often as needed: a plate moved off its right slot no longer counts.
 inline constexpr PlateExercise Exercise{
-    {.placingEndsPending = true, .slotsBecomeTaken = false, .credit = Credit::Standing}, Plates, Slots};
+    {.placingEndsPending = true, .slotHoldsOnePlate = false, .credit = Credit::PerSlot}, Plates, Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
 

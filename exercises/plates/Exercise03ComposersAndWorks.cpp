@@ -34,20 +34,10 @@ public:
             addTabStop(marks_[s]);
     }
 
-    // A ticked mark beside every slot that received one of its composer's works.
-    void showErrors() override
-    {
-        for (std::size_t s = 0; s < marks_.size(); ++s)
-            if (rules().slotRight(int(s)))
-                marks_[s]->setChecked(true);
-        marks_.show();
-    }
-
-    void showAnswers() override
-    {
-        marks_.hide();
-        PlateWindow::showAnswers();
-    }
+protected:
+    // A mark beside every slot says whether one of its composer's works stands on it.
+    void markVerdicts(const Verdicts& verdicts) override { marks_.show(verdicts.right); }
+    void unmarkVerdicts() override { marks_.hide(); }
 
 private:
     AnswerMarks marks_;

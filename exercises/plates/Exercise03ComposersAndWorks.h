@@ -91,7 +91,7 @@ inline constexpr std::array<MarkSpec, 12> Marks{{
 constexpr Size MarkSize{10, 26};
 
 inline constexpr PlateExercise Exercise{
-    {.placingEndsPending = true, .slotsBecomeTaken = true, .credit = Credit::PerSlot}, Plates, Slots};
+    {.placingEndsPending = true, .slotHoldsOnePlate = true, .credit = Credit::PerSlot}, Plates, Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Exercise 5, musical forms: five letter schemes one under the other, a slot
 // under each, five names of forms on plates at the right. A chosen plate stays
-// chosen after it is placed, and every placement counts. Layout and key.
+// chosen after it is placed. Layout and key.
 
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
@@ -56,7 +56,7 @@ inline constexpr std::array<SlotSpec, 5> Slots{{
 }};
 
 inline constexpr PlateExercise Exercise{
-    {.placingEndsPending = false, .slotsBecomeTaken = false, .credit = Credit::PerPlate}, Plates, Slots};
+    {.placingEndsPending = false, .slotHoldsOnePlate = false, .credit = Credit::PerPlate}, Plates, Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
 

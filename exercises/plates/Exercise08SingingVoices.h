@@ -2,7 +2,8 @@
 // Exercise 8, singing voices: a drawn table of men's, women's and children's
 // voices, each group bracketed to its ranges from high to low, a slot beside
 // each range, eight voice names on plates at the right. A chosen plate stays
-// chosen after it is placed; a slot takes one plate only. Layout and key.
+// chosen after it is placed; a slot takes one plate while none stands
+// on it. Layout and key.
 
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
@@ -144,7 +145,7 @@ inline constexpr std::array<Stroke, 36> Table = [] {
 }();
 
 inline constexpr PlateExercise Exercise{
-    {.placingEndsPending = false, .slotsBecomeTaken = true, .credit = Credit::PerSlot}, Plates, Slots};
+    {.placingEndsPending = false, .slotHoldsOnePlate = true, .credit = Credit::PerSlot}, Plates, Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
 

@@ -1,8 +1,8 @@
 #pragma once
 // Exercise 10, kinds of art: five works side by side, a slot under each, five
 // kinds of art on plates below. A chosen plate stays chosen after it is
-// placed; a slot takes one plate only. Every window keeps its own pending
-// plate and slots; only the count of placements is shared. Layout and key.
+// placed; a slot takes one plate while none stands on it. Every window keeps
+// its own pending plate. Layout and key.
 
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
@@ -55,9 +55,9 @@ inline constexpr std::array<SlotSpec, 5> Slots{{
 }};
 
 inline constexpr PlateExercise Exercise{{.placingEndsPending = false,
-                                         .slotsBecomeTaken = true,
+                                         .slotHoldsOnePlate = true,
                                          .credit = Credit::PerSlot,
-                                         .onlyCountShared = true},
+                                         .pendingShared = false},
                                         Plates,
                                         Slots};
 

@@ -1,6 +1,5 @@
 #include "exercises/plates/PlateWindow.h"
 
-#include "rules/Acceptance.h"
 #include "widgets/TextFitting.h"
 #include "widgets/Look.h"
 #include "widgets/Verdict.h"
@@ -72,23 +71,25 @@ PlateWindow::PlateWindow(ExerciseHost& host, int number, const ExerciseLayout& l
     pendingChanged();  // a new window has reset the pending plate of its exercise
 }
 
-bool PlateWindow::complete() const
+void PlateWindow::putStanding(const Standing& standing)
 {
-    return isComplete(number(), rules_.answeredCount(), rules_.platesOnSlots());
+    rules_.putStanding(standing);
+    movePlates();
 }
 
-void PlateWindow::showErrors()
+void PlateWindow::markVerdicts(const Verdicts&)
 {
+    // A plate's colour says whether it stands where it is right, which is
+    // what the verdicts of its slot or of itself were made of.
+    const Standing standing = rules_.standing();
     for (std::size_t p = 0; p < plates_.size(); ++p)
-        markAnswer(plates_[p], rules_.showsAsRight(int(p)));
+        markAnswer(plates_[p], rules_.standsRight(standing, int(p)));
 }
 
-void PlateWindow::showAnswers()
+void PlateWindow::unmarkVerdicts()
 {
     for (TextLabel* plate : plates_)
         unmarkAnswer(plate);
-    rules_.showAnswers();
-    movePlates();
 }
 
 void PlateWindow::surfacePressed(Point at)
@@ -97,8 +98,8 @@ void PlateWindow::surfacePressed(Point at)
         movePlates();
         // On top of any plate already there: the one the pupil sees and a click takes.
         plates_[std::size_t(placement->plate)]->raise();
-        placed(*placement);
         pendingChanged();
+        pupilAnswered();
     }
 }
 

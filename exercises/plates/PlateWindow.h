@@ -47,21 +47,21 @@ public:
     PlateWindow(ExerciseHost& host, int number, const ExerciseLayout& layout, const PlateExercise& exercise,
                 const PlateLayout& plates);
 
-    std::uint8_t answeredCount() const override { return rules_.answeredCount(); }
-    bool complete() const override;
-    int correctCount() const override { return rules_.correctCount(); }
-    // Each plate clLime or clRed, as the rules judge it.
-    void showErrors() override;
-    // Every plate back in clInactiveCaption, on its right slot.
-    void showAnswers() override;
+    Standing standing() const override { return rules_.standing(); }
+    bool complete(const Standing& standing) const override { return rules_.complete(standing); }
+    Verdicts judge(const Standing& standing) const override { return rules_.judge(standing); }
 
 protected:
     const PlateRules& rules() const { return rules_; }
     PlateRules& rules() { return rules_; }
     // The slots in the order the keyboard visits them.
     const std::vector<std::size_t>& slotOrder() const { return slotOrder_; }
-    // A plate has just been placed and moved.
-    virtual void placed(const Placement&) {}
+    void putStanding(const Standing& standing) override;
+    Standing key() const override { return rules_.key(); }
+    // Each plate clLime or clRed, as it stands right or wrong.
+    void markVerdicts(const Verdicts& verdicts) override;
+    // Every plate back in clInactiveCaption.
+    void unmarkVerdicts() override;
     void movePlates();
     // The pending plate may have changed: every window sharing it shows which it is.
     void pendingChanged();

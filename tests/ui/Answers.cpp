@@ -39,11 +39,11 @@ void linkEveryMaster(QWidget* window, const LinkTables& links, Attempt attempt)
 // An entry that leaves the first list uncredited.
 int wrongFirstEntry(const ListExercise& exercise)
 {
+    const ListRules rules(exercise);
+    Standing shown = rules.key();
     for (int entry = 0; entry < exercise.entryCount; ++entry) {
-        ListUnitState scratch;
-        ListRules rules(exercise, scratch);
-        rules.pick(0, entry);
-        if (!rules.itemRight(0))
+        shown[0] = entry;
+        if (!rules.judge(shown).right[0])
             return entry;
     }
     qFatal("every entry is right for the first list");
@@ -55,8 +55,7 @@ void pickEveryList(QWidget* window, const ListTables& tables, Attempt attempt)
 {
     const std::span<const ListSpec> lists = tables.lists;
     const ListExercise& exercise = tables.exercise;
-    ListUnitState scratch;
-    const ListRules key(exercise, scratch);
+    const Standing key = ListRules(exercise).key();
     for (std::size_t k = 0; k < lists.size(); ++k) {
         clickControl(window, lists[k].control);
         QWidget* popup = QApplication::activePopupWidget();
@@ -64,7 +63,7 @@ void pickEveryList(QWidget* window, const ListTables& tables, Attempt attempt)
             qFatal("list %s did not open", lists[k].control);
         QWidget* view = popup->focusWidget() ? popup->focusWidget() : popup;
         keyInto(view, Qt::Key_Home);
-        const int entry = attempt == Attempt::OneWrong && k == 0 ? wrongFirstEntry(exercise) : key.answerEntry(int(k));
+        const int entry = attempt == Attempt::OneWrong && k == 0 ? wrongFirstEntry(exercise) : key[k];
         for (int step = 0; step < entry; ++step)
             keyInto(view, Qt::Key_Down);
         keyInto(view, Qt::Key_Return);

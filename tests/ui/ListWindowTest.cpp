@@ -20,11 +20,23 @@ using namespace sonorix::test;
 namespace {
 
 // The entry "Показать ответы" shows in list k (zero-based).
-int keyOf(int number, int k)
+int keyOf(int number, int k) { return ListRules(listTables(number).exercise).key()[std::size_t(k)]; }
+
+// An entry that is wrong in the first list while every other list shows its
+// key, and leaves the exercise complete.
+int wrongFirstEntry(int number)
 {
-    ListUnitState scratch;
-    return ListRules(listTables(number).exercise, scratch).answerEntry(k);
+    const ListRules rules(listTables(number).exercise);
+    Standing shown = rules.key();
+    for (int entry = 0; entry < listTables(number).exercise.entryCount; ++entry) {
+        shown[0] = entry;
+        if (!rules.judge(shown).right[0] && rules.complete(shown))
+            return entry;
+    }
+    qFatal("no wrong entry for the first list");
 }
+
+int rightCount(ExerciseWindow* window) { return window->judge(window->standing()).correct(); }
 
 QComboBox* list(QWidget* window, int k)
 {
@@ -53,23 +65,38 @@ void pickWithMouse(QWidget* window, int k, int entry)
 }
 
 // Moves the focus to list k, then presses `key` on it.
-void pickWithKey(QWidget* window, int k, Qt::Key key)
+void pressOnList(QWidget* window, int k, Qt::Key key, bool autoRepeat = false)
 {
     QComboBox* box = list(window, k);
     box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, key);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(box, &release);
 }
 
-// Picks in list k with the arrow keys, each press moving to a neighbouring
-// entry: back and forth around the entry it shows, `picks` times.
-void padWithKeys(QWidget* window, int k, int picks)
+// Picks with the keyboard only: Down opens the closed list, the highlight
+// walks to the entry in the open list, Return picks it.
+void pickWithKeys(QWidget* window, int k, int entry)
 {
     QComboBox* box = list(window, k);
-    for (int i = 0; i < picks; ++i) {
-        const int at = box->currentIndex();
-        const bool down = at <= 0 || (i % 2 == 0 && at < box->count() - 1);
-        pickWithKey(window, k, down ? Qt::Key_Down : Qt::Key_Up);
-    }
+    pressOnList(window, k, Qt::Key_Down);
+    QAbstractItemView* view = box->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }))
+        qFatal("list %d did not open", k + 1);
+    keyInto(view, Qt::Key_Home);
+    for (int step = 0; step < entry; ++step)
+        keyInto(view, Qt::Key_Down);
+    keyInto(view, Qt::Key_Return);
+    if (!QTest::qWaitFor([view] { return !view->isVisible(); }))
+        qFatal("list %d stayed open", k + 1);
+}
+
+// Every list from `from` on set to its key entry.
+void pickTheKeyFrom(QWidget* window, int number, int from)
+{
+    for (int k = from; k < itemTotal(number); ++k)
+        pickWithMouse(window, k, keyOf(number, k));
 }
 
 QColor fieldColour(QWidget* window, int k)
@@ -104,11 +131,11 @@ private slots:
             QVERIFY2(!box->isEditable(), "the pupil picks, never types");
             QCOMPARE(fieldColour(window, k), colour(NamedColour::InactiveCaption));
         }
-        QCOMPARE(window->answeredCount(), 0);
+        QVERIFY(!window->hasAnswers());
     }
 
-    void mouseAndKeyboardPicksCount_data() { addExercises(); }
-    void mouseAndKeyboardPicksCount()
+    void mouseAndKeyboardPickInTheOpenList_data() { addExercises(); }
+    void mouseAndKeyboardPickInTheOpenList()
     {
         QFETCH(int, number);
         Quiz quiz;
@@ -116,18 +143,68 @@ private slots:
         const int last = itemTotal(number) - 1;
         pickWithMouse(window, last, keyOf(number, last));
         QCOMPARE(list(window, last)->currentIndex(), keyOf(number, last));
-        QCOMPARE(window->answeredCount(), 1);
-        QCOMPARE(window->correctCount(), 1);
+        QCOMPARE(rightCount(window), 1);
 
-        pickWithKey(window, 0, Qt::Key_Down);  // nothing picked yet: Down picks the first entry
-        QCOMPARE(list(window, 0)->currentIndex(), 0);
-        QCOMPARE(window->answeredCount(), 2);
-        pickWithKey(window, 0, Qt::Key_End);
-        QCOMPARE(list(window, 0)->currentIndex(), list(window, 0)->count() - 1);
-        QCOMPARE(window->answeredCount(), 3);
-        // At the last entry Down changes nothing, so it is no pick.
-        pickWithKey(window, 0, Qt::Key_Down);
-        QCOMPARE(window->answeredCount(), 3);
+        pickWithKeys(window, 0, 2);
+        QCOMPARE(list(window, 0)->currentIndex(), 2);
+        QCOMPARE(window->standing()[0], 2);
+    }
+
+    // Holding a key on a closed list walks it through nothing: it opens, and
+    // what it shows is what the pupil picks there.
+    void walkingAClosedListWithKeysPicksNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home})
+            QTest::addRow("key %x", int(key)) << int(key);
+    }
+    void walkingAClosedListWithKeysPicksNothing()
+    {
+        QFETCH(int, key);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(9);
+        QComboBox* box = list(window, 0);
+        for (int press = 0; press < 20; ++press) {
+            pressOnList(window, 0, Qt::Key(key), press > 0);
+            if (box->view()->isVisible())
+                break;
+        }
+        QVERIFY2(box->view()->isVisible(), "the key opens the list");
+        QCOMPARE(box->currentIndex(), -1);
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([box] { return !box->view()->isVisible(); }));
+        QCOMPARE(box->currentIndex(), -1);
+        QVERIFY(!window->hasAnswers());
+    }
+
+    // Seven lists all showing "Лад" earn what "Лад" earns: one list's worth, not seven.
+    void oneEntryInEveryListEarnsOnlyWhereItIsRight()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(9);
+        const QStringList entries = [&] {
+            QStringList texts;
+            for (int i = 0; i < list(window, 0)->count(); ++i)
+                texts << list(window, 0)->itemText(i);
+            return texts;
+        }();
+        const int lad = int(entries.indexOf(QStringLiteral("Лад")));
+        QVERIFY(lad >= 0);
+        int expected = 0;
+        for (int k = 0; k < itemTotal(9); ++k) {
+            pickWithMouse(window, k, lad);
+            expected += keyOf(9, k) == lad ? 1 : 0;
+        }
+        QVERIFY(expected < itemTotal(9));
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        QCOMPARE(labelText(report, "CorrectCount"), QString::number(expected));
+        QVERIFY(quiz.menu->results()[9].starts_with(QStringLiteral("%1 из 7 за ").arg(expected).toStdString()));
+        clickControl(report, "ShowErrorsButton");
+        int lime = 0;
+        for (int k = 0; k < itemTotal(9); ++k)
+            lime += fieldColour(window, k) == colour(NamedColour::Lime) ? 1 : 0;
+        QCOMPARE(lime, expected);
     }
 
     void openingAListWithoutPickingIsNoPick()
@@ -140,21 +217,44 @@ private slots:
         QTest::keyClick(box->view(), Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([box] { return !box->view()->isVisible(); }));
         QCOMPARE(box->currentIndex(), -1);
-        QCOMPARE(window->answeredCount(), 0);
+        QVERIFY(!window->hasAnswers());
     }
 
-    void theWheelChangesOnlyTheListInUse()
+    // The wheel changes no closed list, the one in use neither.
+    void theWheelChangesNoList()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(11);
-        QComboBox* idle = list(window, 5);
-        list(window, 0)->setFocus(Qt::TabFocusReason);
-        const QPoint over = idle->geometry().center();
-        QWheelEvent roll(QPointF(idle->rect().center()), QPointF(window->mapToGlobal(over)), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(idle, &roll);
-        QCOMPARE(idle->currentIndex(), -1);
-        QCOMPARE(window->answeredCount(), 0);
+        pickWithMouse(window, 0, keyOf(11, 0));
+        for (int k : {0, 5}) {
+            QComboBox* box = list(window, k);
+            box->setFocus(Qt::TabFocusReason);
+            const int before = box->currentIndex();
+            const QPoint over = box->geometry().center();
+            for (int notch = 0; notch < 3; ++notch)
+                for (int direction : {-120, 120}) {
+                    QWheelEvent roll(QPointF(box->rect().center()), QPointF(window->mapToGlobal(over)), QPoint(),
+                                     QPoint(0, direction), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(box, &roll);
+                }
+            QCOMPARE(box->currentIndex(), before);
+        }
+    }
+
+    // The symphony orchestra asks for each instrument once in its group.
+    void anInstrumentShownTwiceInAGroupIsIncomplete()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(6);
+        pickTheKeyFrom(window, 6, 0);
+        pickWithMouse(window, 1, keyOf(6, 0));  // the first string instrument twice
+        auto question = answerNextQuestion(QMessageBox::Yes);
+        clickControl(window, "AcceptButton");
+        QVERIFY(question->asked);
+        pickWithMouse(window, 1, keyOf(6, 1));
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("19"));
     }
 
     void fullAttemptToTheReportAndResults_data() { addExercises(); }
@@ -187,12 +287,12 @@ private slots:
         QCOMPARE(quiz.menu->results()[number], QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
         QVERIFY2(window->isVisible(), "acceptance leaves the window open");
 
-        // A second acceptance reports again but keeps the first result.
-        pickWithMouse(window, 0, keyOf(number, total - 1));
+        // A second acceptance judges the lists as they stand then, and keeps the first result.
+        pickWithMouse(window, 0, wrongFirstEntry(number));
         quiz.setTime(quiz.now + 60 * 1000);
         ReportWindow* again = quiz.accept(window);
         QVERIFY(again && again != report);
-        QCOMPARE(labelText(again, "CorrectCount"), QString::number(total));
+        QCOMPARE(labelText(again, "CorrectCount"), QString::number(total - 1));
         QCOMPARE(quiz.menu->results()[number], QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
     }
 
@@ -200,7 +300,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(4);
-        padWithKeys(window, 0, 6);
+        pickWithMouse(window, 0, 1);
         answerNextQuestion(QMessageBox::No);
         clickControl(window, "AcceptButton");
         QVERIFY(QTest::qWaitFor([window] { return !window->isVisible(); }));
@@ -208,48 +308,53 @@ private slots:
         QCOMPARE(quiz.menu->results()[4], std::string("-"));
     }
 
-    void showErrorsColoursByMarksAndShowAnswersSetsTheKey_data() { addExercises(); }
-    void showErrorsColoursByMarksAndShowAnswersSetsTheKey()
+    void showErrorsMarksTheAcceptedAnswersAndShowAnswersSetsTheKey_data() { addExercises(); }
+    void showErrorsMarksTheAcceptedAnswersAndShowAnswersSetsTheKey()
     {
         QFETCH(int, number);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(number);
         const int total = itemTotal(number);
-        // List 1 right, then changed away; list 2 given list 1's answer; the rest untouched.
+        // List 1 right, then changed away; the rest right.
         pickWithMouse(window, 0, keyOf(number, 0));
-        pickWithMouse(window, 1, keyOf(number, 0));
-        padWithKeys(window, 0, total - 2);
-        if (list(window, 0)->currentIndex() == keyOf(number, 0))
-            padWithKeys(window, 0, 1);
-        QVERIFY(list(window, 0)->currentIndex() != keyOf(number, 0));
-        const std::uint8_t answered = window->answeredCount();
-        QVERIFY(answered >= total);
+        pickTheKeyFrom(window, number, 1);
+        const int wrong = wrongFirstEntry(number);
+        pickWithMouse(window, 0, wrong);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("1"));
-        QCOMPARE(labelText(report, "WrongCount"), QString::number(total - 1));
+        QCOMPARE(labelText(report, "CorrectCount"), QString::number(total - 1));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("1"));
 
         const QColor lime = colour(NamedColour::Lime), red = colour(NamedColour::Red);
+        const auto marksMatchTheReport = [&] {
+            QCOMPARE(list(window, 0)->currentIndex(), wrong);
+            QCOMPARE(fieldColour(window, 0), red);
+            for (int k = 1; k < total; ++k) {
+                QCOMPARE(list(window, k)->currentIndex(), keyOf(number, k));
+                QCOMPARE(fieldColour(window, k), lime);
+            }
+        };
         for (int press = 0; press < 2; ++press) {
             clickControl(report, "ShowErrorsButton");
-            QCOMPARE(fieldColour(window, 0), lime);  // its mark, not the wrong entry it shows
-            for (int k = 1; k < total; ++k)
-                QCOMPARE(fieldColour(window, k), red);
+            marksMatchTheReport();
         }
+
+        // A change by the pupil takes the marks away: they told of other answers.
+        pickWithMouse(window, 1, wrong);
+        QCOMPARE(fieldColour(window, 1), colour(NamedColour::InactiveCaption));
+        QCOMPARE(fieldColour(window, 2), colour(NamedColour::InactiveCaption));
 
         clickControl(report, "ShowAnswersButton");
         for (int k = 0; k < total; ++k) {
             QCOMPARE(list(window, k)->currentIndex(), keyOf(number, k));
             QCOMPARE(fieldColour(window, k), colour(NamedColour::InactiveCaption));
         }
-        QCOMPARE(window->answeredCount(), answered);
 
-        // The key shown is not the pupil's: the marks and the count stay theirs.
+        // "Показать ошибки" after the key brings the pupil's accepted answers back with their marks.
         clickControl(report, "ShowErrorsButton");
-        QCOMPARE(fieldColour(window, 0), lime);
-        QCOMPARE(fieldColour(window, 1), red);
+        marksMatchTheReport();
         ReportWindow* again = quiz.accept(window);
-        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("1"));
+        QCOMPARE(labelText(again, "CorrectCount"), QString::number(total - 1));
     }
 
     // A pupil who puts Стравинский under 20 ВЕК and Танеев under 19 ВЕК is
@@ -263,7 +368,8 @@ private slots:
         pickWithMouse(window, 9, Stravinsky);   // a "20 ВЕК" list
         pickWithMouse(window, 1, Stravinsky);   // "19 ВЕК" again: wrong
         pickWithMouse(window, 10, Taneyev);     // "20 ВЕК" again: wrong
-        padWithKeys(window, 18, itemTotal(12) - 4);
+        for (int k : {2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
+            pickWithMouse(window, k, keyOf(12, k));
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         clickControl(report, "ShowErrorsButton");
@@ -292,19 +398,22 @@ private slots:
         QFETCH(int, number);
         Quiz quiz;
         ExerciseWindow* first = quiz.start(number);
-        padWithKeys(first, 0, itemTotal(number));
+        pickTheKeyFrom(first, number, 1);
+        const int wrong = wrongFirstEntry(number);
+        pickWithMouse(first, 0, wrong);
         ReportWindow* report = quiz.accept(first);
         QVERIFY(report);
-        const int firstShows = list(first, 0)->currentIndex();
         ExerciseWindow* second = quiz.start(number);
         QVERIFY(second != first);
 
         clickControl(report, "ShowAnswersButton");
         for (int k = 0; k < itemTotal(number); ++k) {
             QCOMPARE(list(second, k)->currentIndex(), keyOf(number, k));
-            QCOMPARE(list(first, k)->currentIndex(), k == 0 ? firstShows : -1);
+            QCOMPARE(list(first, k)->currentIndex(), k == 0 ? wrong : keyOf(number, k));
         }
+        // The accepted answers, marked, in the window the report now acts on.
         clickControl(report, "ShowErrorsButton");
+        QCOMPARE(list(second, 0)->currentIndex(), wrong);
         QCOMPARE(fieldColour(second, 0), colour(NamedColour::Red));
         QCOMPARE(fieldColour(first, 0), colour(NamedColour::InactiveCaption));
 
@@ -318,31 +427,30 @@ private slots:
         QVERIFY(!report->isVisible());
         QCOMPARE(third->windowTitle(), QStringLiteral("Упражнение %1").arg(number));
         QCOMPARE(list(third, 0)->currentIndex(), -1);
-        QCOMPARE(third->answeredCount(), 0);
+        QVERIFY(!third->hasAnswers());
     }
 
-    void twoWindowsCountIntoOneAttempt_data() { addExercises(); }
-    void twoWindowsCountIntoOneAttempt()
+    // Two windows of one exercise: each is judged by its own lists.
+    void eachWindowIsJudgedByItsOwnLists_data() { addExercises(); }
+    void eachWindowIsJudgedByItsOwnLists()
     {
         QFETCH(int, number);
         Quiz quiz;
         ExerciseWindow* first = quiz.start(number);
         pickWithMouse(first, 0, keyOf(number, 0));
-        pickWithMouse(first, 1, keyOf(number, 0));
         ExerciseWindow* second = quiz.start(number);
-        QCOMPARE(first->answeredCount(), 0);
+        QCOMPARE(first->standing()[0], keyOf(number, 0));
+        QVERIFY(!second->hasAnswers());
 
-        pickWithMouse(first, 2, keyOf(number, 2));
-        pickWithMouse(second, 1, keyOf(number, 1));
-        QCOMPARE(first->answeredCount(), 2);
-        QCOMPARE(second->answeredCount(), 2);
-        QCOMPARE(first->correctCount(), 2);
-        QCOMPARE(second->correctCount(), 1);
-        // Either window reaches completeness on the picks of both.
-        padWithKeys(first, 3, itemTotal(number) - 2);
+        pickTheKeyFrom(second, number, 1);
+        pickWithMouse(second, 0, wrongFirstEntry(number));
+        QCOMPARE(rightCount(first), 1);
         ReportWindow* report = quiz.accept(second);
         QVERIFY(report);
-        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("1"));
+        QCOMPARE(labelText(report, "CorrectCount"), QString::number(itemTotal(number) - 1));
+        auto question = answerNextQuestion(QMessageBox::Yes);
+        clickControl(first, "AcceptButton");
+        QVERIFY2(question->asked, "the first window has one list answered");
     }
 };
 

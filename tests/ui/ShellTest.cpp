@@ -27,24 +27,45 @@ constexpr int Second = 1000;
 constexpr int TickWait = 10 * Second;
 
 // A bare exercise window standing in for the exercises whose windows are
-// built elsewhere: it lets the common protocol be driven with any counts.
+// built elsewhere: it lets the common protocol be driven with any answers.
+// Its first `answered` items hold an answer, the first `correct` of them right.
 class ProbeWindow : public ExerciseWindow {
 public:
     ProbeWindow(ExerciseHost& host, int number)
         : ExerciseWindow(host, number, ExerciseLayout{{400, 300}, "ПРОБА", {10, 200, 180, 25}, {10, 240, 180, 25}})
     {
     }
-    std::uint8_t answeredCount() const override { return answered; }
-    int correctCount() const override { return correct; }
-    void showErrors() override { ++errorsShown; }
-    void showAnswers() override { ++answersShown; }
-    // Stands in for the links exercise where it is exercise 2, whose lines follow the report's mark.
-    bool coloursByReport() const override { return number() == 2; }
+    Standing standing() const override
+    {
+        Standing items(std::size_t(itemTotal(number())), NoAnswer);
+        for (int i = 0; i < answered && i < int(items.size()); ++i)
+            items[std::size_t(i)] = i < correct ? 1 : 0;
+        return items;
+    }
+    bool complete(const Standing& items) const override { return everyItemAnswered(items); }
+    Verdicts judge(const Standing& items) const override
+    {
+        Verdicts verdicts;
+        for (int item : items)
+            verdicts.right.push_back(item == 1);
+        return verdicts;
+    }
 
-    std::uint8_t answered = 0;
+    int answered = 0;
     int correct = 0;
     int errorsShown = 0;
-    int answersShown = 0;
+    mutable int answersShown = 0;
+    Standing put;
+
+protected:
+    void putStanding(const Standing& items) override { put = items; }
+    Standing key() const override
+    {
+        ++answersShown;
+        return Standing(std::size_t(itemTotal(number())), 1);
+    }
+    void markVerdicts(const Verdicts&) override { ++errorsShown; }
+    void unmarkVerdicts() override {}
 };
 
 ExerciseWindow* withProbes(int exercise, ExerciseHost& host)
@@ -79,7 +100,7 @@ QColor mainColourOnScreen(QWidget* window, const char* name)
 ProbeWindow* startComplete(Quiz& quiz, int exercise, int correct)
 {
     ProbeWindow* window = probe(quiz.start(exercise));
-    window->answered = std::uint8_t(itemTotal(exercise));
+    window->answered = itemTotal(exercise);
     window->correct = correct;
     return window;
 }
@@ -209,42 +230,63 @@ private slots:
         }
     }
 
-    void startWhileTheTimerRunsTakesANewStartTime()
+    // Two exercises started in turn: each window shows and records the time
+    // of its own attempt, whatever the menu selects.
+    void eachAttemptKeepsItsOwnTime()
     {
         Quiz quiz(withProbes);
-        quiz.start(3);
+        ProbeWindow* third = startComplete(quiz, 3, 12);
         quiz.setTime(quiz.now + 60 * Second);
-        QVERIFY(quiz.menu->timer().isActive());
-        ProbeWindow* window = startComplete(quiz, 7, 12);
+        ProbeWindow* seventh = startComplete(quiz, 7, 12);
         quiz.setTime(quiz.now + 10 * Second);
-        QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения 00:00:10"),
+        quiz.selectExercise(5);
+        QTRY_COMPARE_WITH_TIMEOUT(seventh->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения 00:00:10"),
                                   TickWait);
-        quiz.accept(window);
-        QCOMPARE(quiz.menu->results()[7], std::string("12 из 12 за 00:00:10"));
+        QTRY_COMPARE_WITH_TIMEOUT(third->windowTitle(), QStringLiteral("Упражнение 3. Время выполнения 00:01:10"),
+                                  TickWait);
+
+        // Accepted after the other's start: still counted from its own start,
+        // and the title keeps the time recorded, to the second.
+        quiz.setTime(quiz.now + 1500);
+        quiz.accept(third);
+        QCOMPARE(quiz.menu->results()[3], std::string("12 из 12 за 00:01:11"));
+        QCOMPARE(third->windowTitle(), QStringLiteral("Упражнение 3. Время выполнения 00:01:11"));
+        QVERIFY2(quiz.menu->timer().isActive(), "exercise 7 is still under way");
+        quiz.setTime(quiz.now + 20 * Second);
+        QTRY_COMPARE_WITH_TIMEOUT(seventh->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения 00:00:31"),
+                                  TickWait);
+        QCOMPARE(third->windowTitle(), QStringLiteral("Упражнение 3. Время выполнения 00:01:11"));
+        quiz.accept(seventh);
+        QCOMPARE(quiz.menu->results()[7], std::string("12 из 12 за 00:00:31"));
+        QVERIFY2(!quiz.menu->timer().isActive(), "no attempt is under way");
     }
 
-    void timerWritesIntoTheSelectedExercisesTitle()
+    void aWindowSentBackToTheMenuRunsOnAndComesBackWithItsAnswers()
     {
         Quiz quiz(withProbes);
-        ExerciseWindow* first = quiz.start(1);
+        ProbeWindow* first = probe(quiz.start(4));
+        first->answered = 2;
         quiz.setTime(quiz.now + 2 * 60 * Second + 17 * Second);
-        QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:17"),
+        QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 4. Время выполнения 00:02:17"),
                                   TickWait);
-
-        // An exercise never opened: the ticks change nothing.
-        quiz.selectExercise(4);
-        quiz.setTime(quiz.now + 10 * Second);
-        QSignalSpy ticks(&quiz.menu->timer(), &QTimer::timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, TickWait);
-        QCOMPARE(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:17"));
-
-        // Back to exercise 1, even hidden, and the time since the last start runs on.
-        quiz.selectExercise(1);
         clickControl(first, "BackButton");
         QVERIFY(!first->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:02:27"),
+        quiz.setTime(quiz.now + 10 * Second);
+        QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 4. Время выполнения 00:02:27"),
                                   TickWait);
         QVERIFY2(quiz.menu->timer().isActive(), "going back to the menu does not stop the clock");
+
+        // "СТАРТ" brings the same window back, its answers in it.
+        quiz.selectExercise(4);
+        clickControl(quiz.menu.get(), "StartButton");
+        QCOMPARE(quiz.menu->testForm(4), first);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->answered, 2);
+
+        // A window sent back with nothing in it gives way to a fresh one.
+        ExerciseWindow* empty = quiz.start(6);
+        clickControl(empty, "BackButton");
+        QVERIFY(quiz.start(6) != empty);
     }
 
     void incompleteAttemptAsksAndYesGoesBack()
@@ -258,7 +300,8 @@ private slots:
         QCOMPARE(question->title, QString());
         QCOMPARE(question->icon, QMessageBox::Question);
         QCOMPARE(question->buttons.size(), 2);
-        QVERIFY(question->buttons.contains(QStringLiteral("&Да")) || question->buttons.contains(QStringLiteral("Да")));
+        QVERIFY(question->buttons.contains(QStringLiteral("Вернуться")));
+        QVERIFY(question->buttons.contains(QStringLiteral("Закрыть без оценки")));
         QVERIFY(window->isVisible());
         QVERIFY(quiz.menu->timer().isActive());
         QVERIFY(!quiz.menu->latestReport());
@@ -274,6 +317,8 @@ private slots:
         QVERIFY(!quiz.menu->timer().isActive());
         QVERIFY(!quiz.menu->latestReport());
         QCOMPARE(quiz.menu->results()[1], std::string("-"));
+        // Closed without being judged: "СТАРТ" begins afresh.
+        QVERIFY(quiz.start(1) != window);
     }
 
     void aWindowReleasedWhileItsQuestionWaitsTakesNothingWithIt()
@@ -360,37 +405,76 @@ private slots:
         QVERIFY(!window || !window->isVisible());
         QVERIFY(replacement->isVisible());
         QCOMPARE(replacement->windowTitle(), QStringLiteral("Упражнение 6"));
-        QVERIFY2(!quiz.menu->timer().isActive(), "a restart does not start the clock");
+        // A new attempt of its own, timed from the restart, that says it will not replace the first result.
+        QVERIFY(quiz.menu->timer().isActive());
+        quiz.setTime(quiz.now + 5 * Second);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            replacement->windowTitle(),
+            QStringLiteral("Упражнение 6. Время выполнения 00:00:05 (повтор: результат не заменит первый)"), TickWait);
 
         clickControl(secondReport, "RestartButton");
         QVERIFY(quiz.menu->testForm(6) != replacement);
         QVERIFY(!replacement || !replacement->isVisible());
         QCOMPARE(quiz.menu->results()[6], std::string("0 из 19 за 00:00:00"));
-
-        // The start time is still that of the last "СТАРТ".
-        QCOMPARE(quiz.now, startedAt + 30 * Second);
-        QCOMPARE(quiz.menu->elapsedText(), std::string("00:00:30"));
+        QCOMPARE(quiz.now, startedAt + 35 * Second);
+        QCOMPARE(quiz.menu->elapsedText(*quiz.menu->testForm(6)), std::string("00:00:00"));
     }
 
-    void errorsShownFollowsTheLatestReport()
+    // "Показать ошибки" hands the window the answers the acceptance judged.
+    void showErrorsPutsBackTheAcceptedAnswers()
     {
         Quiz quiz(withProbes);
-        ProbeWindow* links = startComplete(quiz, 2, 5);
-        ReportWindow* report = quiz.accept(links);
-        QVERIFY(!quiz.menu->latestReportShowsErrors());
+        ProbeWindow* window = startComplete(quiz, 9, 4);
+        ReportWindow* report = quiz.accept(window);
+        const Standing accepted = window->standing();
+        window->correct = 7;  // the pupil goes on answering
         clickControl(report, "ShowErrorsButton");
-        QVERIFY(report->errorsShown());
-        QVERIFY(quiz.menu->latestReportShowsErrors());
+        QCOMPARE(window->put, accepted);
+        QCOMPARE(window->errorsShown, 1);
+        QVERIFY(window->verdictsShown());
         clickControl(report, "ShowAnswersButton");
-        QVERIFY(!report->errorsShown());
-        clickControl(report, "ShowErrorsButton");
+        QVERIFY(!window->verdictsShown());
+        QCOMPARE(window->answersShown, 1);
+    }
 
-        // Another exercise's report becomes the latest, with its flag false.
-        ReportWindow* other = quiz.accept(startComplete(quiz, 9, 1));
-        QVERIFY(!quiz.menu->latestReportShowsErrors());
-        clickControl(other, "ShowErrorsButton");
-        QVERIFY2(!other->errorsShown(), "only the links exercise raises the flag");
-        QVERIFY(report->errorsShown());
+    // Ending the run with work in it asks first; with nothing to lose it does not.
+    void endingTheRunAsksOnceThereIsWork()
+    {
+        {
+            Quiz quiz(withProbes);
+            bool asked = false;
+            QTimer::singleShot(0, [&asked] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    asked = true;
+                    box->close();
+                }
+            });
+            quiz.start(3);
+            clickControl(quiz.menu.get(), "ExitButton");
+            QTest::qWait(0);
+            QVERIFY2(!asked, "no answer and no result");
+            QVERIFY(!quiz.menu->isVisible());
+        }
+        Quiz quiz(withProbes);
+        ProbeWindow* window = probe(quiz.start(3));
+        window->answered = 1;
+        auto question = answerNextQuestion(QMessageBox::No);
+        clickControl(quiz.menu.get(), "ExitButton");
+        QVERIFY(question->asked);
+        QCOMPARE(question->text, QStringLiteral("Завершить работу? Результаты не сохраняются."));
+        QVERIFY(quiz.menu->isVisible());
+        QVERIFY(window->isVisible());
+
+        window->answered = 0;
+        quiz.accept(startComplete(quiz, 5, 1));  // a result is work too
+        question = answerNextQuestion(QMessageBox::No);
+        quiz.menu->close();
+        QVERIFY(question->asked);
+        QVERIFY(quiz.menu->isVisible());
+        question = answerNextQuestion(QMessageBox::Yes);
+        quiz.menu->close();
+        QVERIFY(question->asked);
+        QVERIFY(!quiz.menu->isVisible());
     }
 
     void resultsWindowIsFilledWhenOpened()
@@ -413,18 +497,21 @@ private slots:
         QCOMPARE(early->columnWidth(0) + early->columnWidth(1), early->viewport()->width());
         QCOMPARE(early->rowHeight(0) * 13, early->viewport()->height());
 
+        // An open table shows each result as it is recorded, the first only.
         ProbeWindow* window = startComplete(quiz, 3, 11);
         quiz.setTime(quiz.now + 42 * Second);
         quiz.accept(window);
+        QCOMPARE(early->item(3, 1)->text(), QStringLiteral("11 из 12 за 00:00:42"));
         window->correct = 12;
         quiz.accept(window);
+        QCOMPARE(early->item(3, 1)->text(), QStringLiteral("11 из 12 за 00:00:42"));
+
+        // "РЕЗУЛЬТАТЫ" again shows the same window, not one more copy.
+        early->window()->close();
         clickControl(quiz.menu.get(), "ResultsButton");
         opened = windowsTitled(QStringLiteral("Результаты"));
-        QCOMPARE(opened.size(), 2);
-        opened.removeOne(early->window());
-        auto* later = opened[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
-        QCOMPARE(later->item(3, 1)->text(), QStringLiteral("11 из 12 за 00:00:42"));
-        QCOMPARE(early->item(3, 1)->text(), QStringLiteral("-"));  // an open table is not refreshed
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0], early->window());
     }
 
     void aboutIsModalAndTheClockRunsOn()
