@@ -107,7 +107,6 @@ protected:
             for (const QRect& part : QRegion(outer).subtracted(QRegion(end)))
                 painter.fillRect(part, colour(NamedColour::Navy));
         }
-        painter.setRenderHint(QPainter::Antialiasing);
         for (int master = 1; master <= rules_.masterCount(); ++master) {
             const int kind = rules_.kindOf(master);
             if (kind == NoAnswer)

@@ -187,8 +187,8 @@ private slots:
         link(window, 1, Music);
         // Drawn at once, in the black pen.
         QCOMPARE(colourAlong(window, 1, Music, {}), Black);
-        linkAll(window, wrong);  // master 1 again changes nothing
-        QCOMPARE(window->answeredCount(), 13);
+        linkAll(window, wrong);
+        QVERIFY(window->complete(window->standing()));
         const std::vector<Line> lines = pupilLines(wrong);
         for (int master = 1; master <= 13; ++master) {
             const int kind = std::find(wrong.begin(), wrong.end(), master) != wrong.end() ? wrongKind(master)
@@ -207,10 +207,14 @@ private slots:
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
 
-        // A linked master cannot be linked again.
+        // Linking a master again moves its line: the answer can be corrected.
         link(window, 4, rightKind(4));
+        std::vector<Line> moved = lines;
+        moved.push_back(lineOf(4, rightKind(4)));
+        QCOMPARE(colourAlong(window, 4, rightKind(4), moved), Black);
+        QCOMPARE(colourAlong(window, 4, wrongKind(4), moved), Background);
         ReportWindow* again = quiz.accept(window);
-        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("10"));
+        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("11"));
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
     }
 
@@ -225,31 +229,40 @@ private slots:
         QTRY_COMPARE(onScreen(1, Music, {}), Background);
         link(window, 1, Music);
         QTRY_COMPARE(onScreen(1, Music, {}), Black);
-        clickControl(window, "Master3");
-        clickControl(window, "Master5");
-        clickControl(window, "Kind1");
+        link(window, 3, Literature);
+        link(window, 5, Literature);
         QTRY_COMPARE(onScreen(3, Literature, both), Black);
         QTRY_COMPARE(onScreen(5, Literature, both), Black);
     }
 
-    void pendingMastersLinkWithOneKindClick()
+    // Choosing a master takes the choice from the one chosen before; the
+    // chosen one is shown by a band and told to a screen reader.
+    void oneMasterIsChosenAtATime()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
-        clickControl(window, "Kind2");  // nothing pending: nothing drawn
+        clickControl(window, "Kind2");  // nothing chosen: nothing drawn
         QCOMPARE(colourAlong(window, 3, Music, {}), Background);
         clickControl(window, "Master3");
+        QCOMPARE(control(window, "Master3")->accessibleDescription(), QStringLiteral("выбран"));
         clickControl(window, "Master5");
-        QCOMPARE(colourAlong(window, 3, Literature, {}), Background);
+        QVERIFY(control(window, "Master3")->accessibleDescription().isEmpty());
+        QCOMPARE(control(window, "Master5")->accessibleDescription(), QStringLiteral("выбран"));
+        const QRect end = control(window, "Master5")->geometry();
+        QCOMPARE(window->grab().toImage().pixelColor(end.left() - 1, end.center().y()), colour(NamedColour::Navy));
         clickControl(window, "Kind1");
-        QCOMPARE(window->answeredCount(), 2);
+        QVERIFY(control(window, "Master5")->accessibleDescription().isEmpty());
+        QCOMPARE(window->grab().toImage().pixelColor(end.left() - 1, end.center().y()), Background);
         const std::vector<Line> both{lineOf(3, Literature), lineOf(5, Literature)};
-        QCOMPARE(colourAlong(window, 3, Literature, both), Black);
+        QCOMPARE(colourAlong(window, 3, Literature, both), Background);
         QCOMPARE(colourAlong(window, 5, Literature, both), Black);
-        QCOMPARE(window->correctCount(), 2);
+        const Standing standing = window->standing();
+        QCOMPARE(standing[2], NoAnswer);
+        QCOMPARE(standing[4], Literature);
+        QCOMPARE(window->judge(standing).correct(), 1);
     }
 
-    void incompleteAcceptanceAsksAndKeepsThePendingMaster()
+    void incompleteAcceptanceAsksAndKeepsTheChosenMaster()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
@@ -262,7 +275,7 @@ private slots:
         QCOMPARE(question->text, QStringLiteral("Вы установили не все связи! Хотите вернуться и расставить их?"));
         QVERIFY(!quiz.menu->latestReport());
         QVERIFY(window->isVisible());
-        clickControl(window, "Kind5");  // master 13 was still waiting
+        clickControl(window, "Kind5");  // master 13 was still chosen
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("13"));
@@ -277,19 +290,20 @@ private slots:
         linkAll(window, wrong);
         ReportWindow* report = quiz.accept(window);
         clickControl(report, "ShowErrorsButton");
-        QVERIFY(report->errorsShown());
         const std::vector<Line> lines = pupilLines(wrong);
         QCOMPARE(colourAlong(window, 2, wrongKind(2), lines), Red);
         QCOMPARE(colourAlong(window, 10, wrongKind(10), lines), Red);
         QCOMPARE(colourAlong(window, 6, rightKind(6), lines), Green);
         QCOMPARE(colourAlong(window, 13, rightKind(13), lines), Green);
-        // Uncovered while this report is the latest: still coloured.
+        QCOMPARE(control(window, "Master2")->accessibleDescription(), QStringLiteral("неверно"));
+        QCOMPARE(control(window, "Master6")->accessibleDescription(), QStringLiteral("верно"));
+        // Uncovered: still coloured.
         expose(window);
         QCOMPARE(colourAlong(window, 2, wrongKind(2), lines), Red);
         QCOMPARE(colourAlong(window, 6, rightKind(6), lines), Green);
     }
 
-    void showAnswersReplacesThePupilsLinesWithTheRightOnes()
+    void showAnswersAndShowErrorsSwitchBetweenTheKeyAndThePupilsLines()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
@@ -298,7 +312,6 @@ private slots:
         ReportWindow* report = quiz.accept(window);
         clickControl(report, "ShowErrorsButton");
         clickControl(report, "ShowAnswersButton");
-        QVERIFY(!report->errorsShown());
         std::vector<Line> everything = pupilLines(wrong);
         for (const Line& line : rightLines())
             everything.push_back(line);
@@ -306,63 +319,61 @@ private slots:
             QCOMPARE(colourAlong(window, master, rightKind(master), everything), Black);
         for (int master : wrong)
             QCOMPARE(colourAlong(window, master, wrongKind(master), everything), Background);
-        // Uncovered: only the right lines are stored now.
         expose(window);
-        for (int master : wrong) {
+        for (int master : wrong)
             QCOMPARE(colourAlong(window, master, rightKind(master), rightLines()), Black);
-            QCOMPARE(colourAlong(window, master, wrongKind(master), everything), Background);
-        }
-        // Errors shown now colour the right lines by the pupil's own answers.
+        // Errors shown again: the pupil's own lines, as the report counted them.
         clickControl(report, "ShowErrorsButton");
-        QCOMPARE(colourAlong(window, 7, rightKind(7), rightLines()), Red);
-        QCOMPARE(colourAlong(window, 8, rightKind(8), rightLines()), Green);
-        // The attempt is what it was.
+        for (int master : wrong) {
+            QCOMPARE(colourAlong(window, master, wrongKind(master), everything), Red);
+            QCOMPARE(colourAlong(window, master, rightKind(master), everything), Background);
+        }
+        QCOMPARE(colourAlong(window, 8, rightKind(8), pupilLines(wrong)), Green);
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("10"));
     }
 
-    void anotherReportEndsTheColouringAtTheNextRepaint()
+    // The colours stay while the lines are the ones judged, whatever other
+    // report comes; a line the pupil moves takes them away.
+    void theColoursLastUntilThePupilChangesALine()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
         const std::vector<int> wrong{3};
-        linkAll(window, wrong);  // master 13 right: the pen ends green
+        linkAll(window, wrong);
         ReportWindow* report = quiz.accept(window);
         clickControl(report, "ShowErrorsButton");
         completeExercise1(quiz);
-        QVERIFY(!quiz.menu->latestReport()->errorsShown());
         const std::vector<Line> lines = pupilLines(wrong);
-        // Nothing repainted it yet: the pupil still sees the colours.
-        QCOMPARE(colourAlong(window, 3, wrongKind(3), lines), Red);
         expose(window);
-        // Every line in the colour of master 13's, the pen's last.
-        for (int master : {1, 3, 9, 13}) {
-            const int kind = master == 3 ? wrongKind(3) : rightKind(master);
-            QCOMPARE(colourAlong(window, master, kind, lines), Green);
-        }
+        QCOMPARE(colourAlong(window, 3, wrongKind(3), lines), Red);
+        QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Green);
+        link(window, 3, rightKind(3));
+        for (int master : {1, 3, 9, 13})
+            QCOMPARE(colourAlong(window, master, rightKind(master), rightLines()), Black);
+        QVERIFY(control(window, "Master1")->accessibleDescription().isEmpty());
     }
 
-    void showErrorsOfAnOlderReportColoursOnlyOnce()
+    void eachReportShowsTheLinesItJudged()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
-        const std::vector<int> wrong{5, 13};
-        linkAll(window, wrong);  // master 13 wrong: the pen ends red
+        linkAll(window, {5, 13});
         ReportWindow* older = quiz.accept(window);
+        link(window, 5, rightKind(5));
         ReportWindow* latest = quiz.accept(window);
+        std::vector<Line> everything = pupilLines({5, 13});
+        everything.push_back(lineOf(5, rightKind(5)));
         clickControl(older, "ShowErrorsButton");
-        const std::vector<Line> lines = pupilLines(wrong);
-        QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Green);
-        QCOMPARE(colourAlong(window, 5, wrongKind(5), lines), Red);
-        expose(window);  // repaints follow the latest report, whose errors are not shown
-        QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Red);
-        QCOMPARE(colourAlong(window, 5, wrongKind(5), lines), Red);
+        QCOMPARE(colourAlong(window, 5, wrongKind(5), everything), Red);
+        QCOMPARE(colourAlong(window, 5, rightKind(5), everything), Background);
         clickControl(latest, "ShowErrorsButton");
-        expose(window);
-        QCOMPARE(colourAlong(window, 1, rightKind(1), lines), Green);
+        QCOMPARE(colourAlong(window, 5, rightKind(5), everything), Green);
+        QCOMPARE(colourAlong(window, 5, wrongKind(5), everything), Background);
+        QCOMPARE(colourAlong(window, 1, rightKind(1), everything), Green);
     }
 
-    void restartAfterShowErrorsGivesAFreshWindowThatTheHiddenReportStillColours()
+    void restartAfterShowErrorsGivesAFreshWindow()
     {
         Quiz quiz;
         QPointer<ExerciseWindow> old = quiz.start(2);
@@ -376,18 +387,13 @@ private slots:
         QVERIFY(!report->isVisible());
         QVERIFY(!old || !old->isVisible());
         QCOMPARE(fresh->windowTitle(), QStringLiteral("Упражнение 2"));
-        QCOMPARE(fresh->answeredCount(), 0);
+        QVERIFY(!fresh->hasAnswers());
         QCOMPARE(colourAlong(fresh, 1, rightKind(1), rightLines()), Background);
 
         link(fresh, 1, rightKind(1));
         QCOMPARE(colourAlong(fresh, 1, rightKind(1), {}), Black);
-        // The hidden report is still the latest, with its errors shown.
         expose(fresh);
-        QCOMPARE(colourAlong(fresh, 1, rightKind(1), {}), Green);
-        // That repaint left the pen in master 13's colour: red, as it has no link.
-        link(fresh, 2, rightKind(2));
-        const std::vector<Line> both{lineOf(1, rightKind(1)), lineOf(2, rightKind(2))};
-        QCOMPARE(colourAlong(fresh, 2, rightKind(2), both), Red);
+        QCOMPARE(colourAlong(fresh, 1, rightKind(1), {}), Black);
     }
 
     void twoWindowsKeepSeparateAttempts()
@@ -396,11 +402,11 @@ private slots:
         ExerciseWindow* first = quiz.start(2);
         link(first, 11, Cinema);
         ExerciseWindow* second = quiz.start(2);
-        QCOMPARE(second->answeredCount(), 0);
-        QCOMPARE(first->answeredCount(), 1);
+        QVERIFY(!second->hasAnswers());
+        QCOMPARE(first->standing()[10], Cinema);
         QCOMPARE(colourAlong(first, 11, Cinema, {}), Black);
         link(second, 11, Painting);
-        QCOMPARE(first->answeredCount(), 1);
+        QCOMPARE(first->standing()[10], Cinema);
         QCOMPARE(colourAlong(second, 11, Cinema, {lineOf(11, Painting)}), Background);
 
         for (int master = 1; master <= 10; ++master)
@@ -415,7 +421,9 @@ private slots:
         QCOMPARE(colourAlong(first, 11, Cinema, {}), Black);
     }
 
-    void anOldReportsAnswersOnANewWindowVanishAtTheNextRepaint()
+    // "Показать ответы" of an old report puts the key into the newest window:
+    // the lines stand there, as the pupil sees them, after any repaint.
+    void anOldReportsAnswersStandInTheNewWindow()
     {
         Quiz quiz;
         ExerciseWindow* accepted = quiz.start(2);
@@ -425,11 +433,10 @@ private slots:
         clickControl(report, "ShowAnswersButton");
         for (int master : {1, 6, 13})
             QCOMPARE(colourAlong(fresh, master, rightKind(master), rightLines()), Black);
-        // Stored, but no master is linked, so a repaint draws none of them.
         expose(fresh);
         for (int master : {1, 6, 13})
-            QCOMPARE(colourAlong(fresh, master, rightKind(master), rightLines()), Background);
-        QCOMPARE(fresh->answeredCount(), 0);
+            QCOMPARE(colourAlong(fresh, master, rightKind(master), rightLines()), Black);
+        QVERIFY(fresh->complete(fresh->standing()));
     }
 };
 

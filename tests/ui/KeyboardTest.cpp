@@ -92,11 +92,10 @@ QList<KeyStep> linkMasters(const LinkTables& links)
 
 QList<KeyStep> pickLists(const ListTables& lists)
 {
-    ListUnitState scratch;
-    const ListRules key(lists.exercise, scratch);
+    const Standing key = ListRules(lists.exercise).key();
     QList<KeyStep> steps;
     for (std::size_t k = 0; k < lists.lists.size(); ++k)
-        steps << KeyStep{QString::fromLatin1(lists.lists[k].control), Qt::Key_Space, key.answerEntry(int(k))};
+        steps << KeyStep{QString::fromLatin1(lists.lists[k].control), Qt::Key_Space, key[k]};
     return steps;
 }
 
@@ -306,12 +305,12 @@ private slots:
         pressKey(report, Qt::Key_Escape);
         QVERIFY(!report->isVisible());
 
-        // Shown marks join the path after the slots, and Space toggles them.
+        // Shown marks join the path after the slots, to be read; Space changes no verdict.
         focusOn(window, "Slot1");
         pressKey(window, Qt::Key_Tab);
         QCOMPARE(focusName(window), QStringLiteral("Mark1"));
         pressKey(window, Qt::Key_Space);
-        QVERIFY(!qobject_cast<QCheckBox*>(control(window, "Mark1"))->isChecked());
+        QVERIFY(qobject_cast<QCheckBox*>(control(window, "Mark1"))->isChecked());
     }
 
     void everyExerciseIsAnsweredAndAcceptedWithKeysOnly_data()
@@ -327,7 +326,7 @@ private slots:
         for (const KeyStep& step : keyboardAnswer(exercise))
             perform(window, step);
         // An incomplete attempt would stop at the question box instead of a report.
-        QVERIFY2(window->complete(), "the keys did not answer every item");
+        QVERIFY2(window->complete(window->standing()), "the keys did not answer every item");
         tabTo(window, QStringLiteral("AcceptButton"));
         pressKey(window, Qt::Key_Return);
         ReportWindow* report = quiz.menu->latestReport();
@@ -349,7 +348,7 @@ private slots:
         pressKey(window, Qt::Key_Space);
         pressKey(window, Qt::Key_Space);  // the plate was placed: nothing pending any more
         QCOMPARE(control(window, "Plate1")->pos(), QPoint(620, 380));
-        QCOMPARE(window->answeredCount(), 1);
+        QCOMPARE(window->standing()[0], 0);
     }
 
     // A click shows which plate is chosen, but not the keyboard's focus: the
