@@ -238,7 +238,8 @@ void MainMenu::start()
     // A window sent back to the menu with answers in it comes back as it
     // was, its time running on: its work is not thrown away for a blank one.
     if (ExerciseWindow* kept = testForm(exercise);
-        kept && kept->isHidden() && kept->attemptRunning() && kept->hasAnswers()) {
+        kept && (kept->isHidden() || kept->isMinimized()) && kept->attemptRunning() && kept->hasAnswers()) {
+        kept->setWindowState(kept->windowState() & ~Qt::WindowMinimized);
         kept->show();
         kept->raise();
         kept->activateWindow();
@@ -433,8 +434,7 @@ bool MainMenu::confirmEnd()
     QMessageBox question(QMessageBox::Question, QString(),
                          QStringLiteral("Завершить работу? Результаты не сохраняются."),
                          QMessageBox::Yes | QMessageBox::No, this);
-    question.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
+    keepOnScreen(&question);
     question.setDefaultButton(QMessageBox::No);
     question.setEscapeButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;

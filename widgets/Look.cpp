@@ -239,19 +239,51 @@ private:
     int tries_ = 0;
 };
 
+// A window that the window manager minimises comes straight back. Some
+// window managers (Openbox among them) offer to minimise any window, whatever
+// it asks for; a minimised modal window leaves the menu deaf with nothing on
+// the screen to bring it back, and on exam days there is no task bar.
+class StaysOnScreen : public QObject {
+public:
+    explicit StaysOnScreen(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && (window_->windowState() & Qt::WindowMinimized))
+            QTimer::singleShot(0, this, [this] {
+                window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+                window_->show();
+                window_->raise();
+                window_->activateWindow();
+            });
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 }  // namespace
 
 namespace {
 bool compact = false;
 }  // namespace
 
+void keepOnScreen(QWidget* window)
+{
+    // Title, system menu and close box only, where the window manager asks.
+    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    new StaysOnScreen(window);
+}
+
 bool compactLayouts() { return compact; }
 void setCompactLayouts(bool on) { compact = on; }
 
 void makeFixedWindow(QWidget* window, int width, int height)
 {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setWindowFlags(Qt::Window);
+    keepOnScreen(window);
     window->setFixedSize(width, height);
     const QMargins frame = knownFrame();
     centre(window, frame);

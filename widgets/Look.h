@@ -56,7 +56,10 @@ bool compactLayouts();
 void setCompactLayouts(bool compact);
 
 // Fixed client size, close box only, centred on the primary screen
-// with the window manager's frame.
+// with the window manager's frame; it cannot be minimised.
 void makeFixedWindow(QWidget* window, int width, int height);
+// A window with the system menu and close box only, that comes straight back
+// when a window manager minimises it.
+void keepOnScreen(QWidget* window);
 
 }  // namespace sonorix

@@ -1,5 +1,7 @@
 #include "widgets/QuestionBox.h"
 
+#include "widgets/Look.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,8 +24,7 @@ QuestionBox::QuestionBox(const QString& question, QWidget* over)
     button(QMessageBox::No)->setText(QStringLiteral("Закрыть без оценки"));
     setDefaultButton(QMessageBox::Yes);
     setEscapeButton(QMessageBox::Yes);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    keepOnScreen(this);
 }
 
 void QuestionBox::showEvent(QShowEvent* event)

@@ -5,49 +5,6 @@
 namespace sonorix {
 namespace {
 
-struct CompletenessCase {
-    int exercise;
-    int answered;
-    bool complete;
-    int platesOnSlots = 0;  // read only by exercise 1
-};
-
-class Completeness : public ::testing::TestWithParam<CompletenessCase> {};
-
-TEST_P(Completeness, FollowsTheExercisesTest)
-{
-    const CompletenessCase c = GetParam();
-    EXPECT_EQ(isComplete(c.exercise, static_cast<std::uint8_t>(c.answered), c.platesOnSlots), c.complete)
-        << "exercise " << c.exercise << " with " << c.answered << " answers, " << c.platesOnSlots
-        << " plates on slots";
-}
-
-// Exercise 1 when all seven plates stand on slots, however many placements
-// that took; exactly ItemTotal for 2, 3 and 8; ItemTotal or more for the list
-// and other plate exercises; exercise 7 is always complete.
-INSTANTIATE_TEST_SUITE_P(AllTwelve, Completeness,
-                         ::testing::Values(
-                             CompletenessCase{1, 6, false, 6}, CompletenessCase{1, 7, true, 7},
-                             CompletenessCase{1, 7, false, 6}, CompletenessCase{1, 8, true, 7},
-                             CompletenessCase{1, 9, true, 7}, CompletenessCase{1, 20, true, 7},
-                             CompletenessCase{1, 255, false, 6}, CompletenessCase{2, 12, false},
-                             CompletenessCase{2, 13, true}, CompletenessCase{2, 14, false},
-                             CompletenessCase{3, 11, false}, CompletenessCase{3, 12, true},
-                             CompletenessCase{3, 13, false}, CompletenessCase{3, 11, false, 12},
-                             CompletenessCase{4, 6, false},
-                             CompletenessCase{4, 7, true}, CompletenessCase{4, 200, true},
-                             CompletenessCase{5, 4, false}, CompletenessCase{5, 5, true},
-                             CompletenessCase{5, 6, true}, CompletenessCase{6, 18, false},
-                             CompletenessCase{6, 19, true}, CompletenessCase{6, 40, true},
-                             CompletenessCase{7, 0, true}, CompletenessCase{7, 255, true},
-                             CompletenessCase{8, 7, false}, CompletenessCase{8, 8, true},
-                             CompletenessCase{8, 9, false}, CompletenessCase{9, 6, false},
-                             CompletenessCase{9, 7, true}, CompletenessCase{10, 4, false},
-                             CompletenessCase{10, 5, true}, CompletenessCase{10, 9, true},
-                             CompletenessCase{11, 15, false}, CompletenessCase{11, 16, true},
-                             CompletenessCase{12, 23, false}, CompletenessCase{12, 24, true},
-                             CompletenessCase{12, 255, true}));
-
 TEST(ExerciseTable, ItemTotalsAndQuestions)
 {
     const int totals[] = {7, 13, 12, 7, 5, 19, 12, 8, 7, 5, 16, 24};
@@ -72,6 +29,9 @@ TEST(Texts, ResultStringAndTitles)
     EXPECT_EQ(resultString(0, 24, "1:00:00"), "0 из 24 за 1:00:00");
     EXPECT_EQ(exerciseTitle(8), "Упражнение 8");
     EXPECT_EQ(runningTitle(3, "0:02:17"), "Упражнение 3. Время выполнения 0:02:17");
+    EXPECT_EQ(repeatTitle(8, "0:01:02"), "Упражнение 8. Время выполнения 0:01:02 (повтор: результат не заменит первый)");
+    EXPECT_EQ(repeatTitle(12, "1:00:00"),
+              "Упражнение 12. Время выполнения 1:00:00 (повтор: результат не заменит первый)");
 }
 
 TEST(Texts, ReportCaptionFindsItsExerciseByWholeText)

@@ -1,5 +1,4 @@
 #include "exercises/plates/Exercise01Instruments.h"
-#include "rules/Acceptance.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +23,7 @@ struct Exercise1Rules : ::testing::Test {
         rules.choosePlate(plate);
         return rules.press(Inside[slot]);
     }
+    int correct() const { return rules.judge(rules.standing()).correct(); }
 };
 
 TEST_F(Exercise1Rules, OnlyTheLastChosenPlateMoves)
@@ -34,14 +34,13 @@ TEST_F(Exercise1Rules, OnlyTheLastChosenPlateMoves)
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->plate, Organ);
     EXPECT_EQ(placed->slot, 0);
-    EXPECT_TRUE(placed->right);
     EXPECT_EQ(rules.platePosition(Organ), (Point{620, 380}));
     EXPECT_EQ(rules.platePosition(Piano), Plates[Piano].home);
-    EXPECT_EQ(rules.answeredCount(), 1);
-    EXPECT_EQ(rules.correctCount(), 1);
+    EXPECT_EQ(rules.slotOf(Piano), NoSlot);
+    EXPECT_EQ(correct(), 1);
     // Placing ends the pending state: a second press places nothing.
     EXPECT_FALSE(rules.press(Inside[1]));
-    EXPECT_EQ(rules.answeredCount(), 1);
+    EXPECT_EQ(rules.slotOf(Organ), 0);
 }
 
 TEST_F(Exercise1Rules, PressesOutsideEverySlotChangeNothing)
@@ -53,44 +52,32 @@ TEST_F(Exercise1Rules, PressesOutsideEverySlotChangeNothing)
         EXPECT_FALSE(rules.press(miss)) << miss.x << "," << miss.y;
         EXPECT_EQ(rules.pendingPlate(), Flute) << "a miss keeps the plate pending";
     }
-    EXPECT_EQ(rules.answeredCount(), 0);
+    EXPECT_FALSE(anyItemAnswered(rules.standing()));
     EXPECT_EQ(rules.platePosition(Flute), Plates[Flute].home);
 }
 
 TEST_F(Exercise1Rules, NoPendingPlateNoPlacement)
 {
     EXPECT_FALSE(rules.press(Inside[0]));
-    EXPECT_EQ(rules.answeredCount(), 0);
+    EXPECT_FALSE(anyItemAnswered(rules.standing()));
 }
 
-TEST_F(Exercise1Rules, EveryPlacementCountsButOnlyWhatStandsIsRight)
-{
-    ASSERT_TRUE(place(Organ, 0));
-    ASSERT_TRUE(place(Organ, 0));
-    EXPECT_EQ(rules.correctCount(), 1) << "one plate on its slot, however often it was put there";
-    EXPECT_EQ(rules.answeredCount(), 2);
-    // Moved on to a wrong slot: counted as a placement, no longer right.
-    const auto wrong = place(Organ, 1);
-    ASSERT_TRUE(wrong);
-    EXPECT_FALSE(wrong->right);
-    EXPECT_FALSE(rules.slotRight(0));
-    EXPECT_EQ(rules.correctCount(), 0);
-    EXPECT_EQ(rules.answeredCount(), 3);
-    EXPECT_EQ(rules.slotOf(Organ), 1);
-}
-
-TEST_F(Exercise1Rules, ASlotKeepsNoRecordOfItsPlates)
+TEST_F(Exercise1Rules, TwoPlatesMayShareASlotAndTheRightOneCounts)
 {
     ASSERT_TRUE(place(Piano, 0));
     ASSERT_TRUE(place(Organ, 0));
     EXPECT_EQ(rules.platePosition(Piano), rules.platePosition(Organ));
-    EXPECT_EQ(rules.answeredCount(), 2);
-    EXPECT_EQ(rules.correctCount(), 1);
+    EXPECT_EQ(correct(), 1);
+    EXPECT_FALSE(rules.complete(rules.standing()));
+    // The organ moved on to a wrong slot: the slot holds only the piano now.
+    ASSERT_TRUE(place(Organ, 1));
+    EXPECT_EQ(correct(), 0);
+    EXPECT_EQ(rules.slotOf(Piano), 0);
 }
 
-// However many placements an attempt took, it is complete once every plate
-// stands on a slot, and right are the slots their own plate stands on.
-TEST_F(Exercise1Rules, CompleteWhenEveryPlateStandsOnASlot)
+// However many placements an attempt took, it is complete once every slot
+// holds a plate, and right are the slots their own plate stands on.
+TEST_F(Exercise1Rules, CompleteWhenEverySlotHoldsAPlate)
 {
     using Moves = std::vector<std::pair<int, int>>;  // plate, slot, in order
     const Moves allRight{{Organ, 0}, {Cello, 1}, {Piano, 2}, {Oboe, 3}, {Flute, 4}, {Trumpet, 5}, {Violin, 6}};
@@ -111,13 +98,15 @@ TEST_F(Exercise1Rules, CompleteWhenEveryPlateStandsOnASlot)
     } cases[] = {
         {"seven, all right", allRight, true, 7},
         {"eight: the organ first on the cello's slot, then corrected", then({{Organ, 1}}, allRight), true, 7},
-        {"eight: a right plate moved on to a wrong slot", then(allRight, {{Flute, 5}}), true, 6},
+        {"eight: a right plate moved on to a wrong slot", then(allRight, {{Flute, 5}}), false, 6},
         {"nine: the flute and the trumpet swapped", then(allRight, {{Flute, 5}, {Trumpet, 4}}), true, 5},
         {"twenty, ending with the oboe and the piano swapped", twenty, true, 5},
         {"seven placements, one plate twice, the violin at home",
          Moves{{Organ, 0}, {Organ, 0}, {Cello, 1}, {Piano, 2}, {Oboe, 3}, {Flute, 4}, {Trumpet, 5}}, false, 6},
         {"nine placements, the flute on the violin's slot, the violin at home",
          then(Moves(allRight.begin(), allRight.end() - 1), {{Organ, 1}, {Organ, 0}, {Flute, 6}}), false, 5},
+        {"every plate placed, the organ beside the cello on its slot", then(Moves(allRight.begin() + 1, allRight.end()), {{Organ, 1}}),
+         false, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attempt);
@@ -127,33 +116,36 @@ TEST_F(Exercise1Rules, CompleteWhenEveryPlateStandsOnASlot)
             attempt.choosePlate(plate);
             ASSERT_TRUE(attempt.press(Inside[slot]));
         }
-        EXPECT_EQ(attempt.answeredCount(), int(c.moves.size()));
-        EXPECT_EQ(isComplete(Number, attempt.answeredCount(), attempt.platesOnSlots()), c.complete);
-        EXPECT_EQ(attempt.correctCount(), c.correct);
+        const Standing standing = attempt.standing();
+        EXPECT_EQ(attempt.complete(standing), c.complete);
+        const Verdicts verdicts = attempt.judge(standing);
+        EXPECT_EQ(verdicts.total(), 7);
+        EXPECT_EQ(verdicts.correct(), c.correct);
         // The right slots are exactly those that hold their own plate.
         for (std::size_t s = 0; s < Slots.size(); ++s) {
             bool ownPlateThere = false;
             for (int p = 0; p < 7; ++p)
                 ownPlateThere |= attempt.slotOf(p) == int(s) && Plates[std::size_t(p)].answerSlot == int(s);
-            EXPECT_EQ(attempt.slotRight(int(s)), ownPlateThere) << "slot " << s;
+            EXPECT_EQ(verdicts.right[s], ownPlateThere) << "slot " << s;
         }
     }
     EXPECT_EQ(twenty.size(), 20u);
 }
 
-TEST_F(Exercise1Rules, ShowAnswersPutsEveryPlateOnItsSlotAndKeepsTheSharedState)
+TEST_F(Exercise1Rules, TheKeyPutsEveryPlateOnItsSlotAndKeepsThePendingPlate)
 {
     ASSERT_TRUE(place(Organ, 1));
     rules.choosePlate(Violin);
-    rules.showAnswers();
+    const Standing accepted = rules.standing();
+    rules.putStanding(rules.key());
     const Point expected[] = {{620, 380}, {235, 380}, {48, 151}, {422, 380}, {235, 151}, {422, 151}, {48, 380}};
     for (int plate = 0; plate < 7; ++plate)
         EXPECT_EQ(rules.platePosition(plate), expected[plate]) << "plate " << plate;
-    EXPECT_EQ(rules.answeredCount(), 1);
     EXPECT_EQ(rules.pendingPlate(), Violin);
-    // What stands now is the key: judged again, it is all right.
-    EXPECT_EQ(rules.platesOnSlots(), 7);
-    EXPECT_EQ(rules.correctCount(), 7);
+    // What stands now is the key: judged, it is all right; the accepted answers are not.
+    EXPECT_TRUE(rules.complete(rules.standing()));
+    EXPECT_EQ(correct(), 7);
+    EXPECT_EQ(rules.judge(accepted).correct(), 0);
 }
 
 TEST_F(Exercise1Rules, RestartStartsAFreshAttemptAtTheOtherHomes)
@@ -161,33 +153,14 @@ TEST_F(Exercise1Rules, RestartStartsAFreshAttemptAtTheOtherHomes)
     ASSERT_TRUE(place(Organ, 0));
     rules.choosePlate(Flute);
     rules.restart(RestartHomes);
-    EXPECT_EQ(rules.answeredCount(), 0);
-    EXPECT_EQ(rules.correctCount(), 0);
+    EXPECT_FALSE(anyItemAnswered(rules.standing()));
+    EXPECT_EQ(correct(), 0);
     EXPECT_EQ(rules.pendingPlate(), NoPlate);
-    EXPECT_EQ(rules.platesOnSlots(), 0);
     EXPECT_EQ(rules.platePosition(Organ), (Point{46, 450}));
     EXPECT_EQ(rules.platePosition(Cello), (Point{366, 484}));
-}
-
-TEST_F(Exercise1Rules, WindowsShareThePendingPlateAndTheCountNotTheJudgement)
-{
+    // The fresh attempt places as the first did.
     ASSERT_TRUE(place(Organ, 0));
-    rules.choosePlate(Flute);
-    // A second window resets the shared count and pending plate...
-    PlateRules second(Exercise, shared);
-    EXPECT_EQ(rules.answeredCount(), 0);
-    EXPECT_EQ(rules.pendingPlate(), NoPlate);
-    // ...a plate chosen in one is placed by a press in the other...
-    second.choosePlate(Cello);
-    ASSERT_TRUE(rules.press(Inside[1]));
-    EXPECT_EQ(rules.platePosition(Cello), (Point{48, 380}));
-    EXPECT_EQ(second.platePosition(Cello), Plates[Cello].home) << "each window moves its own plates";
-    EXPECT_EQ(second.answeredCount(), 1);
-    // ...but each window is judged by its own plates.
-    EXPECT_EQ(rules.correctCount(), 2);
-    EXPECT_EQ(rules.platesOnSlots(), 2);
-    EXPECT_EQ(second.correctCount(), 0);
-    EXPECT_EQ(second.platesOnSlots(), 0);
+    EXPECT_EQ(rules.platePosition(Organ), (Point{620, 380}));
 }
 
 }  // namespace

@@ -1,32 +1,22 @@
-#include "rules/Acceptance.h"
 #include "exercises/links/Exercise02MastersAndArts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
 namespace sonorix {
 
-// Readable failures: found by argument lookup, so beside the types.
+// Readable failures: found by argument lookup, so beside the type.
 void PrintTo(const Line& line, std::ostream* out)
 {
     *out << "(" << line.startX << ", " << line.startY << ") -> (" << line.endX << ", " << line.endY << ")";
-}
-void PrintTo(const Stroke& stroke, std::ostream* out)
-{
-    PrintTo(stroke.line, out);
-    *out << " colour " << static_cast<int>(stroke.pen.colour) << " width " << stroke.pen.width;
 }
 
 namespace {
 
 using namespace masters_and_arts;
-
-constexpr Pen Black{NamedColour::Black, 3};
-constexpr Pen GreenPen{NamedColour::Green, 3};
-constexpr Pen RedPen{NamedColour::Red, 3};
-constexpr Pen BackgroundPen{NamedColour::Window, 3};
 
 // The right kind of each master, by master number 1 .. 13.
 constexpr int RightKind[14] = {0,     Music,    Literature, Literature, Music, Literature, Painting,
@@ -61,241 +51,202 @@ Line expectedLine(int master, int kind)
     return Line{startX, ends.startY, 479, ends.endY};
 }
 
-Line rightLine(int master) { return expectedLine(master, RightKind[master]); }
-
 int wrongKind(int master) { return RightKind[master] % KindCount + 1; }
+
+// The masters a verdict holds wrong, by master number.
+std::vector<int> wrongMasters(const Verdicts& verdicts)
+{
+    std::vector<int> wrong;
+    for (std::size_t i = 0; i < verdicts.right.size(); ++i)
+        if (!verdicts.right[i])
+            wrong.push_back(int(i) + 1);
+    return wrong;
+}
 
 struct Exercise2Rules : ::testing::Test {
     LinkRules rules{Exercise};
 
-    void link(std::initializer_list<int> masters, int kind)
+    std::optional<int> link(int master, int kind)
     {
-        for (int master : masters)
-            rules.chooseMaster(master);
-        rules.linkTo(kind);
+        rules.chooseMaster(master);
+        return rules.linkTo(kind);
     }
-
-    // Every master linked, each to its right kind unless listed as wrong.
-    void linkAll(std::initializer_list<int> wrong = {})
-    {
-        for (int master = 1; master <= 13; ++master) {
-            const bool isWrong = std::find(wrong.begin(), wrong.end(), master) != wrong.end();
-            link({master}, isWrong ? wrongKind(master) : RightKind[master]);
-        }
-    }
-
-    std::vector<Stroke> strokes() const { return {rules.strokes().begin(), rules.strokes().end()}; }
 };
 
-TEST(Exercise2LineTable, EachMasterToEachKindDrawsAndStoresItsLine)
+TEST(Exercise2LineTable, EachMasterToEachKindHasItsLine)
 {
-    for (int master = 1; master <= 13; ++master) {
+    const LinkRules rules(Exercise);
+    for (int master = 1; master <= 13; ++master)
+        for (int kind = 1; kind <= KindCount; ++kind)
+            EXPECT_EQ(rules.lineTo(master, kind), expectedLine(master, kind)) << "master " << master << ", kind " << kind;
+}
+
+TEST(Exercise2LineTable, EachMasterToEachKindStandsAndIsJudgedAlone)
+{
+    for (int master = 1; master <= 13; ++master)
         for (int kind = 1; kind <= KindCount; ++kind) {
             SCOPED_TRACE(testing::Message() << "master " << master << ", kind " << kind);
             LinkRules rules(Exercise);
             rules.chooseMaster(master);
-            rules.linkTo(kind);
-            const Line expected = expectedLine(master, kind);
-            EXPECT_EQ(rules.linkLine(master), expected);
-            EXPECT_EQ(std::vector<Stroke>(rules.strokes().begin(), rules.strokes().end()),
-                      (std::vector<Stroke>{{expected, Black}}));
-            const bool right = kind == RightKind[master];
-            EXPECT_EQ(rules.right(master), right);
-            EXPECT_EQ(rules.correctCount(), right ? 1 : 0);
-            EXPECT_EQ(rules.answeredCount(), 1);
-            EXPECT_TRUE(rules.linked(master));
+            EXPECT_EQ(rules.linkTo(kind), master);
+            EXPECT_EQ(rules.kindOf(master), kind);
+            Standing expected(13, NoAnswer);
+            expected[std::size_t(master - 1)] = kind;
+            EXPECT_EQ(rules.standing(), expected);
+            const Verdicts verdicts = rules.judge(rules.standing());
+            EXPECT_EQ(verdicts.total(), 13);
+            EXPECT_EQ(verdicts.correct(), kind == RightKind[master] ? 1 : 0);
+            EXPECT_EQ(verdicts.right[std::size_t(master - 1)], kind == RightKind[master]);
+            EXPECT_FALSE(rules.complete(rules.standing()));
         }
-    }
 }
 
-TEST_F(Exercise2Rules, PendingMastersLinkTogetherInScreenOrder)
-{
-    link({13, 3, 12, 5}, Literature);
-    // Screen rows: 12 first, then 3, 5, and 13 at the bottom.
-    EXPECT_EQ(strokes(), (std::vector<Stroke>{{expectedLine(12, Literature), Black},
-                                              {expectedLine(3, Literature), Black},
-                                              {expectedLine(5, Literature), Black},
-                                              {expectedLine(13, Literature), Black}}));
-    EXPECT_EQ(rules.answeredCount(), 4);
-    EXPECT_EQ(rules.correctCount(), 2);
-    EXPECT_TRUE(rules.right(3));
-    EXPECT_TRUE(rules.right(5));
-    EXPECT_FALSE(rules.right(12));
-    for (int master : {3, 5, 12, 13}) {
-        EXPECT_FALSE(rules.pending(master));
-        EXPECT_TRUE(rules.linked(master));
-    }
-}
-
-TEST_F(Exercise2Rules, ChoosingAnotherMasterKeepsTheFirstPending)
+TEST_F(Exercise2Rules, OneMasterIsChosenAtATime)
 {
     rules.chooseMaster(1);
     rules.chooseMaster(2);
-    rules.chooseMaster(2);  // twice is still once
-    EXPECT_TRUE(rules.pending(1));
-    EXPECT_TRUE(rules.pending(2));
-    rules.linkTo(Music);
-    EXPECT_EQ(rules.answeredCount(), 2);
-    EXPECT_TRUE(rules.right(1));
-    EXPECT_FALSE(rules.right(2));
+    EXPECT_EQ(rules.chosenMaster(), 2) << "choosing another takes the choice from the first";
+    rules.chooseMaster(2);
+    EXPECT_EQ(rules.chosenMaster(), 2);
+    // Numbers no master has choose nothing and keep the choice.
+    rules.chooseMaster(0);
+    rules.chooseMaster(14);
+    EXPECT_EQ(rules.chosenMaster(), 2);
+    EXPECT_EQ(rules.linkTo(Music), 2);
+    EXPECT_EQ(rules.kindOf(1), NoAnswer) << "the master chosen first is not linked";
+    EXPECT_EQ(rules.kindOf(2), Music);
+    EXPECT_EQ(rules.chosenMaster(), NoMaster) << "the link uses up the choice";
 }
 
-TEST_F(Exercise2Rules, AKindWithNothingPendingDoesNothing)
+TEST_F(Exercise2Rules, AKindWithNothingChosenLinksNothing)
 {
     for (int kind = 1; kind <= KindCount; ++kind)
-        rules.linkTo(kind);
-    EXPECT_TRUE(rules.strokes().empty());
-    EXPECT_EQ(rules.answeredCount(), 0);
-    // The kind click that linked a master has used it up.
-    link({4}, Music);
-    rules.linkTo(Literature);
-    EXPECT_EQ(rules.answeredCount(), 1);
-    EXPECT_EQ(rules.linkLine(4), expectedLine(4, Music));
+        EXPECT_FALSE(rules.linkTo(kind));
+    EXPECT_FALSE(anyItemAnswered(rules.standing()));
+    ASSERT_TRUE(link(4, Music));
+    EXPECT_FALSE(rules.linkTo(Literature)) << "a second kind click has no master to link";
+    EXPECT_EQ(rules.kindOf(4), Music);
+    // Kinds out of range link nothing and keep the choice.
+    rules.chooseMaster(5);
+    EXPECT_FALSE(rules.linkTo(0));
+    EXPECT_FALSE(rules.linkTo(KindCount + 1));
+    EXPECT_EQ(rules.chosenMaster(), 5);
+    EXPECT_EQ(rules.kindOf(5), NoAnswer);
 }
 
-TEST_F(Exercise2Rules, ALinkedMasterIgnoresClicks)
+TEST_F(Exercise2Rules, AMasterLinkedAgainHasItsNewLineOnly)
 {
-    link({2}, Architecture);
-    const std::vector<Stroke> before = strokes();
-    rules.chooseMaster(2);
-    EXPECT_FALSE(rules.pending(2));
-    rules.linkTo(Literature);
-    EXPECT_EQ(rules.linkLine(2), expectedLine(2, Architecture));
-    EXPECT_FALSE(rules.right(2)) << "a link cannot be corrected";
-    EXPECT_EQ(rules.answeredCount(), 1);
-    EXPECT_EQ(strokes(), before);
+    ASSERT_TRUE(link(2, Architecture));
+    EXPECT_FALSE(rules.judge(rules.standing()).right[1]);
+    ASSERT_EQ(link(2, Literature), 2);
+    EXPECT_EQ(rules.kindOf(2), Literature);
+    Standing expected(13, NoAnswer);
+    expected[1] = Literature;
+    EXPECT_EQ(rules.standing(), expected) << "the old line is gone";
+    EXPECT_TRUE(rules.judge(rules.standing()).right[1]);
+    // And from right to wrong again.
+    ASSERT_TRUE(link(2, Cinema));
+    EXPECT_EQ(rules.judge(rules.standing()).correct(), 0);
 }
 
-TEST_F(Exercise2Rules, OnlyAllThirteenLinksAreComplete)
+// What stands when "ПРИНЯТЬ" is pressed: the masters judged wrong, and
+// whether the exercise asks its question.
+TEST(Exercise2Attempts, WhatStandsDecidesTheVerdictAndTheCompleteness)
 {
-    struct Case {
+    using Links = std::vector<std::pair<int, int>>;  // master, kind, in order
+    const auto allRight = [] {
+        Links links;
+        for (int master = 1; master <= 13; ++master)
+            links.push_back({master, RightKind[master]});
+        return links;
+    };
+    const auto allWrong = [] {
+        Links links;
+        for (int master = 1; master <= 13; ++master)
+            links.push_back({master, wrongKind(master)});
+        return links;
+    };
+    const auto then = [](Links first, const Links& more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    };
+    const struct {
         const char* what;
-        std::vector<int> masters;  // each linked to its right kind
-        std::vector<int> wrong;    // each linked to another kind
+        Links links;
+        std::vector<int> wrong;
         bool complete;
-        int correct;
+    } cases[] = {
+        {"nothing linked", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false},
+        {"thirteen right", allRight(), {}, true},
+        {"twelve right, Баженов unlinked", Links(allRight().begin(), allRight().end() - 1), {13}, false},
+        {"thirteen, four wrong", then(allRight(), {{10, Music}, {11, Painting}, {12, Literature}, {13, Cinema}}),
+         {10, 11, 12, 13}, true},
+        {"thirteen wrong", allWrong(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true},
+        {"thirteen wrong, then each corrected", then(allWrong(), allRight()), {}, true},
+        {"Пушкин linked to every kind in turn, ending on music",
+         then(allRight(), {{2, Literature}, {2, Cinema}, {2, Painting}, {2, Architecture}, {2, Music}}), {2}, true},
     };
-    const Case cases[] = {
-        {"twelve links", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, false, 12},
-        {"thirteen right", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {}, true, 13},
-        {"thirteen wrong", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true, 0},
-        {"nine right, four wrong", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11, 12, 13}, true, 9},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        LinkRules attempt(Exercise);
-        for (int master : c.masters) {
-            attempt.chooseMaster(master);
-            attempt.linkTo(RightKind[master]);
+        LinkRules rules(Exercise);
+        for (auto [master, kind] : c.links) {
+            rules.chooseMaster(master);
+            ASSERT_EQ(rules.linkTo(kind), master);
         }
-        for (int master : c.wrong) {
-            attempt.chooseMaster(master);
-            attempt.linkTo(wrongKind(master));
-        }
-        EXPECT_EQ(isComplete(Number, attempt.answeredCount()), c.complete);
-        EXPECT_EQ(attempt.correctCount(), c.correct);
+        EXPECT_EQ(wrongMasters(rules.judge(rules.standing())), c.wrong);
+        EXPECT_EQ(rules.complete(rules.standing()), c.complete);
     }
 }
 
-TEST_F(Exercise2Rules, RepaintRedrawsTheStoredLinesInThePensColour)
+// Several masters chosen before one kind: only the last is linked.
+TEST_F(Exercise2Rules, MastersChosenInTurnLinkTheLastOnly)
 {
-    link({6}, Cinema);
-    link({1}, Music);
-    rules.repaint(false);
-    // Master order, not the order of linking; unlinked masters have no line.
-    EXPECT_EQ(strokes(), (std::vector<Stroke>{{expectedLine(1, Music), Black}, {expectedLine(6, Cinema), Black}}));
-    rules.repaint(false);
-    EXPECT_EQ(strokes().size(), 2u) << "a repaint starts from a clean window";
+    for (int master : {13, 3, 12, 5})
+        rules.chooseMaster(master);
+    EXPECT_EQ(rules.linkTo(Literature), 5);
+    Standing expected(13, NoAnswer);
+    expected[4] = Literature;
+    EXPECT_EQ(rules.standing(), expected);
+    EXPECT_EQ(rules.judge(rules.standing()).correct(), 1);
 }
 
-TEST_F(Exercise2Rules, ColouringRepaintLeavesThePenInMaster13sColour)
+TEST_F(Exercise2Rules, TheKeyIsByMasterNumberAndAllRight)
 {
-    link({1}, Music);     // right
-    link({5}, Painting);  // wrong
-    rules.repaint(true);
-    EXPECT_EQ(strokes(), (std::vector<Stroke>{{expectedLine(1, Music), GreenPen}, {expectedLine(5, Painting), RedPen}}));
-    // Master 13 has no link, so no right flag: the pen ends red, and the
-    // next link is drawn red whatever its answer.
-    EXPECT_EQ(rules.pen(), RedPen);
-    link({2}, Literature);
-    EXPECT_EQ(strokes().back(), (Stroke{expectedLine(2, Literature), RedPen}));
-    // With errors no longer shown every line takes that colour.
-    rules.repaint(false);
-    for (const Stroke& stroke : strokes())
-        EXPECT_EQ(stroke.pen, RedPen);
-
-    link({13}, Architecture);
-    rules.repaint(true);
-    EXPECT_EQ(rules.pen(), GreenPen);
-}
-
-TEST_F(Exercise2Rules, ShowErrorsColoursEveryStoredLineOverWhatIsThere)
-{
-    link({1}, Literature);      // wrong
-    link({13}, Architecture);   // right
-    rules.showErrors();
-    // The empty lines of masters 2 .. 12 are drawn too, as points at the origin.
-    const std::vector<Stroke> shown{
-        {expectedLine(1, Literature), RedPen}, {Line{}, RedPen}, {expectedLine(13, Architecture), GreenPen}};
-    EXPECT_EQ(strokes(), shown);
-    EXPECT_EQ(rules.pen(), GreenPen);
-    rules.showErrors();
-    EXPECT_EQ(strokes(), shown) << "showing errors again draws over the same strokes";
-    EXPECT_EQ(rules.answeredCount(), 2);
-    EXPECT_EQ(rules.correctCount(), 1);
-}
-
-TEST_F(Exercise2Rules, ShowAnswersPaintsOutThePupilsLinesAndStoresTheRightOnes)
-{
-    linkAll({2, 7, 12});
-    rules.showAnswers();
-    const std::vector<Stroke> drawn = strokes();
-    auto has = [&](const Stroke& stroke) { return std::find(drawn.begin(), drawn.end(), stroke) != drawn.end(); };
-    for (int master = 1; master <= 13; ++master) {
-        SCOPED_TRACE(master);
-        EXPECT_EQ(rules.linkLine(master), rightLine(master));
-        EXPECT_TRUE(has({rightLine(master), Black}));
-    }
-    for (int master : {2, 7, 12})
-        EXPECT_TRUE(has({expectedLine(master, wrongKind(master)), BackgroundPen}));
-    EXPECT_EQ(rules.pen(), Black);
-    // The attempt itself is untouched.
-    EXPECT_EQ(rules.answeredCount(), 13);
-    EXPECT_EQ(rules.correctCount(), 10);
-    EXPECT_FALSE(rules.right(2));
-
-    rules.repaint(false);
-    std::vector<Stroke> expected;
+    const Standing key = rules.key();
+    ASSERT_EQ(key.size(), 13u);
     for (int master = 1; master <= 13; ++master)
-        expected.push_back({rightLine(master), Black});
-    EXPECT_EQ(strokes(), expected);
-
-    // Errors shown afterwards colour the right lines by the pupil's own answers.
-    rules.showErrors();
-    for (int master = 1; master <= 13; ++master) {
-        const bool pupilWrong = master == 2 || master == 7 || master == 12;
-        EXPECT_EQ(strokes()[std::size_t(master - 1)], (Stroke{rightLine(master), pupilWrong ? RedPen : GreenPen}));
-    }
+        EXPECT_EQ(key[std::size_t(master - 1)], RightKind[master]) << "master " << master;
+    EXPECT_TRUE(rules.complete(key));
+    EXPECT_EQ(rules.judge(key).correct(), 13);
 }
 
-TEST_F(Exercise2Rules, ShowAnswersWithoutLinksStoresLinesThatNoRepaintDraws)
+// "Показать ответы" puts the key, "Показать ошибки" the accepted answers back.
+TEST_F(Exercise2Rules, AStandingPutBackReplacesEveryLineAndTheChoice)
 {
-    rules.showAnswers();
-    for (int master = 1; master <= 13; ++master) {
-        EXPECT_EQ(rules.linkLine(master), rightLine(master));
-        EXPECT_FALSE(rules.linked(master));
-    }
-    EXPECT_EQ(rules.strokes().back(), (Stroke{rightLine(13), Black}));
-    EXPECT_EQ(rules.answeredCount(), 0);
-    for (bool errorsShown : {false, true}) {
-        rules.repaint(errorsShown);
-        EXPECT_TRUE(rules.strokes().empty());
-        EXPECT_EQ(rules.pen(), Black);
-    }
-    // The pupil can still link every master; the first link replaces a stored answer.
-    link({3}, Cinema);
-    EXPECT_EQ(rules.linkLine(3), expectedLine(3, Cinema));
-    EXPECT_EQ(rules.answeredCount(), 1);
+    ASSERT_TRUE(link(7, Cinema));
+    ASSERT_TRUE(link(12, Architecture));
+    const Standing accepted = rules.standing();
+    rules.chooseMaster(3);
+    rules.putStanding(rules.key());
+    EXPECT_EQ(rules.standing(), rules.key());
+    EXPECT_EQ(rules.chosenMaster(), NoMaster);
+    rules.putStanding(accepted);
+    EXPECT_EQ(rules.standing(), accepted);
+    EXPECT_EQ(rules.kindOf(7), Cinema);
+    EXPECT_EQ(rules.kindOf(1), NoAnswer);
+    // Kinds out of range stand as no line; masters the standing leaves out have none.
+    rules.putStanding({0, KindCount + 1, Music});
+    Standing expected(13, NoAnswer);
+    expected[2] = Music;
+    EXPECT_EQ(rules.standing(), expected);
+}
+
+TEST_F(Exercise2Rules, AShortStandingIsIncompleteAndItsMissingMastersWrong)
+{
+    const Standing key = rules.key();
+    const Standing twelve(key.begin(), key.end() - 1);
+    EXPECT_FALSE(rules.complete(twelve));
+    EXPECT_EQ(wrongMasters(rules.judge(twelve)), std::vector<int>{13});
 }
 
 }  // namespace

@@ -12,23 +12,21 @@ namespace {
 using namespace mighty_handful;
 
 // Ticks with exactly the given boxes (numbered 1..12) ticked.
-std::array<bool, 12> ticked(std::initializer_list<int> boxes)
+Standing ticked(std::initializer_list<int> boxes)
 {
-    std::array<bool, 12> ticks{};
+    Standing ticks(12, Unticked);
     for (int box : boxes)
-        ticks[std::size_t(box - 1)] = true;
+        ticks[std::size_t(box - 1)] = Ticked;
     return ticks;
 }
 
-struct Case {
-    const char* name;
-    std::array<bool, 12> ticks;
-    int right;
-};
-
-TEST(Exercise7Rules, OneAcceptanceCountsEveryBoxInItsRightState)
+TEST(Exercise7Rules, EveryBoxIsRightWhenItsTickIsTheKeys)
 {
-    const Case cases[] = {
+    const struct {
+        const char* name;
+        Standing ticks;
+        int right;
+    } cases[] = {
         {"none ticked", ticked({}), 7},
         {"all ticked", ticked({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 5},
         {"the circle", ticked({3, 6, 7, 9, 10}), 12},
@@ -36,49 +34,48 @@ TEST(Exercise7Rules, OneAcceptanceCountsEveryBoxInItsRightState)
         {"the circle but Cui", ticked({3, 6, 7, 9}), 11},
         {"everyone else", ticked({1, 2, 4, 5, 8, 11, 12}), 0},
     };
-    for (const Case& c : cases) {
-        BoxRules rules(Key);
-        EXPECT_EQ(rules.accept(c.ticks), c.right) << c.name;
-        EXPECT_EQ(rules.correctCount(), c.right) << c.name;
+    const BoxRules rules(Key);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Verdicts verdicts = rules.judge(c.ticks);
+        EXPECT_EQ(verdicts.total(), 12);
+        EXPECT_EQ(verdicts.correct(), c.right);
         for (int box = 0; box < 12; ++box)
-            EXPECT_EQ(rules.itemRight(box), c.ticks[std::size_t(box)] == Key[std::size_t(box)])
-                << c.name << ", box " << box + 1;
+            EXPECT_EQ(verdicts.right[std::size_t(box)], (c.ticks[std::size_t(box)] == Ticked) == Key[std::size_t(box)])
+                << "box " << box + 1;
     }
 }
 
-TEST(Exercise7Rules, NothingIsRightBeforeTheFirstAcceptance)
+// Each acceptance judges the ticks as they stand then: a box right at one
+// acceptance and changed since is wrong at the next. Only the first result
+// is recorded.
+TEST(Exercise7Rules, EachAcceptanceJudgesTheTicksAsTheyStand)
 {
-    BoxRules rules(Key);
-    EXPECT_EQ(rules.correctCount(), 0);
-    for (int box = 0; box < 12; ++box)
-        EXPECT_FALSE(rules.itemRight(box)) << "box " << box + 1;
-}
-
-TEST(Exercise7Rules, AFlagOnceSetSurvivesLaterAcceptancesAndOnlyTheFirstResultIsKept)
-{
-    BoxRules rules(Key);
+    const BoxRules rules(Key);
     Results results;
-    const int first = rules.accept(ticked({}));
-    EXPECT_EQ(first, 7);
-    EXPECT_TRUE(results.recordFirst(Number, resultString(first, itemTotal(Number), "0:01:10")));
+    const Verdicts first = rules.judge(ticked({3, 6, 7, 9, 10}));
+    EXPECT_EQ(first.correct(), 12);
+    EXPECT_TRUE(results.recordFirst(Number, resultString(first.correct(), first.total(), "0:01:10")));
 
-    // Box 1 is wrong now, but it was right at the first acceptance.
-    const int second = rules.accept(ticked({1, 3, 6, 7, 9, 10}));
-    EXPECT_EQ(second, 12);
-    EXPECT_TRUE(rules.itemRight(0));
-    EXPECT_FALSE(results.recordFirst(Number, resultString(second, itemTotal(Number), "0:02:00")));
-    EXPECT_EQ(results[Number], "7 из 12 за 0:01:10");
+    // Box 3, rightly ticked before, unticked; box 1, rightly unticked before, ticked.
+    const Verdicts second = rules.judge(ticked({1, 6, 7, 9, 10}));
+    EXPECT_EQ(second.correct(), 10);
+    EXPECT_FALSE(second.right[0]);
+    EXPECT_FALSE(second.right[2]);
+    EXPECT_FALSE(results.recordFirst(Number, resultString(second.correct(), second.total(), "0:02:00")));
+    EXPECT_EQ(results[Number], "12 из 12 за 0:01:10");
 
-    // All wrong at a third acceptance: still every flag stands.
-    EXPECT_EQ(rules.accept(ticked({1, 2, 4, 5, 8, 11, 12})), 12);
+    EXPECT_EQ(rules.judge(ticked({1, 2, 4, 5, 8, 11, 12})).correct(), 0);
 }
 
 TEST(Exercise7Rules, TheKeyIsTheCircleAndTheExerciseAsksNoQuestion)
 {
     // Written out box by box, so a slip in the layout table cannot hide here.
-    EXPECT_EQ(Key, ticked({3, 6, 7, 9, 10}));
+    const BoxRules rules(Key);
+    EXPECT_EQ(rules.key(), ticked({3, 6, 7, 9, 10}));
+    EXPECT_EQ(rules.boxCount(), itemTotal(Number));
     EXPECT_EQ(itemTotal(Number), 12);
-    EXPECT_TRUE(isComplete(Number, 0));
+    EXPECT_EQ(catalogueEntry(Number).question, "");
 }
 
 }  // namespace

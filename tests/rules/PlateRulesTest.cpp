@@ -1,12 +1,12 @@
 // The five plate exercises on the one set of plate rules: each behaviour as
-// one table over the exercises it concerns.
+// one table over the exercises it concerns. What is judged is where the
+// plates stand, as the window hands it over at "ПРИНЯТЬ".
 
-#include "rules/Acceptance.h"
 #include "support/ExerciseTables.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <vector>
 
 namespace sonorix {
@@ -25,6 +25,7 @@ struct Attempt {
 
     const SlotSpec& slot(int s) const { return rules.exercise().slotTable[std::size_t(s)]; }
     Point home(int plate) const { return rules.exercise().plateTable[std::size_t(plate)].home; }
+    int answerSlot(int plate) const { return rules.exercise().plateTable[std::size_t(plate)].answerSlot; }
     Point inside(int s) const
     {
         const Outline& o = slot(s).outline;
@@ -35,14 +36,26 @@ struct Attempt {
         rules.choosePlate(plate);
         return rules.press(inside(s));
     }
-    int slotCount() const { return int(rules.exercise().slotTable.size()); }
-    int plateCount() const { return int(rules.exercise().plateTable.size()); }
+    int slotCount() const { return rules.slotCount(); }
+    int plateCount() const { return rules.plateCount(); }
+    Verdicts verdicts() const { return rules.judge(rules.standing()); }
+    bool complete() const { return rules.complete(rules.standing()); }
 
     int number;
     PlateUnitState own;
     PlateUnitState* unit;
     PlateRules rules;
 };
+
+// The items (slots, or plates where each plate is credited) a verdict holds wrong.
+std::vector<int> wrongItems(const Verdicts& verdicts)
+{
+    std::vector<int> wrong;
+    for (std::size_t i = 0; i < verdicts.right.size(); ++i)
+        if (!verdicts.right[i])
+            wrong.push_back(int(i));
+    return wrong;
+}
 
 constexpr int Miss = -1;
 
@@ -77,25 +90,30 @@ TEST(PlateRules, APressHitsOnlyStrictlyInsideASlot)
         if (c.slot == Miss) {
             EXPECT_FALSE(placed);
             EXPECT_EQ(attempt.rules.pendingPlate(), 0) << "a miss keeps the plate pending";
-            EXPECT_EQ(attempt.rules.answeredCount(), 0);
+            EXPECT_EQ(attempt.rules.slotOf(0), NoSlot);
             EXPECT_EQ(attempt.rules.platePosition(0), attempt.home(0));
         } else {
             ASSERT_TRUE(placed);
+            EXPECT_EQ(placed->plate, 0);
             EXPECT_EQ(placed->slot, c.slot);
+            EXPECT_EQ(attempt.rules.slotOf(0), c.slot);
             EXPECT_EQ(attempt.rules.platePosition(0), attempt.slot(c.slot).landing);
         }
     }
 }
 
-TEST(PlateRules, APressWithNothingPendingLeavesTheSlotFree)
+TEST(PlateRules, APressWithNothingPendingPlacesNothing)
 {
     for (int exercise : PlateExercises) {
         SCOPED_TRACE(testing::Message() << "exercise " << exercise);
         Attempt attempt(exercise);
         EXPECT_FALSE(attempt.rules.press(attempt.inside(0)));
-        EXPECT_EQ(attempt.rules.answeredCount(), 0);
-        EXPECT_FALSE(attempt.rules.slotTaken(0));
+        EXPECT_FALSE(anyItemAnswered(attempt.rules.standing()));
         EXPECT_TRUE(attempt.place(1, 0)) << "the slot still takes a plate";
+        // A plate number out of range chooses nothing.
+        attempt.rules.choosePlate(attempt.plateCount());
+        attempt.rules.choosePlate(-2);
+        EXPECT_EQ(attempt.rules.pendingPlate(), attempt.rules.exercise().options.placingEndsPending ? NoPlate : 1);
     }
 }
 
@@ -112,88 +130,154 @@ TEST(PlateRules, PlacingEndsThePendingStateOrKeepsIt)
         EXPECT_EQ(attempt.rules.pendingPlate(), c.keepsPending ? 0 : NoPlate);
         // The next press moves the same plate on, or places nothing.
         EXPECT_EQ(attempt.rules.press(attempt.inside(1)).has_value(), c.keepsPending);
+        EXPECT_EQ(attempt.rules.slotOf(0), c.keepsPending ? 1 : 0);
         EXPECT_EQ(attempt.rules.platePosition(0), attempt.slot(c.keepsPending ? 1 : 0).landing);
-        EXPECT_EQ(attempt.rules.answeredCount(), c.keepsPending ? 2 : 1);
     }
 }
 
-TEST(PlateRules, ATakenSlotIgnoresPressesAndKeepsThePendingPlate)
+// A plate stands on one slot at a time: moved on, it leaves its old slot
+// empty, and nothing of where it stood before is judged.
+TEST(PlateRules, WhatStandsDecidesTheVerdictAndTheCompleteness)
+{
+    using Moves = std::vector<std::pair<int, int>>;  // plate, slot, in order
+    const struct {
+        const char* attempt;
+        int exercise;
+        Moves moves;
+        bool thenRestOnTheirAnswerSlots;  // every plate still at home put on its answer slot
+        std::vector<int> wrong;           // slots, or plates where each plate is credited
+        bool complete;
+    } cases[] = {
+        {"nothing placed", 3, {}, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false},
+        {"the key", 3, {}, true, {}, true},
+        {"a composer's two works on each other's slot", 3, {{3, 1}, {6, 0}}, true, {}, true},
+        {"a right plate moved on to a wrong slot, plate 12 left at home", 3,
+         {{3, 0}, {3, 3}, {6, 1}, {2, 2}, {1, 4}, {8, 5}, {0, 6}, {10, 7}, {4, 8}, {7, 9}, {5, 10}, {9, 11}}, false,
+         {0, 3}, false},
+        {"тенор and баритон swapped", 8, {{0, 3}, {1, 5}, {2, 0}, {3, 6}, {4, 2}, {5, 1}, {6, 4}, {7, 7}}, false,
+         {0, 1}, true},
+        {"the key but бас, at home", 8, {{0, 3}, {1, 5}, {2, 1}, {3, 6}, {5, 0}, {6, 4}, {7, 7}}, false, {2}, false},
+        {"живопись and рельеф swapped", 10, {{0, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 0}}, false, {2, 3}, true},
+        {"архитектура on живопись's slot, moved on to its own, the rest on theirs", 10, {{4, 2}, {4, 0}}, true, {},
+         true},
+        // Each plate is credited here: the verdicts are by plate.
+        {"a right plate moved on, two on one slot, one at home", 5, {{4, 1}, {4, 2}, {0, 0}, {1, 3}, {3, 3}}, false,
+         {1, 2, 3, 4}, false},
+        {"the key but Рондо, on Сонатная's slot", 5, {{2, 4}}, true, {2}, false},
+        {"the key", 5, {}, true, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "exercise " << c.exercise << ": " << c.attempt);
+        Attempt attempt(c.exercise);
+        for (auto [plate, slot] : c.moves)
+            ASSERT_TRUE(attempt.place(plate, slot)) << "plate " << plate << " on slot " << slot;
+        if (c.thenRestOnTheirAnswerSlots)
+            for (int p = 0; p < attempt.plateCount(); ++p)
+                if (attempt.rules.slotOf(p) == NoSlot) {
+                    ASSERT_TRUE(attempt.place(p, attempt.answerSlot(p))) << "plate " << p;
+                }
+        const Verdicts verdicts = attempt.verdicts();
+        EXPECT_EQ(verdicts.total(), itemTotal(c.exercise));
+        EXPECT_EQ(wrongItems(verdicts), c.wrong);
+        EXPECT_EQ(verdicts.correct(), itemTotal(c.exercise) - int(c.wrong.size()));
+        EXPECT_EQ(attempt.complete(), c.complete);
+    }
+}
+
+// Where the pending plate stays chosen, pressing on slot after slot moves it
+// on: it stands on the last slot only, and the rest stand empty.
+TEST(PlateRules, OnePlateChosenOncePressedOnEverySlotStandsOnTheLast)
 {
     const struct {
         int exercise;
-        bool slotsBecomeTaken;
+        int plate;
+    } cases[] = {{5, 1}, {8, 7}, {10, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "exercise " << c.exercise);
+        Attempt attempt(c.exercise);
+        attempt.rules.choosePlate(c.plate);
+        for (int s = 0; s < attempt.slotCount(); ++s)
+            ASSERT_TRUE(attempt.rules.press(attempt.inside(s))) << "slot " << s;
+        const int last = attempt.slotCount() - 1;
+        Standing expected(std::size_t(attempt.plateCount()), NoSlot);
+        expected[std::size_t(c.plate)] = last;
+        EXPECT_EQ(attempt.rules.standing(), expected);
+        EXPECT_FALSE(attempt.complete());
+        const bool rightOnLast = attempt.answerSlot(c.plate) == last;
+        EXPECT_EQ(attempt.verdicts().correct(), rightOnLast ? 1 : 0);
+        // The slots it passed over take any plate.
+        for (int p = 0; p < attempt.plateCount(); ++p)
+            if (p != c.plate) {
+                EXPECT_TRUE(attempt.place(p, attempt.answerSlot(p) == last ? 0 : attempt.answerSlot(p)))
+                    << "plate " << p;
+            }
+    }
+}
+
+TEST(PlateRules, ASlotWithAPlateOnItTakesAnotherOnlyWhereTheExerciseStacksThem)
+{
+    const struct {
+        int exercise;
+        bool slotHoldsOnePlate;
     } cases[] = {{1, false}, {3, true}, {5, false}, {8, true}, {10, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "exercise " << c.exercise);
         Attempt attempt(c.exercise);
         ASSERT_TRUE(attempt.place(0, 0));
-        EXPECT_EQ(attempt.rules.slotTaken(0), c.slotsBecomeTaken);
         const std::optional<Placement> again = attempt.place(1, 0);
-        if (c.slotsBecomeTaken) {
-            EXPECT_FALSE(again);
-            EXPECT_EQ(attempt.rules.pendingPlate(), 1);
+        EXPECT_EQ(again.has_value(), !c.slotHoldsOnePlate);
+        if (c.slotHoldsOnePlate) {
+            EXPECT_EQ(attempt.rules.pendingPlate(), 1) << "a refused plate stays chosen";
+            EXPECT_EQ(attempt.rules.slotOf(1), NoSlot);
             EXPECT_EQ(attempt.rules.platePosition(1), attempt.home(1));
-            EXPECT_EQ(attempt.rules.answeredCount(), 1);
-            // The plate still pending goes to the next free slot pressed.
-            ASSERT_TRUE(attempt.rules.press(attempt.inside(1)));
+            ASSERT_TRUE(attempt.rules.press(attempt.inside(1))) << "it goes to the next free slot pressed";
             EXPECT_EQ(attempt.rules.platePosition(1), attempt.slot(1).landing);
         } else {
-            // One over the other, and both count.
-            ASSERT_TRUE(again);
-            EXPECT_EQ(attempt.rules.platePosition(1), attempt.rules.platePosition(0));
-            EXPECT_EQ(attempt.rules.answeredCount(), 2);
+            EXPECT_EQ(attempt.rules.platePosition(1), attempt.rules.platePosition(0)) << "one over the other";
+            EXPECT_EQ(attempt.rules.slotOf(0), 0);
+            EXPECT_EQ(attempt.rules.slotOf(1), 0);
         }
+        // A plate never keeps itself off its own slot.
+        EXPECT_TRUE(attempt.place(0, 0));
+        EXPECT_EQ(attempt.rules.slotOf(0), 0);
     }
 }
 
-TEST(PlateRules, APlateMovedOnLeavesItsOldSlotTakenAndRight)
+// A slot holding one plate takes another once its plate has moved away, so a
+// wrong answer can always be corrected.
+TEST(PlateRules, ASlotEmptiedTakesAnotherPlate)
 {
-    // The right plate of slot 0 placed there, then moved on to a wrong slot.
     const struct {
         int exercise;
-        int wrongSlot;
-    } cases[] = {{3, 3}, {8, 1}, {10, 1}};
+        int slot;
+        int wrongPlate;
+        int elsewhere;  // a free slot the wrong plate is moved on to: its own
+        int rightPlate;
+    } cases[] = {{3, 0, 0, 6, 3}, {8, 0, 2, 1, 5}, {10, 0, 0, 4, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "exercise " << c.exercise);
         Attempt attempt(c.exercise);
-        const int plate = attempt.slot(0).rightPlates[0];
-        ASSERT_TRUE(attempt.place(plate, 0)->right);
-        const std::optional<Placement> moved = attempt.place(plate, c.wrongSlot);
-        ASSERT_TRUE(moved);
-        EXPECT_FALSE(moved->right);
-        EXPECT_EQ(attempt.rules.platePosition(plate), attempt.slot(c.wrongSlot).landing);
-        EXPECT_TRUE(attempt.rules.slotTaken(0));
-        EXPECT_TRUE(attempt.rules.slotRight(0));
-        EXPECT_TRUE(attempt.rules.slotTaken(c.wrongSlot));
-        EXPECT_FALSE(attempt.rules.slotRight(c.wrongSlot));
-        EXPECT_EQ(attempt.rules.answeredCount(), 2) << "two placements of one plate";
-        EXPECT_EQ(attempt.rules.correctCount(), 1);
-        // The empty slot it left takes no other plate.
-        const int other = plate == 0 ? 1 : 0;
-        EXPECT_FALSE(attempt.place(other, 0));
+        ASSERT_TRUE(attempt.rules.exercise().options.slotHoldsOnePlate);
+        ASSERT_TRUE(attempt.place(c.wrongPlate, c.slot));
+        EXPECT_FALSE(attempt.verdicts().right[std::size_t(c.slot)]);
+
+        EXPECT_FALSE(attempt.place(c.rightPlate, c.slot)) << "taken while the wrong plate stands on it";
+        EXPECT_EQ(attempt.rules.slotOf(c.rightPlate), NoSlot);
+
+        ASSERT_TRUE(attempt.place(c.wrongPlate, c.elsewhere));
+        const std::optional<Placement> filled = attempt.place(c.rightPlate, c.slot);
+        ASSERT_TRUE(filled) << "the emptied slot takes the right plate";
+        EXPECT_EQ(filled->slot, c.slot);
+        EXPECT_EQ(attempt.rules.platePosition(c.rightPlate), attempt.slot(c.slot).landing);
+
+        const Verdicts verdicts = attempt.verdicts();
+        EXPECT_TRUE(verdicts.right[std::size_t(c.slot)]);
+        EXPECT_TRUE(verdicts.right[std::size_t(c.elsewhere)]);
+        EXPECT_EQ(verdicts.correct(), 2);
     }
 }
 
-TEST(PlateRules, EveryPlateOnItsAnswerSlotIsAllRight)
-{
-    for (int exercise : PlateExercises) {
-        SCOPED_TRACE(testing::Message() << "exercise " << exercise);
-        Attempt attempt(exercise);
-        ASSERT_EQ(attempt.plateCount(), itemTotal(exercise));
-        for (int p = 0; p < attempt.plateCount(); ++p) {
-            const int answer = attempt.rules.exercise().plateTable[std::size_t(p)].answerSlot;
-            const std::optional<Placement> placed = attempt.place(p, answer);
-            ASSERT_TRUE(placed) << "plate " << p;
-            EXPECT_TRUE(placed->right) << "plate " << p << " on its answer slot " << answer;
-        }
-        EXPECT_EQ(attempt.rules.answeredCount(), itemTotal(exercise));
-        EXPECT_EQ(attempt.rules.platesOnSlots(), itemTotal(exercise));
-        EXPECT_TRUE(isComplete(exercise, attempt.rules.answeredCount(), attempt.rules.platesOnSlots()));
-        EXPECT_EQ(attempt.rules.correctCount(), itemTotal(exercise));
-    }
-}
-
-TEST(PlateRules, ShowAnswersPutsEveryPlateOnItsRightSlotAndKeepsTheAttempt)
+TEST(PlateRules, TheKeyPutsEveryPlateOnItsAnswerSlot)
 {
     const struct {
         int exercise;
@@ -211,167 +295,128 @@ TEST(PlateRules, ShowAnswersPutsEveryPlateOnItsRightSlotAndKeepsTheAttempt)
         Attempt attempt(c.exercise);
         ASSERT_TRUE(attempt.place(1, 0));
         attempt.rules.choosePlate(2);
-        const int correct = attempt.rules.correctCount();
-        attempt.rules.showAnswers();
+        const Standing key = attempt.rules.key();
+        EXPECT_TRUE(attempt.rules.complete(key));
+        EXPECT_EQ(attempt.rules.judge(key).correct(), itemTotal(c.exercise));
+        attempt.rules.putStanding(key);
+        EXPECT_EQ(attempt.rules.standing(), key);
         for (int p = 0; p < attempt.plateCount(); ++p)
             EXPECT_EQ(attempt.rules.platePosition(p), c.answers[std::size_t(p)]) << "plate " << p + 1;
-        EXPECT_EQ(attempt.rules.answeredCount(), 1);
-        EXPECT_EQ(attempt.rules.correctCount(), correct);
-        EXPECT_EQ(attempt.rules.pendingPlate(), 2);
+        EXPECT_EQ(attempt.rules.pendingPlate(), 2) << "showing the key chooses no plate";
     }
 }
 
-TEST(PlateRules, OnePlateChosenOncePressedOnEverySlot)
+// "Показать ошибки" brings back the answers accepted after "Показать ответы"
+// replaced them; what the window is handed stands as it can.
+TEST(PlateRules, AStandingPutBackMovesThePlatesToIt)
 {
-    // The pending plate moves on over every slot; only its first slot is right for it.
-    const struct {
-        int exercise;
-        int plate;
-    } cases[] = {{5, 0}, {8, 5}, {10, 4}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "exercise " << c.exercise);
-        Attempt attempt(c.exercise);
-        attempt.rules.choosePlate(c.plate);
-        for (int s = 0; s < attempt.slotCount(); ++s)
-            ASSERT_TRUE(attempt.rules.press(attempt.inside(s))) << "slot " << s;
-        const int last = attempt.slotCount() - 1;
-        EXPECT_EQ(attempt.rules.platePosition(c.plate), attempt.slot(last).landing);
-        EXPECT_EQ(attempt.rules.answeredCount(), attempt.slotCount());
-        EXPECT_TRUE(isComplete(c.exercise, attempt.rules.answeredCount()));
-        EXPECT_EQ(attempt.rules.correctCount(), 1);
-        for (int p = 0; p < attempt.plateCount(); ++p) {
-            if (p != c.plate) {
-                EXPECT_EQ(attempt.rules.platePosition(p), attempt.home(p)) << "plate " << p;
-            }
+    for (int exercise : PlateExercises) {
+        SCOPED_TRACE(testing::Message() << "exercise " << exercise);
+        Attempt attempt(exercise);
+        ASSERT_TRUE(attempt.place(2, 1));
+        ASSERT_TRUE(attempt.place(0, 0));
+        const Standing accepted = attempt.rules.standing();
+        attempt.rules.putStanding(attempt.rules.key());
+        attempt.rules.putStanding(accepted);
+        EXPECT_EQ(attempt.rules.standing(), accepted);
+        EXPECT_EQ(attempt.rules.platePosition(0), attempt.slot(0).landing);
+        EXPECT_EQ(attempt.rules.platePosition(2), attempt.slot(1).landing);
+        EXPECT_EQ(attempt.rules.platePosition(1), attempt.home(1));
+
+        // Slots out of range stand nowhere; plates the standing leaves out go home.
+        attempt.rules.putStanding({attempt.slotCount(), -7, 0});
+        Standing expected(std::size_t(attempt.plateCount()), NoSlot);
+        expected[2] = 0;
+        EXPECT_EQ(attempt.rules.standing(), expected);
+        EXPECT_EQ(attempt.rules.platePosition(0), attempt.home(0));
+        EXPECT_EQ(attempt.rules.platePosition(2), attempt.slot(0).landing);
+    }
+}
+
+// Judged by the standing handed over, not by the window's plates.
+TEST(PlateRules, AShortOrStrayStandingIsJudgedWrongAndIncomplete)
+{
+    for (int exercise : PlateExercises) {
+        SCOPED_TRACE(testing::Message() << "exercise " << exercise);
+        Attempt attempt(exercise);
+        Standing key = attempt.rules.key();
+        const Standing shortKey(key.begin(), key.end() - 1);
+        EXPECT_FALSE(attempt.rules.complete(shortKey));
+        EXPECT_EQ(attempt.rules.judge(shortKey).total(), itemTotal(exercise));
+        EXPECT_EQ(attempt.rules.judge(shortKey).correct(), itemTotal(exercise) - 1);
+        key.back() = attempt.slotCount();
+        EXPECT_FALSE(attempt.rules.standsRight(key, attempt.plateCount() - 1));
+        EXPECT_EQ(attempt.rules.judge(key).correct(), itemTotal(exercise) - 1);
+    }
+}
+
+TEST(PlateRules, APlateShowsRightOnlyWhereItStandsOnASlotThatTakesIt)
+{
+    // Exercise 3: either work of a composer on either of its slots.
+    // Composer row of each plate: 0 ЧАЙКОВСКИЙ, 1 ШУБЕРТ, 2 БЕТХОВЕН, 3 МОЦАРТ, 4 МУСОРГСКИЙ, 5 ГЛИНКА.
+    constexpr int composerOf[12] = {3, 2, 1, 0, 4, 5, 0, 4, 2, 5, 3, 1};
+    Attempt attempt(3);
+    for (int s = 0; s < 12; ++s)
+        for (int p = 0; p < 12; ++p) {
+            Standing standing(12, NoSlot);
+            standing[std::size_t(p)] = s;
+            const bool right = composerOf[p] == s / 2;
+            EXPECT_EQ(attempt.rules.standsRight(standing, p), right) << "plate " << p + 1 << " on slot " << s + 1;
+            EXPECT_EQ(attempt.rules.judge(standing).right[std::size_t(s)], right);
+            EXPECT_EQ(attempt.rules.judge(standing).correct(), right ? 1 : 0);
         }
-    }
-}
-
-TEST(PlateRules, ShowErrorsJudgesEachPlate)
-{
-    // Plate indexes as the exercises number them, less one.
-    const struct {
-        const char* attempt;
-        int exercise;
-        std::vector<std::pair<int, int>> placements;  // plate, slot, in order
-        std::vector<bool> shownRight;                 // by plate
-        int correct;
-    } cases[] = {
-        {"тенор and баритон swapped", 8,
-         {{0, 3}, {1, 5}, {2, 0}, {3, 6}, {4, 2}, {5, 1}, {6, 4}, {7, 7}},
-         {true, true, false, true, true, false, true, true}, 6},
-        {"живопись and рельеф swapped", 10,
-         {{0, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 0}},
-         {true, true, false, false, true}, 3},
-        {"a right plate moved on, a wrong one, one never placed", 5,
-         {{4, 1}, {4, 2}, {0, 0}, {1, 3}, {3, 3}},
-         {true, false, false, false, true}, 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.attempt);
-        Attempt attempt(c.exercise);
-        for (auto [plate, slot] : c.placements)
-            ASSERT_TRUE(attempt.place(plate, slot)) << "plate " << plate << " on slot " << slot;
-        EXPECT_EQ(attempt.rules.correctCount(), c.correct);
-        for (int p = 0; p < attempt.plateCount(); ++p)
-            EXPECT_EQ(attempt.rules.showsAsRight(p), c.shownRight[std::size_t(p)]) << "plate " << p;
-    }
+    EXPECT_FALSE(attempt.rules.standsRight(Standing(12, NoSlot), 0)) << "a plate at home";
 }
 
 TEST(PlateRules, ASecondWindowResetsWhatTheWindowsShare)
 {
-    // What the first window still sees of its own attempt once a second opens,
-    // and whether the second window's slots and credit reach the first.
     const struct {
         int exercise;
-        bool ownPendingAndSlots;
-        bool slotsShared;
-        bool creditShared;
-    } cases[] = {
-        {1, false, false, false},
-        {3, false, true, false},
-        {5, false, false, false},
-        {8, false, true, false},
-        {10, true, false, false},
-    };
+        bool pendingShared;
+    } cases[] = {{1, true}, {3, true}, {5, true}, {8, true}, {10, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "exercise " << c.exercise);
         PlateUnitState shared;
         Attempt first(c.exercise, &shared);
         ASSERT_TRUE(first.place(0, 0));
         first.rules.choosePlate(1);
-        const bool firstSlotTaken = first.rules.slotTaken(0);
 
         Attempt second(c.exercise, &shared);
-        EXPECT_EQ(first.rules.answeredCount(), 0) << "the count is always shared";
-        EXPECT_EQ(first.rules.pendingPlate(), c.ownPendingAndSlots ? 1 : NoPlate);
-        EXPECT_EQ(first.rules.slotTaken(0), c.ownPendingAndSlots && firstSlotTaken);
+        EXPECT_EQ(first.rules.pendingPlate(), c.pendingShared ? NoPlate : 1);
+        EXPECT_EQ(first.rules.slotOf(0), 0) << "the first window keeps its plates";
+        EXPECT_FALSE(anyItemAnswered(second.rules.standing()));
 
-        const int correctBefore = first.rules.correctCount();
-        const int right = second.slot(1).rightPlates[0];
-        ASSERT_TRUE(second.place(right, 1));
-        EXPECT_EQ(first.rules.answeredCount(), 1);
-        EXPECT_EQ(first.rules.pendingPlate(), c.ownPendingAndSlots ? 1 : second.rules.pendingPlate());
-        EXPECT_EQ(first.rules.slotTaken(1), c.slotsShared);
-        EXPECT_EQ(first.rules.correctCount(), correctBefore + (c.creditShared ? 1 : 0));
-        EXPECT_EQ(first.rules.platePosition(right), first.home(right)) << "each window moves its own plates";
+        // A plate chosen in one window is placed by a press in the other, where they share it.
+        second.rules.choosePlate(2);
+        EXPECT_EQ(first.rules.pendingPlate(), c.pendingShared ? 2 : 1);
+        const std::optional<Placement> placed = first.rules.press(first.inside(1));
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(placed->plate, c.pendingShared ? 2 : 1);
+        EXPECT_EQ(second.rules.platePosition(placed->plate), second.home(placed->plate))
+            << "each window moves its own plates";
+        EXPECT_FALSE(anyItemAnswered(second.rules.standing()));
     }
-}
-
-// Exercise 3: each composer's two works are right on either of its two slots.
-TEST(Exercise3Rules, EitherWorkOfAComposerIsRightOnEitherOfItsSlots)
-{
-    // The composer row of each plate, by plate number: 0 ЧАЙКОВСКИЙ, 1 ШУБЕРТ,
-    // 2 БЕТХОВЕН, 3 МОЦАРТ, 4 МУСОРГСКИЙ, 5 ГЛИНКА.
-    constexpr int composerOf[12] = {3, 2, 1, 0, 4, 5, 0, 4, 2, 5, 3, 1};
-    for (int s = 0; s < 12; ++s)
-        for (int p = 0; p < 12; ++p) {
-            Attempt attempt(3);
-            const std::optional<Placement> placed = attempt.place(p, s);
-            ASSERT_TRUE(placed);
-            EXPECT_EQ(placed->right, composerOf[p] == s / 2) << "plate " << p + 1 << " on slot " << s + 1;
-            EXPECT_EQ(attempt.rules.slotRight(s), placed->right);
-            EXPECT_EQ(attempt.rules.answeredCount(), 1);
-        }
-}
-
-TEST(Exercise3Rules, AfterOneMoveTheTwelfthPlacementLeavesAPlateAtHome)
-{
-    Attempt attempt(3);
-    ASSERT_TRUE(attempt.place(3, 0));  // Plate 4 on Slot 1, right
-    ASSERT_TRUE(attempt.place(3, 3));  // moved on to Slot 4, wrong
-    // Ten more plates, right where they can be, fill the ten free slots.
-    const std::pair<int, int> rest[] = {{6, 1}, {2, 2}, {1, 4}, {8, 5}, {0, 6},
-                                        {10, 7}, {4, 8}, {7, 9}, {5, 10}, {9, 11}};
-    for (auto [plate, slot] : rest)
-        ASSERT_TRUE(attempt.place(plate, slot));
-    EXPECT_EQ(attempt.rules.answeredCount(), 12);
-    EXPECT_TRUE(isComplete(3, attempt.rules.answeredCount()));
-    EXPECT_EQ(attempt.rules.platePosition(11), attempt.home(11)) << "Plate 12 never left home";
-    EXPECT_EQ(attempt.rules.correctCount(), 11) << "Slot 1 counts although empty; Slot 4 does not";
-    // Every slot is taken now: a chosen plate has nowhere to go.
-    EXPECT_FALSE(attempt.place(11, 3));
-}
-
-// Exercise 5: every placement counts, in an 8-bit counter.
-TEST(Exercise5Rules, TheCountOfPlacementsWrapsAfter255)
-{
-    Attempt attempt(5);
-    attempt.rules.choosePlate(0);
-    for (int i = 0; i < 256; ++i)
-        ASSERT_TRUE(attempt.rules.press(attempt.inside(0)));
-    EXPECT_EQ(attempt.rules.answeredCount(), 0);
-    EXPECT_FALSE(isComplete(5, attempt.rules.answeredCount()));
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(attempt.rules.press(attempt.inside(0)));
-    EXPECT_EQ(attempt.rules.answeredCount(), 5);
-    EXPECT_TRUE(isComplete(5, attempt.rules.answeredCount()));
-    EXPECT_EQ(attempt.rules.correctCount(), 1);
 }
 
 // The tests' table of each exercise's tables, row n exercise n + 1, each with
 // the tables of its own way of answering.
 TEST(ExerciseTables, FollowTheCatalogue) { EXPECT_TRUE(test::tablesFollowTheCatalogue()); }
+
+TEST(ExerciseTables, EachPlateExerciseHasAPlatePerItemAndItsKeyRight)
+{
+    for (int exercise : PlateExercises) {
+        SCOPED_TRACE(testing::Message() << "exercise " << exercise);
+        const PlateExercise& tables = plateTables(exercise).exercise;
+        const bool perPlate = tables.options.credit == Credit::PerPlate;
+        EXPECT_EQ(int(perPlate ? tables.plateTable.size() : tables.slotTable.size()), itemTotal(exercise));
+        EXPECT_EQ(plateTables(exercise).plateControls.size(), tables.plateTable.size());
+        for (std::size_t p = 0; p < tables.plateTable.size(); ++p) {
+            const int answer = tables.plateTable[p].answerSlot;
+            ASSERT_TRUE(answer >= 0 && answer < int(tables.slotTable.size())) << "plate " << p;
+            EXPECT_TRUE(tables.slotTable[std::size_t(answer)].takesAsRight(int(p))) << "plate " << p;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace sonorix
