@@ -124,4 +124,41 @@ sleep 0.5
 [ "$(visible --name '^Результаты$' | wc -l)" = 1 ] || fail "a second press opened a second results window"
 
 kill -0 $program 2>/dev/null || fail "the program ended"
-echo "window-actions: ok (no window can be maximised, a minimised one comes back, the report beside its exercise, one results window)"
+kill $program
+wait $program 2>/dev/null || true
+
+# On exam days: the full-screen menu and the exercise over it, each minimised
+# by the window manager, are back on the screen, the exercise over the menu.
+"$exe" --kiosk &
+program=$!
+pids+=($program)
+wait_until "the exam-day menu" visible --classname sonorix
+menu=$(visible --classname sonorix | head -1)
+full_screen() { xprop -id "$menu" _NET_WM_STATE | grep -q FULLSCREEN; }
+wait_until "the menu full screen" full_screen
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+xdotool mousemove --window "$menu" $(((WIDTH - 572) / 2 + 95)) $(((HEIGHT - 408) / 2 + 376)) click 1
+wait_until "the exercise on exam day" titled '^Упражнение 1'
+first=$(titled '^Упражнение 1')
+shown() { xwininfo -id "$1" | grep -q IsViewable && ! xprop -id "$1" _NET_WM_STATE | grep -q HIDDEN; }
+stacked_over() {  # lower upper
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g')
+    local at=0 lower=-1 upper=-1
+    for id in $order; do
+        [ $((id)) = $(($1)) ] && lower=$at
+        [ $((id)) = $(($2)) ] && upper=$at
+        at=$((at + 1))
+    done
+    [ $lower -ge 0 ] && [ $upper -gt $lower ]
+}
+for window in "$first" "$menu"; do
+    xdotool windowminimize "$window"
+    sleep 0.3
+    wait_until "window $window back after it was minimised on exam day" shown "$window"
+    wait_until "the exercise over the menu again" stacked_over "$menu" "$first"
+    shown "$first" || fail "the exercise went when window $window was minimised"
+    shown "$menu" || fail "the menu went when window $window was minimised"
+done
+kill -0 $program 2>/dev/null || fail "the exam-day run ended"
+echo "window-actions: ok (no window can be maximised, a minimised one comes back, the report beside its exercise, one results window, on exam day too)"

@@ -170,6 +170,8 @@ TEST(Exercise2Attempts, WhatStandsDecidesTheVerdictAndTheCompleteness)
         first.insert(first.end(), more.begin(), more.end());
         return first;
     };
+    Links allBut13 = allRight();
+    allBut13.pop_back();
     const struct {
         const char* what;
         Links links;
@@ -178,7 +180,7 @@ TEST(Exercise2Attempts, WhatStandsDecidesTheVerdictAndTheCompleteness)
     } cases[] = {
         {"nothing linked", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false},
         {"thirteen right", allRight(), {}, true},
-        {"twelve right, Баженов unlinked", Links(allRight().begin(), allRight().end() - 1), {13}, false},
+        {"twelve right, Баженов unlinked", allBut13, {13}, false},
         {"thirteen, four wrong", then(allRight(), {{10, Music}, {11, Painting}, {12, Literature}, {13, Cinema}}),
          {10, 11, 12, 13}, true},
         {"thirteen wrong", allWrong(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true},

@@ -152,7 +152,8 @@ TEST_P(EveryListExercise, TwoListsSwappedAreRightOnlyWhereTheyShareTheirEntries)
     Standing shown = key();
     std::swap(shown[0], shown[1]);
     EXPECT_TRUE(rules.complete(shown));
-    EXPECT_EQ(wrongLists(rules.judge(shown)), grouped() ? std::vector<int>{} : std::vector<int>{0, 1});
+    const std::vector<int> wrong = grouped() ? std::vector<int>{} : std::vector<int>{0, 1};
+    EXPECT_EQ(wrongLists(rules.judge(shown)), wrong);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, EveryListExercise, ::testing::ValuesIn(everyListExercise()), nameOf);
