@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace sonorix {
 
@@ -63,15 +64,27 @@ Place placeBeside(Place beside, Size size, Place screen, std::span<const Place> 
             bestOverWindow = overWindow;
         }
     };
-    for (int top = screen.top;; top = std::min(top + Step, lastTop)) {
-        for (int left = screen.left;; left = std::min(left + Step, lastLeft)) {
-            consider(left, top);
-            if (left == lastLeft)
-                break;
-        }
-        if (top == lastTop)
-            break;
+    // A grid over the screen, and every place that sets an edge against an answer's.
+    std::vector<int> lefts, tops;
+    for (int left = screen.left; left < lastLeft; left += Step)
+        lefts.push_back(left);
+    for (int top = screen.top; top < lastTop; top += Step)
+        tops.push_back(top);
+    lefts.push_back(lastLeft);
+    tops.push_back(lastTop);
+    for (const Place& answer : keepClear) {
+        for (int left : {answer.left + answer.width, answer.left - size.width})
+            lefts.push_back(std::clamp(left, screen.left, lastLeft));
+        for (int top : {answer.top + answer.height, answer.top - size.height})
+            tops.push_back(std::clamp(top, screen.top, lastTop));
     }
+    for (std::vector<int>* edges : {&lefts, &tops}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    for (int top : tops)
+        for (int left : lefts)
+            consider(left, top);
     return best;
 }
 

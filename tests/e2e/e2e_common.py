@@ -135,11 +135,30 @@ def click(window, point):
                    check=True)
 
 
+def confirm_end(ended, before):
+    """Answers "Да" to "Завершить работу?", which ending a run with answers or
+    results in it asks, once the question is up; a run with nothing to lose
+    ends without asking, and then there is nothing to answer."""
+    def asked_or_ended():
+        if ended():
+            return "ended"
+        return next(iter(program_windows() - before), None)
+    question = wait_for("the program to end or ask first", asked_or_ended)
+    if question == "ended":
+        return
+    subprocess.run(["xdotool", "windowfocus", "--sync", question], capture_output=True)
+    time.sleep(0.3)
+    # "Нет" has the keyboard at first; Tab moves to "Да", Space presses it.
+    subprocess.run(["xdotool", "key", "Tab", "space"], check=True)
+
+
 def end_with_exit(program, menu):
-    """Brings the menu over the program's other windows, presses "ВЫХОД" and
-    waits for the program to end well."""
+    """Brings the menu over the program's other windows, presses "ВЫХОД",
+    confirms the end where the program asks, and waits for it to end well."""
     raise_window(menu, program_windows())
+    before = program_windows()
     click(menu, MENU_EXIT)
+    confirm_end(lambda: program.poll() is not None, before)
     try:
         code = program.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:

@@ -25,7 +25,7 @@ import sys
 import tempfile
 import time
 
-from e2e_common import TIMEOUT, fail, program_windows, raise_window, wait_drawn, wait_for, x_window
+from e2e_common import TIMEOUT, confirm_end, fail, program_windows, raise_window, wait_drawn, wait_for, x_window
 
 # The program ends well within a second of its menu closing; the bound only
 # tells an exit from a hang, with room for a loaded machine and a sanitizer
@@ -120,8 +120,8 @@ def has_ended(pid):
 
 
 def work_and_close(command, env, tracer=False):
-    """Opens an exercise, its report and the results, closes the main menu;
-    returns the exit status, the seconds from closing to the end of the
+    """Opens an exercise, its report and the results, closes the main menu
+    and confirms; returns the exit status, the seconds from confirming to the end of the
     program's own process, stdout and stderr. With `tracer`, command is
     strace's, and the program is its first tracee."""
     # Files, not pipes: a process left behind holding them must not hold up the reading.
@@ -143,8 +143,11 @@ def work_and_close(command, env, tracer=False):
             click(menu, MENU_RESULTS)
             results = wait_for("the results", lambda: x_window("^Результаты$"))
             wait_drawn("the results", results, RESULTS_BACKGROUND, CAPTION_COLOUR)
-            closed = time.monotonic()
+            before = program_windows()
             close_window(menu)
+            # The run has a result in it: it asks before it ends.
+            confirm_end(lambda: has_ended(program), before)
+            closed = time.monotonic()
             # The program's own process is judged, not whatever else its tracer still follows.
             wait_for("the program to end when its main menu closed", lambda: True if has_ended(program) else None)
             seconds = time.monotonic() - closed

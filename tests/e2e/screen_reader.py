@@ -125,6 +125,13 @@ def main(exe):
                 fail("\"%s\" says %s but is %s" % (mark.name, verdict, "ticked" if ticked else "not ticked"))
 
         press(named(menu, "push button", "ВЫХОД"))
+        # A result and answers are in the run: it asks first, and "Да" ends it.
+        question = wait_for("the question before the end", lambda: next(
+            (w for w in app if w is not None and w.getRoleName() in ("alert", "dialog") and showing(w)), None))
+        yes = wait_for("the question's \"Да\"", lambda: next(
+            (n for n in descendants(question) if n.getRoleName() == "push button" and n.name.replace("&", "") == "Да"),
+            None))
+        press(yes)
         try:
             code = program.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:

@@ -105,8 +105,8 @@ TEST_F(Exercise1Rules, CompleteWhenEverySlotHoldsAPlate)
          Moves{{Organ, 0}, {Organ, 0}, {Cello, 1}, {Piano, 2}, {Oboe, 3}, {Flute, 4}, {Trumpet, 5}}, false, 6},
         {"nine placements, the flute on the violin's slot, the violin at home",
          then(Moves(allRight.begin(), allRight.end() - 1), {{Organ, 1}, {Organ, 0}, {Flute, 6}}), false, 5},
-        {"every plate placed, the organ beside the cello on its slot", then(Moves(allRight.begin() + 1, allRight.end()), {{Organ, 1}}),
-         false, 6},
+        {"every plate placed, the organ beside the cello on its slot",
+         then(Moves(allRight.begin() + 1, allRight.end()), {{Organ, 1}}), false, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attempt);

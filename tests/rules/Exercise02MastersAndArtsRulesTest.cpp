@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
+#include <optional>
 #include <vector>
 
 namespace sonorix {
@@ -78,7 +78,8 @@ TEST(Exercise2LineTable, EachMasterToEachKindHasItsLine)
     const LinkRules rules(Exercise);
     for (int master = 1; master <= 13; ++master)
         for (int kind = 1; kind <= KindCount; ++kind)
-            EXPECT_EQ(rules.lineTo(master, kind), expectedLine(master, kind)) << "master " << master << ", kind " << kind;
+            EXPECT_EQ(rules.lineTo(master, kind), expectedLine(master, kind))
+                << "master " << master << ", kind " << kind;
 }
 
 TEST(Exercise2LineTable, EachMasterToEachKindStandsAndIsJudgedAlone)

@@ -107,11 +107,14 @@ TEST(WindowPlacement, WithNoRoomBesideAReportCoversTheLeastOfTheAnswers)
          {{20, 40, 500, 700}}, 0, 400 * 300},
         {"a full-screen window, its answers in two columns and a row", {0, 0, 1024, 768}, {0, 0, 1024, 768},
          {400, 300}, {{0, 0, 296, 768}, {704, 0, 320, 768}, {296, 0, 408, 200}}, 0, 400 * 300},
+        // The clear gap is off any grid the search might step along.
+        {"a clear gap barely wider than the report", {0, 0, 1024, 768}, {0, 0, 1024, 768}, {400, 300},
+         {{0, 0, 300, 768}, {700, 0, 324, 768}, {300, 0, 400, 200}}, 0, 400 * 300},
         // Every place covers some: the least is the report's bottom rows below the answers.
         {"answers over all the screen but a strip narrower than the report", {0, 0, 1024, 768}, {0, 0, 1024, 768},
          {400, 300}, {{0, 0, 1024, 500}}, 400LL * (300 - 268), 400 * 300},
-        {"a window a little smaller than the screen, nothing to keep clear", {0, 0, 1024, 768}, {100, 50, 824, 668},
-         {400, 300}, {}, 0, 300 * 250},
+        {"a window filling the screen but its right and bottom edges, nothing to keep clear", {0, 0, 1024, 768},
+         {0, 0, 900, 700}, {400, 300}, {}, 0, (900 - 624) * (700 - 468)},
         {"a screen with its origin elsewhere", {-1280, 200, 1280, 1024}, {-1280, 200, 1280, 1024}, {400, 300},
          {{-1280, 200, 800, 1024}}, 0, 400 * 300},
     };

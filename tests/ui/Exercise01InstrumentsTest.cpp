@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 using namespace sonorix;
 using namespace sonorix::test;
 
@@ -38,6 +41,27 @@ void placeAllRight(QWidget* window)
 
 QPoint topLeft(QWidget* w) { return w->pos(); }
 QPoint point(Point p) { return {p.x, p.y}; }
+
+// By plate: the slot it stands on, or NoSlot while it is at home.
+Standing standingOf(std::initializer_list<std::pair<int, int>> plateOnSlot)
+{
+    Standing standing(instruments::Plates.size(), NoSlot);
+    for (const auto& [p, s] : plateOnSlot)
+        standing[std::size_t(p)] = s;
+    return standing;
+}
+
+// The marks as the pupil sees them: shown, and ticked or not.
+std::vector<bool> ticks(QWidget* window)
+{
+    std::vector<bool> ticked;
+    for (int s = 0; s < 7; ++s) {
+        if (!mark(window, s)->isVisible())
+            qFatal("mark %d is hidden", s + 1);
+        ticked.push_back(mark(window, s)->isChecked());
+    }
+    return ticked;
+}
 
 }  // namespace
 
@@ -108,7 +132,9 @@ private slots:
         // The plate is still pending, and the right button places it too.
         clickAt(window, InsideSlot[0], Qt::RightButton);
         QCOMPARE(topLeft(plate(window, 0)), QPoint(620, 380));
-        QVERIFY(mark(window, 0)->isChecked());
+        QCOMPARE(window->standing(), standingOf({{0, 0}}));
+        // The marks say nothing until "Показать ошибки".
+        QVERIFY(!mark(window, 0)->isChecked());
         QVERIFY(!mark(window, 0)->isVisible());
     }
 
@@ -127,8 +153,8 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         placeOn(window, 0, 1);  // the organ on the cello's slot first
-        placeAllRight(window);  // then corrected: eight placements
-        placeOn(window, 2, 5);  // the flute moved on to the trumpet's slot: nine
+        placeAllRight(window);  // then corrected
+        placeOn(window, 2, 5);  // the flute moved on to the trumpet's slot
         quiz.setTime(quiz.now + 2 * 60 * 1000);
         ReportWindow* report = quiz.accept(window);
         QVERIFY2(report, "every plate stands on a slot");
@@ -142,9 +168,13 @@ private slots:
             QVERIFY(mark(window, s)->isVisible());
             QCOMPARE(mark(window, s)->isChecked(), s != 4);
         }
-        // Put back, the flute ticks its mark again, and a new acceptance says so.
+        // Put back, the flute takes the marks away: they judged other answers.
+        // A new acceptance judges it right.
         placeOn(window, 2, 4);
-        QVERIFY(mark(window, 4)->isChecked());
+        for (int s = 0; s < 7; ++s) {
+            QVERIFY(mark(window, s)->isHidden());
+            QVERIFY(!mark(window, s)->isChecked());
+        }
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
         QCOMPARE(qobject_cast<QLabel*>(control(again, "WrongCount"))->text(), QStringLiteral("0"));
@@ -156,13 +186,15 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         placeOn(window, 0, 0);
-        for (int p = 0; p < 6; ++p)  // seven placements, the cello never moved
+        for (int p = 0; p < 6; ++p)  // seven placements, the cello never moved: the cello's slot is empty
             placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
         auto question = answerNextQuestion(QMessageBox::Yes);
         clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
         QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->standing(), standingOf({{0, 0}, {1, 2}, {2, 4}, {3, 3}, {4, 5}, {5, 6}}));
         placeOn(window, 6, 1);
         QVERIFY(quiz.accept(window));
     }
@@ -183,15 +215,16 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("4"));
 
         clickControl(report, "ShowErrorsButton");
-        const bool ticked[] = {true, false, false, true, true, false, false};
-        for (int s = 0; s < 7; ++s) {
-            QVERIFY(mark(window, s)->isVisible());
-            QCOMPARE(mark(window, s)->isChecked(), ticked[s]);
-        }
-        // A shown mark takes the press: it toggles and places no plate.
+        const std::vector<bool> ticked{true, false, false, true, true, false, false};
+        QCOMPARE(ticks(window), ticked);
+        // A shown mark takes the press, but it shows a verdict: neither a
+        // click nor a key changes it, and no plate is placed.
         clickControl(window, "Plate2");
         clickControl(window, "Mark7");
-        QVERIFY(!mark(window, 0)->isChecked());
+        clickControl(window, "Mark3");
+        QCOMPARE(ticks(window), ticked);
+        QTest::keyClick(mark(window, 1), Qt::Key_Space);
+        QCOMPARE(ticks(window), ticked);
         QCOMPARE(topLeft(plate(window, 1)), QPoint(48, 380));
     }
 
@@ -210,10 +243,44 @@ private slots:
             QCOMPARE(topLeft(plate(window, p)), expected[p]);
         for (int s = 0; s < 7; ++s)
             QVERIFY(!mark(window, s)->isVisible());
+
+        // "Показать ошибки" again brings the pupil's own plates back, marked
+        // as the report counted them: none right.
+        clickControl(report, "ShowErrorsButton");
+        for (int p = 0; p < 7; ++p) {
+            const int slot = (instruments::Plates[std::size_t(p)].answerSlot + 1) % 7;
+            QCOMPARE(topLeft(plate(window, p)), point(instruments::Slots[std::size_t(slot)].landing));
+        }
+        QCOMPARE(ticks(window), std::vector<bool>(7, false));
+        clickControl(report, "ShowAnswersButton");
+
         // The key now stands in the window; the results keep the pupil's own attempt.
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
         QVERIFY(quiz.menu->results()[1].starts_with("0 из 7"));
+    }
+
+    // A right and a wrong attempt, their reports' actions used in turn: the
+    // marks always show what the report they came from counted.
+    void eachReportMarksTheAnswersItCounted()
+    {
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
+        placeOn(window, 0, 1);  // the organ and the piano swapped
+        placeOn(window, 1, 0);
+        for (int p = 2; p < 7; ++p)
+            placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
+        ReportWindow* report = quiz.accept(window);
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("2"));
+        const Standing accepted = window->standing();
+
+        clickControl(report, "ShowAnswersButton");
+        clickControl(report, "ShowErrorsButton");
+        QCOMPARE(window->standing(), accepted);
+        const std::vector<bool> marked = ticks(window);
+        QCOMPARE(int(std::count(marked.begin(), marked.end(), false)), 2);
+        QVERIFY(!marked[0] && !marked[1]);
+        QCOMPARE(marked, window->judge(accepted).right);
     }
 
     void restartResetsTheSameWindowInPlace()
@@ -234,20 +301,26 @@ private slots:
             QVERIFY(!mark(window, s)->isChecked());
             QVERIFY(mark(window, s)->isHidden());
         }
-        QCOMPARE(window->answeredCount(), 0);
-        QCOMPARE(window->correctCount(), 0);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 1"));
+        QCOMPARE(window->standing(), standingOf({}));
+        QVERIFY(!window->hasAnswers());
+        // A new attempt of its own, timed from the restart, whose result will not replace the first.
+        QVERIFY(window->attemptRunning());
+        QVERIFY(quiz.menu->timer().isActive());
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Упражнение 1. Время выполнения 00:00:00 (повтор: результат не заменит первый)"));
     }
 
-    // Two windows share the chosen plate and the count of placements, which a
-    // new window resets; each is judged by its own plates.
+    // Two windows share the chosen plate, which a new window resets; each is
+    // judged by its own plates.
     void twoWindowsShareTheChosenPlateButEachIsJudgedByItsOwn()
     {
         Quiz quiz;
         ExerciseWindow* first = quiz.start(1);
         placeAllRight(first);
+        clickControl(first, "Plate1");
         ExerciseWindow* second = quiz.start(1);
-        QCOMPARE(first->answeredCount(), 0);
+        QVERIFY(!qobject_cast<TextLabel*>(plate(first, 0))->isChosen());
+        QCOMPARE(second->standing(), standingOf({}));
 
         // A plate chosen in one window shows chosen in both, and a press in
         // the other places it there.
@@ -257,7 +330,8 @@ private slots:
         clickAt(second, InsideSlot[1]);
         QCOMPARE(topLeft(plate(second, 6)), QPoint(48, 380));
         QVERIFY(!qobject_cast<TextLabel*>(plate(first, 6))->isChosen());
-        QCOMPARE(second->answeredCount(), 1);
+        QCOMPARE(second->standing(), standingOf({{6, 1}}));
+        QCOMPARE(first->standing(), standingOf({{0, 0}, {1, 2}, {2, 4}, {3, 3}, {4, 5}, {5, 6}, {6, 1}}));
 
         ReportWindow* report = quiz.accept(first);
         QVERIFY2(report, "the first window's plates all stand on their slots");
