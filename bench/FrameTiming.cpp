@@ -115,6 +115,7 @@ bool exerciseHasWindow(int n)
     struct NoHost : ExerciseHost {
         void acceptAnswers(ExerciseWindow&) override {}
         SharedStates& sharedStates() override { return states; }
+        void sharedStateChanged(int) override {}
         SharedStates states;
     } host;
     const std::unique_ptr<ExerciseWindow> window(createExerciseWindow(n, host));

@@ -17,6 +17,9 @@ public:
     // "ПРИНЯТЬ": judge the window's attempt and report on it.
     virtual void acceptAnswers(ExerciseWindow& window) = 0;
     virtual SharedStates& sharedStates() = 0;
+    // A window changed the state it shares with the other windows of its
+    // exercise: each of them is told to show it.
+    virtual void sharedStateChanged(int exercise) = 0;
     // What the "▶" controls play through; null when the run offers no sound
     // (--no-sound, no sound font, or no audio output found).
     virtual sound::Player* soundPlayer() { return nullptr; }

@@ -48,6 +48,9 @@ public:
     void showAnswers();
     bool verdictsShown() const { return verdictsShown_; }
 
+    // Another window of the exercise changed the state they share.
+    virtual void showSharedState() {}
+
     // Only exercise 1 starts again in its own window; the others are replaced.
     virtual bool restartsInPlace() const { return false; }
     void restartInPlace();

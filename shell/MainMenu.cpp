@@ -198,6 +198,13 @@ std::vector<ExerciseWindow*> MainMenu::exerciseWindows() const
     return windows;
 }
 
+void MainMenu::sharedStateChanged(int exercise)
+{
+    for (ExerciseWindow* window : exerciseWindows())
+        if (window->number() == exercise)
+            window->showSharedState();
+}
+
 bool MainMenu::hasWork() const
 {
     for (const CatalogueEntry& entry : Catalogue)

@@ -60,6 +60,7 @@ public:
 
     void acceptAnswers(ExerciseWindow& window) override;
     SharedStates& sharedStates() override { return sharedStates_; }
+    void sharedStateChanged(int exercise) override;
 
     // The run plays the "▶" controls through this player; without it (the
     // default, and --no-sound) the windows have none. When the player finds

@@ -4,7 +4,6 @@
 #include "widgets/Look.h"
 #include "widgets/Verdict.h"
 
-#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -107,11 +106,9 @@ void PlateWindow::pendingChanged()
 {
     // Windows of one exercise may share the pending plate: a plate chosen in
     // one is placed by a press in another, so each shows it as chosen.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<PlateWindow*>(top);
-            window && window != this && &window->rules_.sharedState() == &rules_.sharedState())
-            window->showChosen();
     showChosen();
+    if (rules_.exercise().options.pendingShared)
+        host().sharedStateChanged(number());
 }
 
 void PlateWindow::showChosen()

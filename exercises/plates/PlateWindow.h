@@ -51,6 +51,8 @@ public:
     bool complete(const Standing& standing) const override { return rules_.complete(standing); }
     Verdicts judge(const Standing& standing) const override { return rules_.judge(standing); }
 
+    void showSharedState() override { showChosen(); }
+
 protected:
     const PlateRules& rules() const { return rules_; }
     PlateRules& rules() { return rules_; }
