@@ -59,4 +59,8 @@ void setCompactLayouts(bool compact);
 // with the window manager's frame.
 void makeFixedWindow(QWidget* window, int width, int height);
 
+// The title of a window that has no subject of its own (the main menu, a
+// question box): the program's name.
+inline constexpr std::string_view ProgramName = "Sonorix";
+
 }  // namespace sonorix
