@@ -75,9 +75,6 @@ std::unique_ptr<MainMenu> MainMenu::forStart(std::unique_ptr<sound::Player> play
 
 void MainMenu::buildControls()
 {
-    // Here, not with the window: the first word to a screen reader opens
-    // the connection to it, which need not hold up the window.
-    setAccessibleName(windowTitle());
     const TextLook heading{.pixelSize = 19, .bold = true, .alignment = Qt::AlignHCenter | Qt::AlignTop};
     new TextLabel(this, "Title", toQString(QuizTitle), Place{0, 0, 572, 28}, heading);
     TextLook grade = heading;
