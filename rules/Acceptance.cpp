@@ -12,7 +12,7 @@ std::string resultString(int correctCount, int total, std::string_view elapsedTe
     return text;
 }
 
-std::string reportCaption(int exercise) { return "Отчет по упражнению " + std::to_string(exercise); }
+std::string reportCaption(int exercise) { return "Отчёт по упражнению " + std::to_string(exercise); }
 
 std::optional<int> exerciseOfCaption(std::string_view caption)
 {

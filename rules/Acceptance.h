@@ -14,7 +14,7 @@ namespace sonorix {
 // "5 из 7 за 0:03:25"
 std::string resultString(int correctCount, int itemTotal, std::string_view elapsedText);
 
-// "Отчет по упражнению 7": the report's title and its only link to its exercise.
+// "Отчёт по упражнению 7": the report's title and its only link to its exercise.
 std::string reportCaption(int exercise);
 
 // The exercise whose caption equals the whole text, tried in the order 1..12.

@@ -19,7 +19,7 @@ enum class WayOfAnswering {
 
 struct CatalogueEntry {
     int number;
-    // Items 1 to 9 have three spaces after the number's full stop, 10 to 12 one.
+    // Three spaces after the number's full stop, for 1 to 12 alike.
     std::string_view menuText;
     WayOfAnswering way;
     int itemTotal;
@@ -43,15 +43,15 @@ inline constexpr std::array<CatalogueEntry, ExerciseCount> Catalogue{{
     {6, "Упражнение 6.   Симфонический оркестр.", WayOfAnswering::Lists, 19,
      "Вы указали не все инструменты или указали один и тот же инструмент несколько раз! "
      "Хотите вернуться и указать их?"},
-    {7, "Упражнение 7.   Кружок \"Могучая кучка\".", WayOfAnswering::Boxes, 12, ""},
+    {7, "Упражнение 7.   Кружок «Могучая кучка».", WayOfAnswering::Boxes, 12, ""},
     {8, "Упражнение 8.   Названия певческих голосов.", WayOfAnswering::Plates, 8,
      PlatesQuestion},
     {9, "Упражнение 9.   Средства музыкальной выразительности.", WayOfAnswering::Lists, 7,
      "Вы указали не все средства музыкальной выразительности! Хотите вернуться и выбрать их?"},
-    {10, "Упражнение 10. Виды искусств.", WayOfAnswering::Plates, 5, PlatesQuestion},
-    {11, "Упражнение 11. Музыкальные термины.", WayOfAnswering::Lists, 16,
+    {10, "Упражнение 10.   Виды искусств.", WayOfAnswering::Plates, 5, PlatesQuestion},
+    {11, "Упражнение 11.   Музыкальные термины.", WayOfAnswering::Lists, 16,
      "Вы сопоставили не все термины! Хотите вернуться и указать их?"},
-    {12, "Упражнение 12. Русские композиторы.", WayOfAnswering::Lists, 24,
+    {12, "Упражнение 12.   Русские композиторы.", WayOfAnswering::Lists, 24,
      "Вы указали не всех композиторов! Хотите вернуться и указать их?"},
 }};
 

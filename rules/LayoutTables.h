@@ -23,6 +23,9 @@ struct LabelSpec {
     std::string_view text;
     Place place;
     int pixelSize = 13;
+    // What a screen reader says instead, where the text read as written
+    // would not make sense aloud; empty where it reads as written.
+    std::string_view spoken = {};
 };
 
 struct MarkSpec {

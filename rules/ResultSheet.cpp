@@ -110,10 +110,10 @@ std::vector<SheetRow> sheetRows(const ResultSheet& sheet)
     rows.push_back({Kind::Title, sheetTitle(), {}});
     rows.push_back({Kind::Field, std::string(PupilNameLabel), oneCell(trimmed(sheet.pupilName))});
     rows.push_back({Kind::Field, "Дата и время", oneCell(sheet.dateTime)});
-    rows.push_back({Kind::Heading, "№", "Правильных ответов"});
+    rows.push_back({Kind::Heading, "№", "Верных ответов"});
     for (int n = 1; n <= ExerciseCount; ++n)
         rows.push_back({Kind::Result, std::to_string(n), sheet.results[n]});
-    rows.push_back({Kind::Total, "Всего правильных ответов", totalText(totalOf(sheet.results))});
+    rows.push_back({Kind::Total, "Всего верных ответов", totalText(totalOf(sheet.results))});
     return rows;
 }
 

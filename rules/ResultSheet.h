@@ -51,7 +51,7 @@ struct SheetRow {
     std::string second;  // empty for the title
 };
 
-// Title; name; date and time; "№" and "Правильных ответов"; rows 1..12; total.
+// Title; name; date and time; "№" and "Верных ответов"; rows 1..12; total.
 std::vector<SheetRow> sheetRows(const ResultSheet& sheet);
 
 // One line per row, its two cells split by a tab, so it pastes into a spreadsheet.

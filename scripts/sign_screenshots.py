@@ -38,7 +38,7 @@ def show_errors(exe, n, item, steps, report_path):
         window = wait_for("exercise %d" % n, lambda: x_window("^Упражнение %d(\\.|$)" % n))
         time.sleep(SETTLE)
         replay(window, steps)
-        report = wait_for("the report of exercise %d" % n, lambda: x_window("^Отчет по упражнению %d$" % n))
+        report = wait_for("the report of exercise %d" % n, lambda: x_window("^Отчёт по упражнению %d$" % n))
         time.sleep(SETTLE)
         click(report, SHOW_ERRORS)
         # Side by side, neither covering the other. Without a window manager

@@ -10,6 +10,8 @@
 
 namespace sonorix {
 
+Credits builtCredits() { return {SONORIX_AUTHOR, SONORIX_SCHOOL}; }
+
 AboutWindow::AboutWindow() : QDialog(nullptr)
 {
     setObjectName(QStringLiteral("About"));
@@ -30,21 +32,22 @@ AboutWindow::AboutWindow() : QDialog(nullptr)
     new Picture(group, "Icon", QStringLiteral(":/assets/icons/sonorix.svg"), QStringLiteral("Значок Sonorix"),
                 Place{9, 21, 36, 38});
     const TextLook label{.pixelSize = 13};
+    const Credits credits = builtCredits();
     const struct {
         const char* name;
-        const char* text;
+        std::string_view text;
         Point at;
     } labels[] = {
         {"ProjectLabel", "Проект:", {60, 25}},
-        {"AuthorLabel", "Автор", {60, 50}},
+        {"AuthorLabel", "Автор:", {60, 50}},
         {"OrganisationLabel", "Организация:", {60, 75}},
-        {"Project", "Sonorix", {165, 25}},
-        {"Author", "Команда Sonorix", {165, 50}},
-        {"Organisation", "Общеобразовательная школа", {165, 75}},
+        {"Project", ProgramName, {165, 25}},
+        {"Author", credits.author, {165, 50}},
+        {"Organisation", credits.school, {165, 75}},
         {"Country", "Россия, 2026", {100, 100}},
     };
     for (const auto& l : labels) {
-        auto* text = new TextLabel(group, l.name, QString::fromUtf8(l.text), l.at, label);
+        auto* text = new TextLabel(group, l.name, toQString(l.text), l.at, label);
         const int room = group->width() - 4 - text->x();
         if (text->width() > room) {  // narrowed rather than cut off at the frame
             text->resize(room, text->height());
@@ -52,7 +55,7 @@ AboutWindow::AboutWindow() : QDialog(nullptr)
         }
     }
 
-    auto* ok = new PushButton(this, "OkButton", QStringLiteral("OK"), Place{81, 129, 143, 25}, 11, false,
+    auto* ok = new PushButton(this, "OkButton", QStringLiteral("ОК"), Place{81, 129, 143, 25}, 11, false,
                             NamedColour::Maroon);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

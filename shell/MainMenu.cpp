@@ -48,7 +48,7 @@ MainMenu::MainMenu(WindowOnly, Factory factory, Clock clock)
       durationFormat_(durationFormatOf(QLocale().timeFormat(QLocale::LongFormat).toStdString()))
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QString());
+    setWindowTitle(toQString(ProgramName));
     makeFixedWindow(this, 572, 408);
     setBackground(this, NamedColour::Window);
     setFont(uiFont(11));
@@ -76,9 +76,6 @@ std::unique_ptr<MainMenu> MainMenu::forStart(std::unique_ptr<sound::Player> play
 
 void MainMenu::buildControls()
 {
-    // Here, not with the window: the first word to a screen reader opens
-    // the connection to it, which need not hold up the window.
-    setAccessibleName(QStringLiteral("Sonorix"));  // the title bar stays empty; a screen reader still names the window
     const TextLook heading{.pixelSize = 19, .bold = true, .alignment = Qt::AlignHCenter | Qt::AlignTop};
     new TextLabel(this, "Title", toQString(QuizTitle), Place{0, 0, 572, 28}, heading);
     TextLook grade = heading;
@@ -438,7 +435,7 @@ void MainMenu::centreControls()
 
 bool MainMenu::confirmEnd()
 {
-    QMessageBox question(QMessageBox::Question, QString(),
+    QMessageBox question(QMessageBox::Question, toQString(ProgramName),
                          QStringLiteral("Завершить работу? Результаты не сохраняются."),
                          QMessageBox::Yes | QMessageBox::No, this);
     keepOnScreen(&question);

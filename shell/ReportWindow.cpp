@@ -47,7 +47,7 @@ void showCount(QLabel* count, int value)
 ReportWindow::ReportWindow() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("Report"));
-    setWindowTitle(QStringLiteral("Отчет по упражнению"));
+    setWindowTitle(QStringLiteral("Отчёт по упражнению"));
     makeFixedWindow(this, 292, 243);
     setBackground(this, NamedColour::InactiveCaption);
     setFont(uiFont(11));

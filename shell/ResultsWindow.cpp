@@ -73,7 +73,7 @@ ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
         grid->setItem(row, column, cell);
     };
     put(0, 0, QStringLiteral("№"));
-    put(0, 1, QStringLiteral("Правильных ответов"));
+    put(0, 1, QStringLiteral("Верных ответов"));
     for (int r = 1; r < Rows; ++r) {
         put(r, 0, QString::number(r));
         put(r, 1, QString::fromStdString(results[r]));

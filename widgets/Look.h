@@ -62,4 +62,8 @@ void makeFixedWindow(QWidget* window, int width, int height);
 // when a window manager minimises it.
 void keepOnScreen(QWidget* window);
 
+// The title of a window that has no subject of its own (the main menu, a
+// question box): the program's name.
+inline constexpr std::string_view ProgramName = "Sonorix";
+
 }  // namespace sonorix

@@ -14,7 +14,8 @@
 namespace sonorix {
 
 QuestionBox::QuestionBox(const QString& question, QWidget* over)
-    : QMessageBox(QMessageBox::Question, QString(), question, QMessageBox::Yes | QMessageBox::No), over_(over)
+    : QMessageBox(QMessageBox::Question, toQString(ProgramName), question, QMessageBox::Yes | QMessageBox::No),
+      over_(over)
 {
     // No parent: the box must outlive whatever happens to the window it asks
     // about while it waits for the answer in its own event loop.

@@ -220,6 +220,8 @@ void TextLabel::paintEvent(QPaintEvent* event)
 TextLabel* fittedLabel(QWidget* parent, const LabelSpec& spec, const TextLook& look)
 {
     auto* label = new TextLabel(parent, spec.control, toQString(spec.text), spec.place, look);
+    if (!spec.spoken.empty())
+        label->setAccessibleName(toQString(spec.spoken));
     condenseToFit(label);
     return label;
 }

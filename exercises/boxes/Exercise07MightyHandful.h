@@ -16,7 +16,7 @@ namespace sonorix::mighty_handful {
 
 constexpr int Number = 7;
 constexpr Size Client{902, 573};
-constexpr const char* Heading = "ОПРЕДЕЛИТЕ КОМПОЗИТОРОВ КРУЖКА \"МОГУЧАЯ КУЧКА\":";
+constexpr const char* Heading = "ОПРЕДЕЛИТЕ КОМПОЗИТОРОВ КРУЖКА «МОГУЧАЯ КУЧКА»:";
 constexpr Place BackButton{519, 536, 180, 30};
 constexpr Place AcceptButton{710, 535, 180, 30};
 constexpr int BoxHeight = 20;

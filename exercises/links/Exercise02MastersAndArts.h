@@ -26,7 +26,7 @@ constexpr int Literature = 1, Music = 2, Cinema = 3, Painting = 4, Architecture 
 
 // Masters from top to bottom; the last column is the key.
 inline constexpr std::array<MasterSpec, 13> Masters{{
-    {12, "Б.К. Растрелли", "MasterName17", {215, 42, 10, 26}, {60, 45, 115, 20}, Architecture},
+    {12, "В.В. Растрелли", "MasterName17", {215, 42, 10, 26}, {60, 45, 115, 20}, Architecture},
     {1, "Д.С. Бортнянский", "MasterName1", {215, 72, 10, 26}, {60, 75, 132, 20}, Music},
     {2, "А.С. Пушкин", "MasterName2", {215, 102, 10, 26}, {60, 105, 92, 20}, Literature},
     {3, "К. Паустовский", "MasterName3", {215, 132, 10, 26}, {60, 135, 118, 20}, Literature},

@@ -21,7 +21,7 @@ constexpr Place BackButton{583, 703, 180, 25};
 constexpr Place AcceptButton{583, 733, 180, 25};
 
 inline constexpr std::array<std::string_view, 7> Entries{
-    "И. Левитан", "Э. Делакруа", "К. Брюллов", "В. Васнецов", "А. Рублев", "И. Репин", "Рафаэль Санти"};
+    "И. Левитан", "Э. Делакруа", "К. Брюллов", "В. Васнецов", "А. Рублёв", "И. Репин", "Рафаэль Санти"};
 
 struct PaintingSpec {
     const char* titleControl;

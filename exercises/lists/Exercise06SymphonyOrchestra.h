@@ -38,8 +38,8 @@ inline constexpr std::array<HeadingSpec, 8> Headings{{
     {{"Heading3", "группа", {41, 277, 57, 20}}, 16},
     {{"Heading4", "Духовая", {351, 151, 70, 20}}, 16},
     {{"Heading6", "группа", {359, 170, 57, 20}}, 16},
-    {{"Heading7", "деревянно-духовые инструменты", {414, 38, 250, 16}}, 13},
-    {{"Heading8", "медно-духовые инструменты", {431, 181, 216, 16}}, 13},
+    {{"Heading7", "деревянные духовые инструменты", {414, 38, 250, 16}}, 13},
+    {{"Heading8", "медные духовые инструменты", {431, 181, 216, 16}}, 13},
 }};
 
 // The raised frames around the four sections, in section order.
@@ -73,7 +73,7 @@ inline constexpr std::array<int, 4> Brass{1, 5, 9, 16};                  // тр
 inline constexpr std::array<AnswerGroup, 4> Sections{{{0, Strings}, {4, Percussion}, {11, Woodwind}, {15, Brass}}};
 // What a reader of the screen hears for each section's lists.
 inline constexpr std::array<std::string_view, 4> SectionNames{
-    "Струнная группа", "Ударная группа", "Деревянно-духовые инструменты", "Медно-духовые инструменты"};
+    "Струнная группа", "Ударная группа", "Деревянные духовые инструменты", "Медные духовые инструменты"};
 
 inline constexpr ListExercise Exercise{
     .entryCount = int(Entries.size()), .rightEntries = {}, .groups = Sections, .entryOncePerGroup = true};

@@ -22,11 +22,12 @@ constexpr Place BackButton{620, 410, 180, 25};
 constexpr Place AcceptButton{620, 443, 180, 25};
 constexpr Size PlateSize{200, 20};
 
-// The schemes, each above its slot. The sonata scheme has two spaces before
-// "Разработка" and before "Реприза".
+// The schemes, each above its slot. The theme's variations are numbered by
+// subscripts, which the face draws, and read aloud as numbers. The sonata
+// scheme has two spaces before "Разработка" and before "Реприза".
 inline constexpr std::array<LabelSpec, 5> Schemes{{
     {"Scheme1", "AB", {280, 50, 39, 32}, 27},
-    {"Scheme2", "TT1T2T3T4", {224, 135, 156, 32}, 27},
+    {"Scheme2", "Т Т₁ Т₂ Т₃ Т₄", {240, 135, 124, 32}, 27, "Т, Т один, Т два, Т три, Т четыре"},
     {"Scheme3", "ABA", {274, 220, 58, 32}, 27},
     {"Scheme4", "ABACADA", {234, 305, 136, 32}, 27},
     // 4 px taller than the layout's 26, for its parentheses' descent in the face;
@@ -49,7 +50,7 @@ inline constexpr std::array<PlateSpec, 5> Plates{{
 // Slot n spans y from 85 × n to 85 × n + 30; a plate lands at left 200, top 85 × n + 5.
 inline constexpr std::array<SlotSpec, 5> Slots{{
     {{195, 85, 405, 115}, {200, 90}, {0, NoPlate}},     // AB
-    {{195, 170, 405, 200}, {200, 175}, {4, NoPlate}},   // TT1T2T3T4
+    {{195, 170, 405, 200}, {200, 175}, {4, NoPlate}},   // Т Т₁ Т₂ Т₃ Т₄
     {{195, 255, 405, 285}, {200, 260}, {3, NoPlate}},   // ABA
     {{195, 340, 405, 370}, {200, 345}, {2, NoPlate}},   // ABACADA
     {{195, 425, 405, 455}, {200, 430}, {1, NoPlate}},   // the sonata scheme

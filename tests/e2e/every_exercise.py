@@ -132,7 +132,7 @@ def run_every_exercise(program, app, exercises):
         # Windows of earlier exercises and their reports stay open: this one comes to the front.
         raise_window(window, shown_windows())
         replay(window, steps)
-        report = wait_for("the report of exercise %d" % n, window_of(app, lambda name: name == "Отчет по упражнению %d" % n))
+        report = wait_for("the report of exercise %d" % n, window_of(app, lambda name: name == "Отчёт по упражнению %d" % n))
         total = ITEM_TOTALS[n]
         expect_soon("the report of exercise %d" % n, lambda: labels(report),
                     ["ВЕРНЫХ ОТВЕТОВ", str(total), "НЕВЕРНЫХ ОТВЕТОВ", "0"])

@@ -139,7 +139,7 @@ def work_and_close(command, env, tracer=False):
             exercise = wait_for("exercise 7", lambda: x_window("^Упражнение 7(\\.|$)"))
             wait_drawn("exercise 7", exercise, EXERCISE_7_BACKGROUND, WINDOW_COLOUR)
             click(exercise, ACCEPT_7)
-            wait_for("the report", lambda: x_window("^Отчет по упражнению 7$"))
+            wait_for("the report", lambda: x_window("^Отчёт по упражнению 7$"))
             click(menu, MENU_RESULTS)
             results = wait_for("the results", lambda: x_window("^Результаты$"))
             wait_drawn("the results", results, RESULTS_BACKGROUND, CAPTION_COLOUR)

@@ -24,12 +24,12 @@ MENU_ITEMS = [
     "Упражнение 4.   Художники и их творения.",
     "Упражнение 5.   Музыкальные формы.",
     "Упражнение 6.   Симфонический оркестр.",
-    "Упражнение 7.   Кружок \"Могучая кучка\".",
+    "Упражнение 7.   Кружок «Могучая кучка».",
     "Упражнение 8.   Названия певческих голосов.",
     "Упражнение 9.   Средства музыкальной выразительности.",
-    "Упражнение 10. Виды искусств.",
-    "Упражнение 11. Музыкальные термины.",
-    "Упражнение 12. Русские композиторы.",
+    "Упражнение 10.   Виды искусств.",
+    "Упражнение 11.   Музыкальные термины.",
+    "Упражнение 12.   Русские композиторы.",
 ]
 MENU_BUTTONS = ["СТАРТ", "ВЫХОД", "РЕЗУЛЬТАТЫ", "О ПРОГРАММЕ"]
 
@@ -61,13 +61,13 @@ def named(window, role, name):
     fail("no %s \"%s\" in \"%s\"" % (role, name, window.name))
 
 
-def press(node):
+def press(node, how="press"):
     action = node.queryAction()
     for i in range(action.nActions):
-        if action.getName(i).lower() == "press":
+        if action.getName(i).lower() == how:
             action.doAction(i)
             return
-    fail("\"%s\" cannot be pressed" % node.name)
+    fail("\"%s\" cannot be %s" % (node.name, "pressed" if how == "press" else how + "d"))
 
 
 def main(exe):
@@ -109,7 +109,7 @@ def main(exe):
             expect_soon("\"%s\" placed" % plate, lambda: plate_node.description, "")
 
         press(named(exercise, "push button", "ПРИНЯТЬ"))
-        report = wait_for("the report", window_of(app, lambda name: name == "Отчет по упражнению 1"))
+        report = wait_for("the report", window_of(app, lambda name: name == "Отчёт по упражнению 1"))
         expect_soon("the report", lambda: [n for r, n in read_out(report) if r == "label"],
                     ["ВЕРНЫХ ОТВЕТОВ", "5", "НЕВЕРНЫХ ОТВЕТОВ", "2"])
 
@@ -124,6 +124,13 @@ def main(exe):
             if ticked != (verdict == "верно"):
                 fail("\"%s\" says %s but is %s" % (mark.name, verdict, "ticked" if ticked else "not ticked"))
 
+        # The scheme of "Тема с вариациями" is read with its subscripts as numbers.
+        press(named(menu, "radio button", MENU_ITEMS[4]), "toggle")
+        press(named(menu, "push button", "СТАРТ"))
+        forms = wait_for("exercise 5", window_of(app, lambda name: name.startswith("Упражнение 5")))
+        schemes = ["AB", "Т, Т один, Т два, Т три, Т четыре", "ABA", "ABACADA"]
+        expect_soon("the schemes", lambda: [n for r, n in read_out(forms) if r == "label" and n in schemes], schemes)
+
         press(named(menu, "push button", "ВЫХОД"))
         # A result and answers are in the run: it asks first, and "Да" ends it.
         question = wait_for("the question before the end", lambda: next(
@@ -137,7 +144,7 @@ def main(exe):
         except subprocess.TimeoutExpired:
             fail("the program did not end on ВЫХОД")
         expect("the exit code", code, 0)
-        print("screen reader: ok (menu, exercise 1, report and marks read through AT-SPI)")
+        print("screen reader: ok (menu, exercise 1, report and marks, exercise 5's schemes read through AT-SPI)")
     finally:
         if program.poll() is None:
             program.kill()

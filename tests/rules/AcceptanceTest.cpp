@@ -38,12 +38,12 @@ TEST(Texts, ReportCaptionFindsItsExerciseByWholeText)
 {
     for (int n = 1; n <= ExerciseCount; ++n)
         EXPECT_EQ(exerciseOfCaption(reportCaption(n)), n);
-    EXPECT_EQ(reportCaption(7), "Отчет по упражнению 7");
+    EXPECT_EQ(reportCaption(7), "Отчёт по упражнению 7");
     // "…1" must not match the report of 10, 11 or 12, nor the design title.
-    EXPECT_EQ(exerciseOfCaption("Отчет по упражнению 12"), 12);
-    EXPECT_EQ(exerciseOfCaption("Отчет по упражнению"), std::nullopt);
-    EXPECT_EQ(exerciseOfCaption("Отчет по упражнению 13"), std::nullopt);
-    EXPECT_EQ(exerciseOfCaption("Отчет по упражнению 1 "), std::nullopt);
+    EXPECT_EQ(exerciseOfCaption("Отчёт по упражнению 12"), 12);
+    EXPECT_EQ(exerciseOfCaption("Отчёт по упражнению"), std::nullopt);
+    EXPECT_EQ(exerciseOfCaption("Отчёт по упражнению 13"), std::nullopt);
+    EXPECT_EQ(exerciseOfCaption("Отчёт по упражнению 1 "), std::nullopt);
 }
 
 TEST(Results, KeepOnlyTheFirstResult)

@@ -292,7 +292,7 @@ TEST(RussianComposers, EachComposerBelongsToOneColumn)
         std::string_view composer;
         Column column;
     } key[] = {
-        {"Чайковский П.И.", Century19},   {"Щедрин Р.К.", Century20},      {"Пахмутова А.", Century20},
+        {"Чайковский П.И.", Century19},   {"Щедрин Р.К.", Century20},      {"Пахмутова А.Н.", Century20},
         {"Бах И.С.", Others},             {"Глинка М.И.", Century19},      {"Танеев С.И.", Century19},
         {"Стравинский И.Ф.", Century20},  {"Моцарт В.А.", Others},         {"Даргомыжский А.С.", Century19},
         {"Шуберт Ф.", Others},            {"Рубинштейн А.Г.", Century19},  {"Шопен Ф.", Others},

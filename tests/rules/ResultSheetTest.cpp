@@ -62,13 +62,13 @@ TEST(Sheet, TextHasEveryRowTabSeparated)
     const std::string expected = "ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ, 8 КЛАСС\n"
                                  "Фамилия, имя\tИванова Мария\n"
                                  "Дата и время\t21.12.2026 14:05\n"
-                                 "№\tПравильных ответов\n"
+                                 "№\tВерных ответов\n"
                                  "1\t5 из 7 за 0:03:25\n"
                                  "2\t-\n"
                                  "3\t11 из 12 за 0:00:42\n"
                                  "4\t-\n5\t-\n6\t-\n7\t-\n8\t-\n9\t-\n10\t-\n11\t-\n"
                                  "12\t0 из 24 за 0:10:00\n"
-                                 "Всего правильных ответов\t16 из 43\n";
+                                 "Всего верных ответов\t16 из 43\n";
     EXPECT_EQ(sheetText(sheet), expected);
 }
 
@@ -89,14 +89,14 @@ TEST(Sheet, HtmlHoldsTheSameCellsEscaped)
               std::string::npos)
         << html;
     EXPECT_EQ(html.find("<b>Ann"), std::string::npos);
-    EXPECT_NE(html.find("<tr><th>№</th><th>Правильных ответов</th></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>№</th><th>Верных ответов</th></tr>"), std::string::npos);
     for (const SheetRow& row : sheetRows(sheet)) {
         if (row.kind == SheetRow::Kind::Result) {
             EXPECT_NE(html.find("<tr><td>" + row.first + "</td><td>" + row.second + "</td></tr>"), std::string::npos)
                 << row.first;
         }
     }
-    EXPECT_NE(html.find("<b>Всего правильных ответов</b></td><td><b>16 из 43</b>"), std::string::npos);
+    EXPECT_NE(html.find("<b>Всего верных ответов</b></td><td><b>16 из 43</b>"), std::string::npos);
 }
 
 }  // namespace

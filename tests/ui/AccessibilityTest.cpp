@@ -1,11 +1,12 @@
 // What a screen reader gets: every control of every window is named by the
-// text it shows, and after "Показать ошибки" each plate, mark, end point,
-// list and box says in words what its colour or tick says.
+// text it shows, set as Russian is set, and after "Показать ошибки" each
+// plate, mark, end point, list and box says in words what its colour or tick says.
 
 #include "Answers.h"
 #include "Driver.h"
 
 #include "support/ExerciseTables.h"
+#include "support/Typography.h"
 #include "widgets/Look.h"
 #include "widgets/TextLabel.h"
 #include "widgets/Verdict.h"
@@ -35,6 +36,16 @@ std::optional<QString> visibleText(QObject* object)
     if (auto* group = qobject_cast<QGroupBox*>(object); group && !group->title().isEmpty())
         return group->title();
     return std::nullopt;
+}
+
+// The name a text is read by when it reads aloud otherwise than it is written:
+// a scheme's subscripts are read as numbers.
+QString readAloud(const QString& shown)
+{
+    for (const LabelSpec& scheme : musical_forms::Schemes)
+        if (!scheme.spoken.empty() && shown == toQString(scheme.text))
+            return toQString(scheme.spoken);
+    return shown;
 }
 
 // Roles a screen reader stops at and reads out: each needs a name.
@@ -70,8 +81,10 @@ void walk(QAccessibleInterface* node, const QString& path, Walk& result)
         else
             ++result.named;
     }
-    if (const std::optional<QString> shown = visibleText(node->object()); shown && name != *shown)
+    if (const std::optional<QString> shown = visibleText(node->object()); shown && name != readAloud(*shown))
         result.faults << where + QStringLiteral(": named \"%1\" but shows \"%2\"").arg(name, *shown);
+    for (const std::string& fault : typographyFaults(name.toStdString()))
+        result.faults << where + QStringLiteral(": \"%1\" has %2").arg(name, QString::fromStdString(fault));
     if (auto* table = qobject_cast<QTableWidget*>(node->object())) {
         for (int row = 0; row < table->rowCount(); ++row)
             for (int column = 0; column < table->columnCount(); ++column) {
@@ -80,6 +93,12 @@ void walk(QAccessibleInterface* node, const QString& path, Walk& result)
                     result.faults << where + QStringLiteral(": cell %1,%2 is not read as shown").arg(row).arg(column);
                 else
                     ++result.named;
+                if (cell)
+                    for (const std::string& fault : typographyFaults(cell->text(QAccessible::Name).toStdString()))
+                        result.faults << where + QStringLiteral(": cell %1,%2 has %3")
+                                                     .arg(row)
+                                                     .arg(column)
+                                                     .arg(QString::fromStdString(fault));
             }
         return;
     }
@@ -301,7 +320,7 @@ private slots:
 
         bool aboutChecked = false;
         onNextDialog([&](QDialog* about) {
-            checkNames(about, 1 + 1 + 7 + 1);  // the group, its picture, seven labels, "OK"
+            checkNames(about, 1 + 1 + 7 + 1);  // the group, its picture, seven labels, "ОК"
             aboutChecked = true;
             about->accept();
         });

@@ -202,7 +202,7 @@ private slots:
         quiz.setTime(quiz.now + 2 * 60 * 1000 + 5 * 1000);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению 2"));
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
         QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));

@@ -50,8 +50,8 @@ private slots:
             QCOMPARE(mark(window, s)->pos(), point(composers_and_works::Marks[std::size_t(s)].at));
         }
         // The captions keep their straight quotation marks.
-        QCOMPARE(labelText(window, "Plate5"), QStringLiteral("Опера \"Борис Годунов\""));
-        QCOMPARE(labelText(window, "Plate2"), QStringLiteral("\"Маленькая ночная серенада\""));
+        QCOMPARE(labelText(window, "Plate5"), QStringLiteral("Опера «Борис Годунов»"));
+        QCOMPARE(labelText(window, "Plate2"), QStringLiteral("«Маленькая ночная серенада»"));
     }
 
     void pressesOnNamesAndPortraitsPlaceNothing()

@@ -5,6 +5,7 @@
 
 #include "widgets/Look.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QWindow>
 
@@ -37,6 +38,9 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::WindowText), colour(NamedColour::Background));
         }
         QCOMPARE(labelText(window, "Scheme5"), QStringLiteral("Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)"));
+        // The subscripts of the variations are read as numbers.
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(window, "Scheme2"))->text(QAccessible::Name),
+                 QStringLiteral("Т, Т один, Т два, Т три, Т четыре"));
     }
 
     void aDoubleClickCountsTwice()

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(window->size(), QSize(902, 573));
         QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 7"));
         QCOMPARE(qobject_cast<QLabel*>(control(window, "Title"))->text(),
-                 QStringLiteral("ОПРЕДЕЛИТЕ КОМПОЗИТОРОВ КРУЖКА \"МОГУЧАЯ КУЧКА\":"));
+                 QStringLiteral("ОПРЕДЕЛИТЕ КОМПОЗИТОРОВ КРУЖКА «МОГУЧАЯ КУЧКА»:"));
         QCOMPARE(control(window, "BackButton")->geometry(), QRect(519, 536, 180, 30));
         QCOMPARE(control(window, "AcceptButton")->geometry(), QRect(710, 535, 180, 30));
 
@@ -247,7 +247,7 @@ private slots:
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QVERIFY(report->isVisible());
-        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 7"));
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению 7"));
         QCOMPARE(shown(report, "CorrectCount"), QStringLiteral("12"));
         QCOMPARE(shown(report, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[7], std::string("12 из 12 за 00:02:05"));

@@ -331,7 +331,7 @@ private slots:
         pressKey(window, Qt::Key_Return);
         ReportWindow* report = quiz.menu->latestReport();
         QVERIFY2(report, "no report: the answers were not all taken");
-        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(exercise));
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению %1").arg(exercise));
         QCOMPARE(labelText(report, "CorrectCount"), QString::number(itemTotal(exercise)));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
     }

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(runEndsWith(end), 2);
         QVERIFY(question->asked);
         QCOMPARE(question->text, EndQuestion);
-        QCOMPARE(question->title, QString());
+        QCOMPARE(question->title, QStringLiteral("Sonorix"));
         QCOMPARE(question->icon, QMessageBox::Question);
         QCOMPARE(question->buttons.size(), 2);
         QVERIFY(run.menu->isVisible());

@@ -121,7 +121,7 @@ private slots:
         const QList<int> unspaced{5, 7, 8, 10, 11, 15, 16, 18, 19, 20, 21, 23, 24};
         for (int k = 1; k <= 24; ++k)
             QCOMPARE(list(twelve, k)->itemText(2),
-                     unspaced.contains(k) ? QStringLiteral("Пахмутова А.") : QStringLiteral("Пахмутова А. "));
+                     unspaced.contains(k) ? QStringLiteral("Пахмутова А.Н.") : QStringLiteral("Пахмутова А.Н. "));
     }
 
     void definitionsStandBesideTheirLists()
@@ -129,18 +129,18 @@ private slots:
         Quiz quiz;
         ExerciseWindow* eleven = quiz.start(11);
         // Rows 7 and 8 have their labels numbered the other way round.
-        QCOMPARE(label(eleven, "Definition8")->text(), QStringLiteral("- мужской певческий голос"));
+        QCOMPARE(label(eleven, "Definition8")->text(), QStringLiteral("– мужской певческий голос"));
         QCOMPARE(label(eleven, "Definition8")->geometry(), QRect(215, 225, 176, 16));
         QCOMPARE(label(eleven, "Definition7")->geometry(), QRect(215, 254, 427, 16));
         QCOMPARE(list(eleven, 7)->y(), 220);
-        QCOMPARE(list(eleven, 7)->accessibleName(), QStringLiteral("- мужской певческий голос"));
+        QCOMPARE(list(eleven, 7)->accessibleName(), QStringLiteral("– мужской певческий голос"));
         for (const char* name : {"Definition2", "Definition3", "Definition4", "Definition5", "Definition6", "Definition9", "Definition10"})
             QVERIFY2(label(eleven, name)->text().endsWith(QLatin1Char(' ')), name);
         QVERIFY(!label(eleven, "Definition1")->text().endsWith(QLatin1Char(' ')));
 
         ExerciseWindow* nine = quiz.start(9);
         QCOMPARE(label(nine, "Definition1")->geometry(), QRect(227, 70, 365, 16));
-        QCOMPARE(label(nine, "Definition1")->text(), QStringLiteral("- интонационно осмысленное музыкальное построение"));
+        QCOMPARE(label(nine, "Definition1")->text(), QStringLiteral("– интонационно осмысленное музыкальное построение"));
     }
 
     void noTextIsCutOff_data() { addExercises(); }

@@ -272,7 +272,7 @@ private slots:
         clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QString::fromUtf8(catalogueEntry(number).question.data()));
-        QVERIFY(question->title.isEmpty());
+        QCOMPARE(question->title, QStringLiteral("Sonorix"));
         QCOMPARE(question->icon, QMessageBox::Question);
         QVERIFY(window->isVisible());
         QVERIFY(!quiz.menu->latestReport());
@@ -281,7 +281,7 @@ private slots:
         quiz.setTime(quiz.now + 4 * 60 * 1000 + 9 * 1000);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(number));
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению %1").arg(number));
         QCOMPARE(labelText(report, "CorrectCount"), QString::number(total));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[number], QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
@@ -357,17 +357,17 @@ private slots:
         QCOMPARE(labelText(again, "CorrectCount"), QString::number(total - 1));
     }
 
-    // A pupil who puts Стравинский under 20 ВЕК and Танеев under 19 ВЕК is
+    // A pupil who puts Стравинский under XX ВЕК and Танеев under XIX ВЕК is
     // right, and "Показать ответы" puts them there.
     void russianComposersAreJudgedAndShownInTheirCenturies()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(12);
         constexpr int Taneyev = 5, Stravinsky = 6;
-        pickWithMouse(window, 0, Taneyev);      // a "19 ВЕК" list
-        pickWithMouse(window, 9, Stravinsky);   // a "20 ВЕК" list
-        pickWithMouse(window, 1, Stravinsky);   // "19 ВЕК" again: wrong
-        pickWithMouse(window, 10, Taneyev);     // "20 ВЕК" again: wrong
+        pickWithMouse(window, 0, Taneyev);      // a "XIX ВЕК" list
+        pickWithMouse(window, 9, Stravinsky);   // a "XX ВЕК" list
+        pickWithMouse(window, 1, Stravinsky);   // "XIX ВЕК" again: wrong
+        pickWithMouse(window, 10, Taneyev);     // "XX ВЕК" again: wrong
         for (int k : {2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
             pickWithMouse(window, k, keyOf(12, k));
         ReportWindow* report = quiz.accept(window);
@@ -383,7 +383,7 @@ private slots:
         const QStringList century19{"Чайковский П.И. ", "Глинка М.И. ", "Танеев С.И. ", "Даргомыжский А.С.",
                                     "Рубинштейн А.Г.", "Римский-Корсаков Н.А.", "Бородин А.П.", "Балакирев М.А.",
                                     "Мусоргский М.П."};
-        const QStringList century20{"Щедрин Р.К. ", "Пахмутова А.", "Стравинский И.Ф. ", "Дунаевский И.О.",
+        const QStringList century20{"Щедрин Р.К. ", "Пахмутова А.Н.", "Стравинский И.Ф. ", "Дунаевский И.О.",
                                     "Скрябин А.Н.", "Прокофьев С.С.", "Шостакович Д.Д.", "Свиридов Г.В.",
                                     "Рахманинов С.В."};
         for (int k = 0; k < 9; ++k) {

@@ -197,7 +197,7 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             QTest::mouseClick(box->button(chance(50) ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            // About's "OK", or Escape; the print dialog only ever gets Escape, so nothing is printed.
+            // About's "ОК", or Escape; the print dialog only ever gets Escape, so nothing is printed.
             auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("OkButton"));
             if (ok && chance(50))
                 ok->click();

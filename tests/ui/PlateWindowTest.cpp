@@ -100,7 +100,7 @@ private slots:
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         const int total = itemTotal(exercise);
-        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(exercise));
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению %1").arg(exercise));
         QCOMPARE(reportCount(report, "CorrectCount"), QString::number(total));
         QCOMPARE(reportCount(report, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->results()[exercise], std::to_string(total) + " из " + std::to_string(total) + " за 00:03:25");

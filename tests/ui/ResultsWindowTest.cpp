@@ -221,11 +221,11 @@ private slots:
         QVERIFY2(lines[2] == QStringLiteral("Дата и время\t") + before.toString(format) ||
                      lines[2] == QStringLiteral("Дата и время\t") + after.toString(format),
                  qPrintable(lines[2]));
-        QCOMPARE(lines[3], QStringLiteral("№\tПравильных ответов"));
+        QCOMPARE(lines[3], QStringLiteral("№\tВерных ответов"));
         QCOMPARE(lines.mid(4, 12), gridRows(results));
         for (const QString& row : AcceptedRows)
             QVERIFY2(lines.contains(row), qPrintable(row));
-        QCOMPARE(lines[16], QStringLiteral("Всего правильных ответов\t") + AcceptedTotal);
+        QCOMPARE(lines[16], QStringLiteral("Всего верных ответов\t") + AcceptedTotal);
         QCOMPARE(lines[17], QString());
 
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -286,7 +286,7 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Фамилия, имя:\\s+Кузнецова Анна"))), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Дата и время:\\s+\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d"))),
                  qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("№\\s+Правильных ответов"))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("№\\s+Верных ответов"))), qPrintable(text));
         // Each row on a line of its own, its number before its result.
         for (const QString& row : gridRows(results)) {
             const QStringList cells = row.split(QLatin1Char('\t'));
@@ -294,7 +294,7 @@ private slots:
                                               .arg(cells[0], QRegularExpression::escape(cells[1])));
             QVERIFY2(text.contains(line), qPrintable(row + QStringLiteral(" in\n") + text));
         }
-        QVERIFY2(text.contains(QStringLiteral("Всего правильных ответов: ") + AcceptedTotal), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Всего верных ответов: ") + AcceptedTotal), qPrintable(text));
     }
 
     void printOpensTheSystemsPrintDialogAndCancelPrintsNothing()

@@ -3,6 +3,7 @@
 
 #include "Driver.h"
 
+#include "shell/AboutWindow.h"
 #include "shell/Translation.h"
 #include "exercises/plates/Exercise01Instruments.h"
 #include "widgets/Look.h"
@@ -122,16 +123,16 @@ private slots:
     {
         Quiz quiz;
         MainMenu& menu = *quiz.menu;
-        QCOMPARE(menu.windowTitle(), QString());
+        QCOMPARE(menu.windowTitle(), QStringLiteral("Sonorix"));
         QCOMPARE(menu.size(), QSize(572, 408));
         QCOMPARE(labelText(&menu, "Title"), QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ"));
         QCOMPARE(labelText(&menu, "Grade"), QStringLiteral("8 КЛАСС"));
         const auto items = menu.findChild<QGroupBox*>(QStringLiteral("ExerciseChoice"))->findChildren<QRadioButton*>();
         QCOMPARE(items.size(), 12);
         QCOMPARE(items[0]->text(), QStringLiteral("Упражнение 1.   Музыкальные инструменты."));
-        QCOMPARE(items[6]->text(), QStringLiteral("Упражнение 7.   Кружок \"Могучая кучка\"."));
-        QCOMPARE(items[9]->text(), QStringLiteral("Упражнение 10. Виды искусств."));
-        QCOMPARE(items[11]->text(), QStringLiteral("Упражнение 12. Русские композиторы."));
+        QCOMPARE(items[6]->text(), QStringLiteral("Упражнение 7.   Кружок «Могучая кучка»."));
+        QCOMPARE(items[9]->text(), QStringLiteral("Упражнение 10.   Виды искусств."));
+        QCOMPARE(items[11]->text(), QStringLiteral("Упражнение 12.   Русские композиторы."));
         QVERIFY(items[0]->isChecked());
         for (QRadioButton* item : items)
             QCOMPARE(item->accessibleName(), item->text());
@@ -297,7 +298,7 @@ private slots:
         clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
-        QCOMPARE(question->title, QString());
+        QCOMPARE(question->title, QStringLiteral("Sonorix"));
         QCOMPARE(question->icon, QMessageBox::Question);
         QCOMPARE(question->buttons.size(), 2);
         QVERIFY(question->buttons.contains(QStringLiteral("Вернуться")));
@@ -344,7 +345,7 @@ private slots:
         quiz.setTime(quiz.now + 65 * Second + 400);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
+        QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению 2"));
         QCOMPARE(report->size(), QSize(292, 243));
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
@@ -486,7 +487,7 @@ private slots:
         auto* early = opened[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
         QCOMPARE(early->rowCount(), 13);
         QCOMPARE(early->item(0, 0)->text(), QStringLiteral("№"));
-        QCOMPARE(early->item(0, 1)->text(), QStringLiteral("Правильных ответов"));
+        QCOMPARE(early->item(0, 1)->text(), QStringLiteral("Верных ответов"));
         for (int row = 1; row <= 12; ++row) {
             QCOMPARE(early->item(row, 0)->text(), QString::number(row));
             QCOMPARE(early->item(row, 1)->text(), QStringLiteral("-"));
@@ -524,8 +525,9 @@ private slots:
             QVERIFY(about);
             QCOMPARE(about->windowTitle(), QStringLiteral("О программе Sonorix"));
             QCOMPARE(about->size(), QSize(309, 158));
-            QCOMPARE(labelText(about, "Author"), QStringLiteral("Команда Sonorix"));
-            QCOMPARE(labelText(about, "Organisation"), QStringLiteral("Общеобразовательная школа"));
+            QCOMPARE(labelText(about, "AuthorLabel"), QStringLiteral("Автор:"));
+            QCOMPARE(labelText(about, "Author"), toQString(builtCredits().author));
+            QCOMPARE(labelText(about, "Organisation"), toQString(builtCredits().school));
             QCOMPARE(labelText(about, "Country"), QStringLiteral("Россия, 2026"));
             // Clicks on the menu are blocked while it is open.
             quiz.selectExercise(1);

@@ -231,7 +231,7 @@ private slots:
         QTest::addColumn<double>("share");  // of the text's own width, the room it is given
         QTest::newRow("a little too wide") << QStringLiteral("Римский-Корсаков Н.А.") << 0.97;
         QTest::newRow("a fifth too wide") << QStringLiteral("Показать правильные ответы") << 0.8;
-        QTest::newRow("long, two thirds") << QStringLiteral("Упражнение 7.   Кружок \"Могучая кучка\".") << 0.66;
+        QTest::newRow("long, two thirds") << QStringLiteral("Упражнение 7.   Кружок «Могучая кучка».") << 0.66;
         QTest::newRow("one letter") << QStringLiteral("Ж") << 0.9;
     }
     void aTextTooWideIsNarrowedJustEnough()
