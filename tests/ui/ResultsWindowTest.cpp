@@ -38,17 +38,16 @@ QString focusName(QWidget* window)
     return focused ? focused->objectName() : QStringLiteral("(none)");
 }
 
+// "РЕЗУЛЬТАТЫ": the run's one results window, shown.
 ResultsWindow* openResults(Quiz& quiz)
 {
-    const QList<QWidget*> before = windowsTitled(QStringLiteral("Результаты"));
     clickControl(quiz.menu.get(), "ResultsButton");
-    for (QWidget* window : windowsTitled(QStringLiteral("Результаты")))
-        if (!before.contains(window)) {
-            if (!QTest::qWaitForWindowExposed(window))
-                qFatal("the results were never shown");
-            return qobject_cast<ResultsWindow*>(window);
-        }
-    qFatal("РЕЗУЛЬТАТЫ opened no window");
+    const QList<QWidget*> shown = windowsTitled(QStringLiteral("Результаты"));
+    if (shown.size() != 1)
+        qFatal("РЕЗУЛЬТАТЫ showed %d windows", int(shown.size()));
+    if (!QTest::qWaitForWindowExposed(shown.front()))
+        qFatal("the results were never shown");
+    return qobject_cast<ResultsWindow*>(shown.front());
 }
 
 QLineEdit* nameField(QWidget* window) { return qobject_cast<QLineEdit*>(control(window, "PupilName")); }
@@ -146,19 +145,13 @@ private slots:
             typeText(results, name);
             QCOMPARE(nameField(results)->text(), name);
 
-            // A second window opened meanwhile follows what is typed in the first.
-            ResultsWindow* second = openResults(quiz);
-            QCOMPARE(nameField(second)->text(), name);
+            // "РЕЗУЛЬТАТЫ" again shows the same window, the name in it.
+            QCOMPARE(openResults(quiz), results);
             typeText(results, QStringLiteral("!"));
-            QCOMPARE(nameField(second)->text(), name + QStringLiteral("!"));
 
             // Closed and opened again: the name is still there.
-            // A hidden results window is released, so it is watched, not touched.
-            const QPointer<ResultsWindow> first = results;
-            const QPointer<ResultsWindow> other = second;
             pressKey(results, Qt::Key_Escape);
-            pressKey(second, Qt::Key_Escape);
-            QVERIFY((!first || !first->isVisible()) && (!other || !other->isVisible()));
+            QVERIFY(!results->isVisible());
             ResultsWindow* again = openResults(quiz);
             QCOMPARE(nameField(again)->text(), name + QStringLiteral("!"));
             QCOMPARE(quiz.menu->pupilName(), name + QStringLiteral("!"));
