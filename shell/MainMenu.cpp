@@ -312,7 +312,7 @@ void MainMenu::acceptAnswers(ExerciseWindow& window)
         const std::string_view text = catalogueEntry(exercise).question;
         QuestionBox question(QString::fromUtf8(text.data(), qsizetype(text.size())), &window);
         const QPointer<ExerciseWindow> asked = &window;
-        const bool goBack = question.exec() == QMessageBox::Yes;
+        const bool goBack = question.ask() == QuestionBox::Answer::GoBack;
         if (goBack || !asked)
             return;
         window.endAttempt();  // closed without being judged: a later "СТАРТ" begins afresh

@@ -2,92 +2,96 @@
 
 #include "widgets/Look.h"
 
-#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace sonorix {
 
-QuestionBox::QuestionBox(const QString& question, QWidget* over)
-    : QMessageBox(QMessageBox::Question, toQString(ProgramName), question, QMessageBox::Yes | QMessageBox::No),
-      over_(over)
+namespace {
+
+// As wide as a message box lets its text grow before it wraps.
+constexpr int WidestText = 420;
+constexpr int IconSide = 32;
+
+}  // namespace
+
+QuestionBox::QuestionBox(const QString& question, QWidget* over) : QDialog(nullptr), over_(over)
 {
     // No parent: the box must outlive whatever happens to the window it asks
     // about while it waits for the answer in its own event loop.
-    // The buttons say what they do; going back is what Return, Escape and
-    // the window's close box do, so nothing is lost by a stray key.
-    button(QMessageBox::Yes)->setText(QStringLiteral("Вернуться"));
-    button(QMessageBox::No)->setText(QStringLiteral("Закрыть без оценки"));
-    setDefaultButton(QMessageBox::Yes);
-    setEscapeButton(QMessageBox::Yes);
+    setObjectName(QStringLiteral("Question"));
+    setWindowTitle(toQString(ProgramName));
     keepOnScreen(this);
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("QuestionIcon"));
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(IconSide, IconSide));
+    icon->setAlignment(Qt::AlignTop);
+    text_ = new QLabel(question, this);
+    text_->setObjectName(QStringLiteral("QuestionText"));
+    text_->setWordWrap(true);
+    text_->setTextInteractionFlags(Qt::NoTextInteraction);
+    setAccessibleName(question);
+
+    auto* buttons = new QDialogButtonBox(this);
+    goBack_ = buttons->addButton(QStringLiteral("Вернуться"), QDialogButtonBox::RejectRole);
+    closeUnjudged_ = buttons->addButton(QStringLiteral("Закрыть без оценки"), QDialogButtonBox::DestructiveRole);
+    goBack_->setObjectName(QStringLiteral("GoBackButton"));
+    closeUnjudged_->setObjectName(QStringLiteral("CloseUnjudgedButton"));
+    goBack_->setDefault(true);
+    connect(goBack_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(closeUnjudged_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* message = new QHBoxLayout;
+    message->addWidget(icon, 0, Qt::AlignTop);
+    message->addSpacing(10);
+    message->addWidget(text_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(message);
+    layout->addSpacing(8);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+QuestionBox::Answer QuestionBox::ask() { return exec() == QDialog::Accepted ? Answer::CloseUnjudged : Answer::GoBack; }
+
+QString QuestionBox::question() const { return text_->text(); }
 
 void QuestionBox::showEvent(QShowEvent* event)
 {
-    // The box sizes itself to its text when shown; it is placed after that,
-    // and before it reaches the screen.
-    QMessageBox::showEvent(event);
     balanceLines();
+    QDialog::showEvent(event);
     centreOver();
-}
-
-bool QuestionBox::event(QEvent* event)
-{
-    // Left to itself the box sizes itself again, to its own wider text, on
-    // every change of its layout.
-    if (event->type() == QEvent::LayoutRequest && textWidth_ > 0) {
-        const bool handled = QDialog::event(event);
-        fitToText();
-        return handled;
-    }
-    return QMessageBox::event(event);
+    goBack_->setFocus(Qt::OtherFocusReason);  // Space too goes back, never closes the work unjudged
 }
 
 void QuestionBox::balanceLines()
 {
-    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label || !label->wordWrap())
-        return;
-    // The narrowest text width that keeps the number of lines: every line
-    // then carries its share of the question.
-    const int wide = label->width();
-    const int height = label->heightForWidth(wide);
-    // No narrower than its longest word, which would stick out.
-    const QFontMetrics metrics(label->font());
+    // The narrowest text width that keeps the number of lines the widest
+    // gives: every line then carries its share of the question.
+    const int wide = std::min(WidestText, text_->fontMetrics().horizontalAdvance(text_->text()) + 1);
+    const int height = text_->heightForWidth(wide);
+    const QFontMetrics metrics(text_->font());
     int longestWord = 0;
-    for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word : text_->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
         longestWord = std::max(longestWord, metrics.horizontalAdvance(word) + 1);
     int narrow = std::max(wide / 3, longestWord) - 1;
     int enough = wide;
     while (narrow + 1 < enough) {
         const int middle = (narrow + enough) / 2;
-        (label->heightForWidth(middle) <= height ? enough : narrow) = middle;
+        (text_->heightForWidth(middle) <= height ? enough : narrow) = middle;
     }
-    if (enough >= wide)
-        return;
-    textWidth_ = enough;
-    fitToText();
-}
-
-void QuestionBox::fitToText()
-{
-    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label)
-        return;
-    label->setWordWrap(true);
-    label->setFixedWidth(textWidth_);
-    layout()->activate();
-    const int width = layout()->totalMinimumSize().width();
-    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
-                                                     : layout()->totalMinimumSize().height();
-    setFixedSize(width, height);
-    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    text_->setFixedWidth(enough);
+    adjustSize();
 }
 
 void QuestionBox::centreOver()

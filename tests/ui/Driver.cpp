@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "widgets/QuestionBox.h"
+
 #include <QAbstractButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -86,6 +88,22 @@ std::shared_ptr<Question> answerNextQuestion(QMessageBox::StandardButton answer)
     auto* poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [seen, answer, poll] {
+        if (auto* question = qobject_cast<QuestionBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            seen->asked = true;
+            seen->text = question->question();
+            seen->title = question->windowTitle();
+            seen->icon = QMessageBox::Question;
+            for (QuestionBox::Answer each : {QuestionBox::Answer::GoBack, QuestionBox::Answer::CloseUnjudged})
+                seen->buttons << question->button(each)->text();
+            if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+                qFatal("the question has no such button");
+            QTest::mouseClick(question->button(answer == QMessageBox::Yes ? QuestionBox::Answer::GoBack
+                                                                          : QuestionBox::Answer::CloseUnjudged),
+                              Qt::LeftButton);
+            return;
+        }
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;

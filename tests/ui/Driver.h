@@ -61,7 +61,9 @@ struct Question {
     QStringList buttons;
 };
 
-// Answers the next modal question box with `answer` once it is up.
+// Answers the next modal question box with `answer` once it is up. The
+// question of an incomplete exercise takes Yes for "Вернуться" and No for
+// "Закрыть без оценки".
 std::shared_ptr<Question> answerNextQuestion(QMessageBox::StandardButton answer);
 
 // Runs `act` on the next modal dialog (the About window) once it is up,

@@ -308,6 +308,40 @@ private slots:
         QVERIFY(!quiz.menu->latestReport());
     }
 
+    // Whatever key lands on the question, the work stays: only the button
+    // that says so closes it unjudged.
+    void aStrayKeyOnTheQuestionGoesBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addRow("Space") << int(Qt::Key_Space);
+        QTest::addRow("Return") << int(Qt::Key_Return);
+        QTest::addRow("Escape") << int(Qt::Key_Escape);
+    }
+    void aStrayKeyOnTheQuestionGoesBack()
+    {
+        QFETCH(int, key);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(1);
+        bool asked = false;
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [&asked, poll, key] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            asked = true;
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
+        });
+        poll->start();
+        clickControl(window, "AcceptButton");
+        QVERIFY(asked);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(window->isVisible());
+        QVERIFY(window->attemptRunning());
+    }
+
     void incompleteAttemptAnsweredNoHidesTheWindow()
     {
         Quiz quiz;

@@ -404,7 +404,7 @@ private slots:
         expected.moveTop(std::clamp(expected.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - expected.height())));
         QCOMPARE(box.frameGeometry(), expected);
 
-        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLabel* label = box.questionLabel();
         QStringList lines;
         const qreal widest = widestWrappedLine(label, &lines);
         if (lines.size() > 1) {
