@@ -382,6 +382,8 @@ void MainMenu::dispatch(ReportWindow& report, ReportAction action)
     case ReportAction::RestartExercise:
         if (window->restartsInPlace()) {
             window->restartInPlace();
+            // A new attempt in the same window: it is not the one whose result was recorded.
+            recordedBy_[std::size_t(*exercise - 1)] = nullptr;
             window->beginAttempt(clock_());
             showTitle(*window, elapsedText(*window));
             startTimer();
