@@ -342,8 +342,9 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         placeOn(window, 0, 0);  // right
+        const std::size_t onto[] = {4, 3, 5, 6, 1, 2};  // every other plate on another's slot: wrong
         for (std::size_t p = 1; p < 7; ++p)
-            placeOn(window, p, 0);  // all on the organ's slot: wrong
+            placeOn(window, p, onto[p - 1]);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         const auto read = [&](const char* name) {
@@ -373,9 +374,10 @@ private slots:
             QCOMPARE(description(mark(window, s)), QString::fromUtf8(right[s] ? RightVerdict : WrongVerdict));
         }
 
-        // The pupil toggles a shown mark: it says what it shows now.
+        // A click on a shown mark changes neither what it shows nor what it says.
         clickControl(window, "Mark7");
-        QCOMPARE(description(mark(window, 0)), QString::fromUtf8(WrongVerdict));
+        QVERIFY(mark(window, 0)->isChecked());
+        QCOMPARE(description(mark(window, 0)), QString::fromUtf8(RightVerdict));
 
         // The answers shown, the marks are hidden and say nothing.
         clickControl(report, "ShowAnswersButton");
@@ -419,11 +421,19 @@ private slots:
         }
         QVERIFY2(rightTold && wrongTold, "the attempt is mixed, and so are the verdicts");
 
-        // The pupil toggles a mark or a box: a mark says its new tick, a box keeps the colour it has.
+        // A click on a mark changes nothing it shows or says; a tick in a box
+        // is a new answer, and every box's marking goes, its words with it.
         if (things.kind == Marked::Mark || things.kind == Marked::Box) {
-            clickControl(window, qPrintable(things.names.front()));
+            const QString first = things.names.front();
+            const std::optional<bool> before = shownMarking(window, things, first);
+            clickControl(window, qPrintable(first));
             faults = mismatches(window, things);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            if (things.kind == Marked::Mark)
+                QCOMPARE(shownMarking(window, things, first), before);
+            else
+                for (const QString& name : things.names)
+                    QVERIFY2(!shownMarking(window, things, name), qPrintable(name + QStringLiteral(" still marked")));
         }
 
         clickControl(report, "ShowAnswersButton");  // "Показать ответы": the marking goes, and its words with it
@@ -435,8 +445,8 @@ private slots:
 
     void masterEndPointsSpeakOnlyWhileTheLinesAreColoured()
     {
-        // A repaint colours the lines only while the latest report shows the
-        // errors; otherwise every line takes the pen's last colour, which tells nothing.
+        // Whichever report shows the errors, the lines stay coloured through
+        // a repaint and the end points say so; the answers shown, both go.
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
         answerWithOneWrong(window, 2);
@@ -451,20 +461,27 @@ private slots:
         };
         const int wrongMaster = masters_and_arts::Masters.front().number;
         const int rightMaster = masters_and_arts::Masters.back().number;
+        const auto checkSaid = [&](const QString& wrong, const QString& right) {
+            QCOMPARE(told(wrongMaster), wrong);
+            QCOMPARE(told(rightMaster), right);
+            const QStringList faults = mismatches(window, markedThings(2));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        };
+        const QString wrong = QString::fromUtf8(WrongVerdict);
+        const QString right = QString::fromUtf8(RightVerdict);
 
         clickControl(older, "ShowErrorsButton");
-        QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
-        QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
+        checkSaid(wrong, right);
         uncover();
-        QCOMPARE(told(wrongMaster), QString());
-        QCOMPARE(told(rightMaster), QString());
+        checkSaid(wrong, right);
 
-        clickControl(latest, "ShowErrorsButton");
+        clickControl(latest, "ShowAnswersButton");
         uncover();
-        QCOMPARE(told(wrongMaster), QString::fromUtf8(WrongVerdict));
-        QCOMPARE(told(rightMaster), QString::fromUtf8(RightVerdict));
-        QStringList faults = mismatches(window, markedThings(2));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        checkSaid(QString(), QString());
+
+        clickControl(older, "ShowErrorsButton");
+        uncover();
+        checkSaid(wrong, right);
     }
 
     void platesAndSlotsArePressedThroughTheirAccessibleActions()
@@ -483,7 +500,7 @@ private slots:
         press("Plate3");  // "Флейта"
         press("Slot5");
         QTRY_COMPARE(control(window, "Plate3")->pos(), QPoint(48, 151));
-        QCOMPARE(window->correctCount(), 1);
+        QCOMPARE(window->judge(window->standing()).correct(), 1);
         QAccessibleActionInterface* heading =
             QAccessible::queryAccessibleInterface(control(window, "Title"))->actionInterface();
         QVERIFY2(!heading || !heading->actionNames().contains(QAccessibleActionInterface::pressAction()),

@@ -153,32 +153,36 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         placeOn(window, 0, 1);  // the organ on the cello's slot first
-        placeAllRight(window);  // then corrected
-        placeOn(window, 2, 5);  // the flute moved on to the trumpet's slot
+        for (int p : {0, 1, 2, 3, 5, 6})  // then corrected; the trumpet waits at home
+            placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
+        placeOn(window, 2, 5);  // the flute moved on to the trumpet's slot: its own is empty
+        auto question = answerNextQuestion(QMessageBox::Yes);
+        clickControl(window, "AcceptButton");
+        QVERIFY2(question->asked, "the flute's slot is empty");
+        QVERIFY(!quiz.menu->latestReport());
+        placeOn(window, 4, 4);  // the trumpet from home onto the flute's slot
         quiz.setTime(quiz.now + 2 * 60 * 1000);
         ReportWindow* report = quiz.accept(window);
-        QVERIFY2(report, "every plate stands on a slot");
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("6"));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("1"));
-        QCOMPARE(quiz.menu->results()[1], std::string("6 из 7 за 00:02:00"));
+        QVERIFY2(report, "every slot holds a plate");
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("5"));
+        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("2"));
+        QCOMPARE(quiz.menu->results()[1], std::string("5 из 7 за 00:02:00"));
 
-        // The marks tell the same: all but the flute's slot, which is empty now.
+        // The marks tell the same: all but the flute's and the trumpet's slots.
         clickControl(report, "ShowErrorsButton");
-        for (int s = 0; s < 7; ++s) {
-            QVERIFY(mark(window, s)->isVisible());
-            QCOMPARE(mark(window, s)->isChecked(), s != 4);
-        }
+        QCOMPARE(ticks(window), (std::vector<bool>{true, true, true, true, false, false, true}));
         // Put back, the flute takes the marks away: they judged other answers.
-        // A new acceptance judges it right.
+        // The trumpet's slot is empty now, which a new acceptance asks about.
         placeOn(window, 2, 4);
         for (int s = 0; s < 7; ++s) {
             QVERIFY(mark(window, s)->isHidden());
             QVERIFY(!mark(window, s)->isChecked());
         }
-        ReportWindow* again = quiz.accept(window);
-        QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
-        QCOMPARE(qobject_cast<QLabel*>(control(again, "WrongCount"))->text(), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->results()[1], std::string("6 из 7 за 00:02:00"));
+        auto again = answerNextQuestion(QMessageBox::Yes);
+        clickControl(window, "AcceptButton");
+        QVERIFY(again->asked);
+        QCOMPARE(quiz.menu->latestReport(), report);
+        QCOMPARE(quiz.menu->results()[1], std::string("5 из 7 за 00:02:00"));
     }
 
     void aPlateStillAtHomeAsksToGoBack()
@@ -266,7 +270,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
-        placeOn(window, 0, 1);  // the organ and the piano swapped
+        placeOn(window, 0, 2);  // the organ and the piano swapped
         placeOn(window, 1, 0);
         for (int p = 2; p < 7; ++p)
             placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
@@ -279,7 +283,7 @@ private slots:
         QCOMPARE(window->standing(), accepted);
         const std::vector<bool> marked = ticks(window);
         QCOMPARE(int(std::count(marked.begin(), marked.end(), false)), 2);
-        QVERIFY(!marked[0] && !marked[1]);
+        QVERIFY(!marked[0] && !marked[2]);
         QCOMPARE(marked, window->judge(accepted).right);
     }
 

@@ -62,11 +62,11 @@ private slots:
         clickControl(window, "Composer13");
         clickControl(window, "Portrait3");
         QCOMPARE(plateAt(window, Number, 3), point(home(Number, 3)));
-        QCOMPARE(window->answeredCount(), std::uint8_t(0));
+        QVERIFY(!window->hasAnswers());
         // Still pending: the right button places it like the left.
         clickAt(window, clearOfPlates(Number, 0), Qt::RightButton);
         QCOMPARE(plateAt(window, Number, 3), QPoint(213, 65));
-        QCOMPARE(window->answeredCount(), std::uint8_t(1));
+        QCOMPARE(window->standing()[3], 0);
     }
 
     void showErrorsTicksTheMarksOfRightSlots()
@@ -91,21 +91,28 @@ private slots:
             QCOMPARE(mark(window, s)->isChecked(), right[s]);
         }
 
-        // The pupil toggles two shown marks; "Показать ответы" hides them all.
+        // The marks show a verdict: a pupil's click on one changes nothing.
         clickControl(window, "Mark1");
         clickControl(window, "Mark3");
-        QVERIFY(!mark(window, 0)->isChecked());
-        QVERIFY(mark(window, 2)->isChecked());
+        QVERIFY(mark(window, 0)->isChecked());
+        QVERIFY(!mark(window, 2)->isChecked());
+        // "Показать ответы" hides them all and puts the key in the window.
+        const Standing accepted = window->standing();
         clickControl(report, "ShowAnswersButton");
         for (int s = 0; s < 12; ++s)
             QVERIFY(mark(window, s)->isHidden());
+        QCOMPARE(window->judge(window->standing()).correct(), 12);
 
-        // Shown again over the right answers, the marks tick the pupil's own
-        // right slots and never lose a tick.
+        // Shown again, the errors bring the pupil's own plates back, marked
+        // as the report counted them.
         clickControl(report, "ShowErrorsButton");
-        QVERIFY(mark(window, 0)->isChecked());
-        QVERIFY(mark(window, 2)->isChecked());
-        QVERIFY(!mark(window, 3)->isChecked());
+        QCOMPARE(window->standing(), accepted);
+        for (QPoint placement : placements)
+            QCOMPARE(plateAt(window, Number, placement.x()), point(slotSpec(Number, placement.y()).landing));
+        for (int s = 0; s < 12; ++s) {
+            QVERIFY(mark(window, s)->isVisible());
+            QCOMPARE(mark(window, s)->isChecked(), right[s]);
+        }
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("8"));
     }
@@ -115,15 +122,25 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
         placeOn(window, Number, 3, 0);
-        placeOn(window, Number, 6, 0);  // Slot 1 is taken
+        placeOn(window, Number, 6, 0);  // Slot 1 holds a plate
         QCOMPARE(plateAt(window, Number, 6), point(home(Number, 6)));
         clickAt(window, clearOfPlates(Number, 1));
         QCOMPARE(plateAt(window, Number, 6), QPoint(213, 100));
-        QCOMPARE(window->answeredCount(), std::uint8_t(2));
+        QCOMPARE(window->standing()[3], 0);
+        QCOMPARE(window->standing()[6], 1);
         // A placed plate is chosen again from where it stands.
         clickAt(window, QPoint(330, 75));
         clickAt(window, clearOfPlates(Number, 3));
         QCOMPARE(plateAt(window, Number, 3), QPoint(213, 202));
+        // Its plate moved away, slot 1 takes another, and the moved plate
+        // counts where it stands now.
+        placeOn(window, Number, 0, 0);
+        QCOMPARE(plateAt(window, Number, 0), QPoint(213, 65));
+        Standing expected(12, NoSlot);
+        expected[0] = 0;
+        expected[3] = 3;
+        expected[6] = 1;
+        QCOMPARE(window->standing(), expected);
     }
 };
 

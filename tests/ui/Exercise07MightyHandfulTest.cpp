@@ -256,7 +256,9 @@ private slots:
         QCOMPARE(ticksOf(window), only({3, 6, 7, 9, 10}));
     }
 
-    void showErrorsColoursByTheFlagsNotByTheTicks()
+    // "Показать ошибки" brings back the ticks the acceptance judged, coloured
+    // by its verdicts; a tick by the pupil takes the colours away again.
+    void showErrorsShowsTheAcceptedTicksWithTheirVerdicts()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
@@ -265,25 +267,28 @@ private slots:
         QCOMPARE(shown(report, "CorrectCount"), QStringLiteral("7"));
         QCOMPARE(shown(report, "WrongCount"), QStringLiteral("5"));
         // Right at that acceptance: Mussorgsky ticked, everyone outside the circle but Tchaikovsky unticked.
-        const auto flags = limeWhere(only({2, 3, 4, 5, 8, 11, 12}));
+        const auto verdicts = limeWhere(only({2, 3, 4, 5, 8, 11, 12}));
+        const auto accepted = only({1, 3});
 
         tick(window, {1, 3, 6, 2});
-        const auto ticksNow = only({2, 6});
+        QCOMPARE(ticksOf(window), only({2, 6}));
         clickControl(report, "ShowErrorsButton");
-        QCOMPARE(bandColours(window), flags);
-        QCOMPARE(ticksOf(window), ticksNow);
+        QCOMPARE(ticksOf(window), accepted);
+        QCOMPARE(bandColours(window), verdicts);
 
         clickControl(report, "ShowErrorsButton");
-        QCOMPARE(bandColours(window), flags);
+        QCOMPARE(bandColours(window), verdicts);
         tick(window, {7});
-        QCOMPARE(bandColours(window), flags);
+        QCOMPARE(bandColours(window), allPlain());
+        QCOMPARE(ticksOf(window), only({1, 3, 7}));
 
         clickControl(report, "ShowAnswersButton");
         QCOMPARE(bandColours(window), allPlain());
         QCOMPARE(ticksOf(window), only({3, 6, 7, 9, 10}));
-        // The key now shows, but the flags are still those of the acceptance.
+        // The key showed; the errors are still those of the acceptance, on its ticks.
         clickControl(report, "ShowErrorsButton");
-        QCOMPARE(bandColours(window), flags);
+        QCOMPARE(ticksOf(window), accepted);
+        QCOMPARE(bandColours(window), verdicts);
     }
 
     void answersThenAcceptGivesTwelveButKeepsTheFirstResult()
@@ -318,9 +323,12 @@ private slots:
         QPointer<ExerciseWindow> second = quiz.start(7);
         QVERIFY(second != first);
         tick(second, {1});
+        // The old report's answers go into the newest window, with their verdicts.
         clickControl(old, "ShowErrorsButton");
-        QCOMPARE(bandColours(second), limeWhere(only({})));
+        QCOMPARE(ticksOf(second), only({3}));
+        QCOMPARE(bandColours(second), limeWhere(only({1, 2, 3, 4, 5, 8, 11, 12})));
         QCOMPARE(bandColours(first), allPlain());
+        QCOMPARE(ticksOf(first), only({3}));
 
         clickControl(old, "ShowAnswersButton");
         QCOMPARE(bandColours(second), allPlain());
@@ -339,10 +347,14 @@ private slots:
         QVERIFY(first->isVisible());
         QCOMPARE(ticksOf(third), only({}));
         QCOMPARE(bandColours(third), allPlain());
-        // The newer report's "Показать ошибки" finds the fresh window: no flag is set there yet.
+        // The newer report's "Показать ошибки" finds the fresh window and
+        // puts there the key it judged, every box right.
         clickControl(newer, "ShowErrorsButton");
-        QCOMPARE(bandColours(third), limeWhere(only({})));
-        QVERIFY(!quiz.menu->timer().isActive());
+        QCOMPARE(ticksOf(third), only({3, 6, 7, 9, 10}));
+        QCOMPARE(bandColours(third), limeWhere(only({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
+        // The fresh window's own attempt runs; the first result stays.
+        QVERIFY(third->attemptRunning());
+        QVERIFY(quiz.menu->timer().isActive());
         QCOMPARE(quiz.menu->results()[7], recorded);
     }
 

@@ -1,5 +1,5 @@
 // Exercise 8 beyond the flows it shares with the other plate exercises: the
-// table of voices it draws and labels.
+// table of voices it draws and labels, and its slots of one plate each.
 
 #include "PlateDriver.h"
 
@@ -73,7 +73,9 @@ private slots:
         QCOMPARE(labelText(window, "Plate7"), QStringLiteral("меццо-сопрано"));
     }
 
-    void afterAcceptanceNoSlotTakesAPlate()
+    // A slot holds one plate: it refuses another while its plate stands on it,
+    // and takes one again as soon as its plate has moved away.
+    void aSlotTakesAPlateWheneverNoneStandsOnIt()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
@@ -81,13 +83,34 @@ private slots:
         for (int s = 0; s < 8; ++s)
             clickAt(window, clearOfPlates(Number, s));
         QCOMPARE(plateAt(window, Number, 5), QPoint(310, 352));
-        ReportWindow* first = quiz.accept(window);
-        QVERIFY(first);
-        QCOMPARE(labelText(first, "CorrectCount"), QStringLiteral("1"));
+        Standing expected(8, NoSlot);
+        expected[5] = 7;
+        QCOMPARE(window->standing(), expected);
+
+        // Every slot it left is free: "сопрано" takes the women's high voice.
         placeOn(window, Number, 0, 3);
-        QCOMPARE(plateAt(window, Number, 0), point(home(Number, 0)));
-        ReportWindow* second = quiz.accept(window);
-        QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("1"));
+        QCOMPARE(plateAt(window, Number, 0), point(slotSpec(Number, 3).landing));
+        // Taken now: "бас" stays at home, and goes to the men's low voice instead.
+        placeOn(window, Number, 4, 3);
+        QCOMPARE(plateAt(window, Number, 4), point(home(Number, 4)));
+        clickAt(window, clearOfPlates(Number, 2));
+        QCOMPARE(plateAt(window, Number, 4), point(slotSpec(Number, 2).landing));
+        // "тенор" moved to its own slot: the slot it left takes "альт".
+        placeOn(window, Number, 5, 0);
+        placeOn(window, Number, 7, 7);
+        QCOMPARE(plateAt(window, Number, 7), point(slotSpec(Number, 7).landing));
+        expected[0] = 3;
+        expected[4] = 2;
+        expected[5] = 0;
+        expected[7] = 7;
+        QCOMPARE(window->standing(), expected);
+
+        // The rest on their slots: all right, as they stand.
+        for (int p : {1, 2, 3, 6})
+            placeOn(window, Number, p, answerSlot(Number, p));
+        ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("8"));
     }
 };
 

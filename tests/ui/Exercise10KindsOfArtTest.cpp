@@ -45,7 +45,7 @@ private slots:
         clickControl(window, "Plate5");
         clickControl(window, "Picture6");
         QCOMPARE(plateAt(window, Number, 4), point(home(Number, 4)));
-        QCOMPARE(window->answeredCount(), std::uint8_t(0));
+        QVERIFY(!window->hasAnswers());
     }
 };
 

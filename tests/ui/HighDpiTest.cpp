@@ -252,10 +252,15 @@ private slots:
         QCOMPARE(organ->pos(), QPoint(237, 485));
         clickAt(window, QPoint(606, 376));  // just inside its top left corner
         QCOMPARE(organ->pos(), QPoint(620, 380));
-        QCOMPARE(window->correctCount(), 1);
+        QCOMPARE(window->judge(window->standing()).correct(), 1);
         clickAt(window, QPoint(621, 381));  // the plate in its slot is a plate again
-        clickAt(window, QPoint(752, 402));  // just inside the bottom right corner
-        QCOMPARE(window->answeredCount(), 2);
+        clickAt(window, QPoint(37, 389));   // moved to the cello's slot
+        QCOMPARE(organ->pos(), QPoint(48, 380));
+        QCOMPARE(window->standing()[0], 1);
+        clickAt(window, QPoint(49, 381));
+        clickAt(window, QPoint(752, 402));  // just inside the organ slot's bottom right corner
+        QCOMPARE(organ->pos(), QPoint(620, 380));
+        QCOMPARE(window->standing()[0], 0);
     }
 };
 

@@ -251,15 +251,20 @@ private:
             last = form;
         }
 
-        // A hidden window nothing refers to must have been released.
+        // A hidden window nothing refers to must have been released; the
+        // results window is one, kept for "РЕЗУЛЬТАТЫ" to show again.
         int alive = 0;
+        int resultsWindows = 0;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             const bool ours = qobject_cast<ExerciseWindow*>(widget) || qobject_cast<ReportWindow*>(widget) ||
                               qobject_cast<ResultsWindow*>(widget);
             if (!ours)
                 continue;
             ++alive;
-            if (widget->isVisible() || widget == menu.latestReport())
+            resultsWindows += qobject_cast<ResultsWindow*>(widget) != nullptr;
+            if (resultsWindows > 1)
+                return QStringLiteral("more than one results window");
+            if (widget->isVisible() || widget == menu.latestReport() || widget == menu.resultsWindow())
                 continue;
             bool referenced = false;
             for (int n = 1; n <= ExerciseCount; ++n)

@@ -6,6 +6,7 @@
 
 #include "widgets/Look.h"
 
+#include <QCheckBox>
 #include <QPointer>
 #include <QTest>
 
@@ -24,6 +25,29 @@ void placeAllRight(QWidget* window, int number)
 }
 
 QString reportCount(ReportWindow* report, const char* name) { return labelText(report, name); }
+
+// How many answers "Показать ошибки" shows right: ticked marks where the
+// exercise has them, else lime plates; every plate is lime or red.
+int shownRight(QWidget* window, int number)
+{
+    const PlateTables& tables = plateTables(number);
+    int right = 0;
+    for (const MarkSpec& spec : tables.marks) {
+        auto* mark = qobject_cast<QCheckBox*>(control(window, spec.control));
+        if (!mark->isVisible())
+            qFatal("mark %s is hidden", spec.control);
+        right += mark->isChecked();
+    }
+    if (!tables.marks.empty())
+        return right;
+    for (int p = 0; p < plateCount(number); ++p) {
+        const QColor shown = plateColour(window, number, p);
+        if (shown != colour(NamedColour::Lime) && shown != colour(NamedColour::Red))
+            qFatal("plate %d of exercise %d is not marked", p + 1, number);
+        right += shown == colour(NamedColour::Lime);
+    }
+    return right;
+}
 
 // The plate exercises but exercise 1, which restarts in the same window and
 // has a test of its own for each of these flows.
@@ -139,8 +163,8 @@ private slots:
             << 8 << QList<QPoint>{{0, 3}, {1, 5}, {2, 0}, {3, 6}, {4, 2}, {5, 1}, {6, 4}, {7, 7}} << QList<int>{2, 5};
         QTest::addRow("exercise 10, живопись and рельеф swapped")
             << 10 << QList<QPoint>{{0, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 0}} << QList<int>{2, 3};
-        QTest::addRow("exercise 5, a right plate moved on, one never placed")
-            << 5 << QList<QPoint>{{4, 1}, {4, 2}, {0, 0}, {1, 3}, {3, 3}} << QList<int>{1, 2, 3};
+        QTest::addRow("exercise 5, a right plate moved on, its slot filled by another")
+            << 5 << QList<QPoint>{{4, 1}, {4, 2}, {0, 0}, {1, 4}, {2, 3}, {3, 1}} << QList<int>{3, 4};
     }
     void showErrorsColoursEachPlate()
     {
@@ -161,11 +185,17 @@ private slots:
             QCOMPARE(plateColour(window, exercise, p),
                      colour(wrongPlates.contains(p) ? NamedColour::Red : NamedColour::Lime));
         QVERIFY(report->isVisible());
-        QCOMPARE(window->answeredCount(), std::uint8_t(placements.size()));
+        // The plates stand where they were last placed.
+        Standing expected(std::size_t(plateCount(exercise)), NoSlot);
+        for (QPoint placement : placements)
+            expected[std::size_t(placement.x())] = placement.y();
+        QCOMPARE(window->standing(), expected);
     }
 
-    void showAnswersPutsEveryPlateRightButKeepsTheCounts_data() { addExercises(); }
-    void showAnswersPutsEveryPlateRightButKeepsTheCounts()
+    // "Показать ответы" puts the key in the window; "Показать ошибки" then
+    // brings the pupil's accepted plates back, coloured as the report counted.
+    void showAnswersThenShowErrorsAgreeWithTheReport_data() { addExercises(); }
+    void showAnswersThenShowErrorsAgreeWithTheReport()
     {
         QFETCH(int, exercise);
         Quiz quiz;
@@ -183,9 +213,21 @@ private slots:
             QCOMPARE(plateAt(window, exercise, p), point(slotSpec(exercise, answerSlot(exercise, p)).landing));
             QCOMPARE(plateColour(window, exercise, p), colour(NamedColour::InactiveCaption));
         }
+        clickControl(first, "ShowErrorsButton");
+        for (int p = 0; p < plateCount(exercise); ++p) {
+            const int slot = (answerSlot(exercise, p) + 1) % slotCount(exercise);
+            QCOMPARE(plateAt(window, exercise, p), point(slotSpec(exercise, slot).landing));
+        }
+        // One plate on each slot: as many marked right as the report counted.
+        QCOMPARE(QString::number(shownRight(window, exercise)), right);
+        QCOMPARE(QString::number(window->judge(window->standing()).correct()), right);
+
+        // The key stands in the window again: a new acceptance judges it; the
+        // results keep the pupil's own attempt.
+        clickControl(first, "ShowAnswersButton");
         ReportWindow* again = quiz.accept(window);
         QVERIFY(again);
-        QCOMPARE(reportCount(again, "CorrectCount"), right);
+        QCOMPARE(reportCount(again, "CorrectCount"), QString::number(itemTotal(exercise)));
         QVERIFY(quiz.menu->results()[exercise].starts_with(right.toStdString() + " из "));
     }
 
@@ -206,11 +248,13 @@ private slots:
         QVERIFY(!report->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(fresh));
         QCOMPARE(fresh->windowTitle(), QStringLiteral("Упражнение %1").arg(exercise));
-        QCOMPARE(fresh->answeredCount(), std::uint8_t(0));
-        QCOMPARE(fresh->correctCount(), 0);
+        QCOMPARE(fresh->standing(), Standing(std::size_t(plateCount(exercise)), NoSlot));
+        QVERIFY(!fresh->hasAnswers());
         for (int p = 0; p < plateCount(exercise); ++p)
             QCOMPARE(plateAt(fresh, exercise, p), point(home(exercise, p)));
-        QVERIFY(!quiz.menu->timer().isActive());
+        // A new attempt, timed from the restart.
+        QVERIFY(fresh->attemptRunning());
+        QVERIFY(quiz.menu->timer().isActive());
         QCOMPARE(quiz.menu->results()[exercise], result);
         // The fresh attempt takes plates on every slot again.
         placeOn(fresh, exercise, 0, 0);
@@ -274,22 +318,21 @@ private slots:
     }
 
     // Two windows of one exercise: the second window's creation reset the
-    // shared state, then both use it. Exercise 10 shares only its count.
+    // chosen plate, which both then share, but for exercise 10; each window
+    // holds its own plates.
     void aSecondWindowSharesWhatItsExerciseShares_data()
     {
         QTest::addColumn<int>("exercise");
         QTest::addColumn<bool>("pendingShared");
-        QTest::addColumn<bool>("takenSlotsShared");
-        QTest::addRow("exercise 3") << 3 << true << true;
-        QTest::addRow("exercise 5") << 5 << true << false;
-        QTest::addRow("exercise 8") << 8 << true << true;
-        QTest::addRow("exercise 10") << 10 << false << false;
+        QTest::addRow("exercise 3") << 3 << true;
+        QTest::addRow("exercise 5") << 5 << true;
+        QTest::addRow("exercise 8") << 8 << true;
+        QTest::addRow("exercise 10") << 10 << false;
     }
     void aSecondWindowSharesWhatItsExerciseShares()
     {
         QFETCH(int, exercise);
         QFETCH(bool, pendingShared);
-        QFETCH(bool, takenSlotsShared);
         Quiz quiz;
         ExerciseWindow* first = quiz.start(exercise);
         ExerciseWindow* second = quiz.start(exercise);
@@ -305,15 +348,53 @@ private slots:
         QCOMPARE(plateAt(second, exercise, 0), point(pendingShared ? slotSpec(exercise, a).landing : home(exercise, 0)));
         QCOMPARE(plateAt(first, exercise, 0), point(home(exercise, 0)));
 
-        // A placement in the first window counts for the second.
+        // A placement in the first window stands in the first only.
         placeOn(first, exercise, 1, b);
         QCOMPARE(plateAt(first, exercise, 1), point(slotSpec(exercise, b).landing));
-        QCOMPARE(second->answeredCount(), std::uint8_t(pendingShared ? 2 : 1));
+        QCOMPARE(plateAt(second, exercise, 1), point(home(exercise, 1)));
+        Standing inFirst(std::size_t(plateCount(exercise)), NoSlot);
+        inFirst[1] = b;
+        QCOMPARE(first->standing(), inFirst);
+        Standing inSecond(std::size_t(plateCount(exercise)), NoSlot);
+        if (pendingShared)
+            inSecond[0] = a;
+        QCOMPARE(second->standing(), inSecond);
 
-        // The slot the first window filled is taken in the second too, or not.
+        // The slot the first window filled is free in the second.
         placeOn(second, exercise, 2, b);
-        QCOMPARE(plateAt(second, exercise, 2),
-                 point(takenSlotsShared ? home(exercise, 2) : slotSpec(exercise, b).landing));
+        QCOMPARE(plateAt(second, exercise, 2), point(slotSpec(exercise, b).landing));
+    }
+
+    // Where a slot holds one plate, it refuses another only while its plate
+    // stands on it: once that plate has moved on, the slot takes another.
+    void aSlotWhosePlateMovedOnTakesAnother_data()
+    {
+        std::vector<int> numbers;
+        for (int n : plateExercises())
+            if (plateTables(n).exercise.options.slotHoldsOnePlate)
+                numbers.push_back(n);
+        addExerciseRows("exercise", numbers);
+    }
+    void aSlotWhosePlateMovedOnTakesAnother()
+    {
+        QFETCH(int, exercise);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(exercise);
+        const int a = answerSlot(exercise, 0);
+        const int b = answerSlot(exercise, 1);
+        placeOn(window, exercise, 1, a);  // plate 2 on plate 1's slot
+        placeOn(window, exercise, 0, a);
+        QCOMPARE(plateAt(window, exercise, 0), point(home(exercise, 0)));
+        QCOMPARE(window->standing()[0], NoSlot);
+
+        placeOn(window, exercise, 1, b);  // moved on to its own
+        placeOn(window, exercise, 0, a);
+        QCOMPARE(plateAt(window, exercise, 0), point(slotSpec(exercise, a).landing));
+        QCOMPARE(window->standing()[0], a);
+        QCOMPARE(window->standing()[1], b);
+        const std::vector<bool> right = window->judge(window->standing()).right;
+        QVERIFY(right[std::size_t(a)]);
+        QVERIFY(right[std::size_t(b)]);
     }
 };
 

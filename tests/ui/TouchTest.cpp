@@ -59,7 +59,7 @@ private slots:
             const Point landing = instruments::Slots[std::size_t(slot)].landing;
             QCOMPARE(control(window, instruments::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
         }
-        QCOMPARE(window->answeredCount(), 7);
+        QVERIFY(window->complete(window->standing()));
 
         ReportWindow* before = quiz.menu->latestReport();
         tapControl(window, "AcceptButton");
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(control(window, "Plate2")->pos(), QPoint(46, 450));
         tap(window, slotMiddle(window, 2));
         QCOMPARE(control(window, "Plate2")->pos(), QPoint(235, 380));
-        QCOMPARE(window->correctCount(), 1);
+        QCOMPARE(window->judge(window->standing()).correct(), 1);
     }
 };
 

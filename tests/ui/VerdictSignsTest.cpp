@@ -1,14 +1,16 @@
 // "Показать ошибки" read without its colours: every right answer carries a
-// tick and every wrong one a cross (a dashed line in exercise 2), so a pupil
-// who sees no colour, or sees as a deuteranope, protanope or tritanope does,
-// still tells them apart by shape. One exercise of each way of answering,
-// answered through real clicks; the window's grab passes through each way of
-// seeing before its signs are read. CTest runs this at scales 1, 1.5 and 2.
+// tick (a ring for a box rightly left empty) and every wrong one a cross (a
+// dashed line in exercise 2), so a pupil who sees no colour, or sees as a
+// deuteranope, protanope or tritanope does, still tells them apart by shape.
+// One exercise of each way of answering, answered through real clicks; the
+// window's grab passes through each way of seeing before its signs are read.
+// CTest runs this at scales 1, 1.5 and 2.
 
 #include "Answers.h"
 #include "Driver.h"
 
 #include "exercises/links/Exercise02MastersAndArts.h"
+#include "exercises/plates/Exercise05MusicalForms.h"
 #include "shell/ReportWindow.h"
 #include "widgets/DropDownList.h"
 #include "widgets/Look.h"
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -157,9 +160,18 @@ Ink referenceInk(const QImage& like, const QRectF& box, const std::function<void
     return inkIn(white, box);
 }
 
-enum class Shape { Tick, Cross, Unclear };
+enum class Shape { Tick, Cross, Ring, Unclear };
 
-const char* nameOf(Shape shape) { return shape == Shape::Tick ? "a tick" : shape == Shape::Cross ? "a cross" : "no clear sign"; }
+const char* nameOf(Shape shape)
+{
+    switch (shape) {
+    case Shape::Tick: return "a tick";
+    case Shape::Cross: return "a cross";
+    case Shape::Ring: return "a ring";
+    case Shape::Unclear: break;
+    }
+    return "no clear sign";
+}
 
 // The sign of a badge at `place` (window coordinates), told by its shape only.
 Shape badgeAt(const QImage& seen, const QRect& place)
@@ -172,10 +184,15 @@ Shape badgeAt(const QImage& seen, const QRect& place)
     const double cross = overlap(ink, referenceInk(seen, box, [&](QPainter& p) {
         paintVerdictSign(p, place, VerdictSign::Wrong);
     }));
-    if (tick >= 0.6 && cross < 0.35)
+    const double ring = overlap(ink, referenceInk(seen, box, [&](QPainter& p) {
+        paintVerdictSign(p, place, VerdictSign::RightUnticked);
+    }));
+    if (tick >= 0.6 && cross < 0.35 && ring < 0.35)
         return Shape::Tick;
-    if (cross >= 0.6 && tick < 0.35)
+    if (cross >= 0.6 && tick < 0.35 && ring < 0.35)
         return Shape::Cross;
+    if (ring >= 0.6 && tick < 0.35 && cross < 0.35)
+        return Shape::Ring;
     return Shape::Unclear;
 }
 
@@ -220,6 +237,7 @@ struct Answer {
     QRect place;  // the badge, in window coordinates
     bool right;   // by its spoken verdict
     QColor colour;
+    bool leftEmpty = false;  // a box not ticked, whose sign of right is a ring
 };
 
 QRect inWindow(QWidget* window, QWidget* control, const QRect& local)
@@ -249,7 +267,8 @@ QList<Control*> answerControls(QWidget* window, const char* prefix)
 // Each marked answer's badge and verdict; its colour is read where the gap left of the badge shows it.
 template <class Control>
 std::vector<Answer> answers(QWidget* window, const QImage& shot, const char* prefix,
-                            const std::function<QRect(Control*)>& placeOf)
+                            const std::function<QRect(Control*)>& placeOf,
+                            const std::function<bool(Control*)>& leftEmpty = {})
 {
     std::vector<Answer> found;
     for (Control* control : answerControls<Control>(window, prefix)) {
@@ -258,7 +277,8 @@ std::vector<Answer> answers(QWidget* window, const QImage& shot, const char* pre
         const QRect place = inWindow(window, control, placeOf(control));
         const QString name = control->objectName();
         found.push_back({name, place, saysRight(control, qPrintable(name)),
-                         colourAt(shot, QPointF(place.left() - 1.5, place.center().y() + 0.5))});
+                         colourAt(shot, QPointF(place.left() - 1.5, place.center().y() + 0.5)),
+                         leftEmpty && leftEmpty(control)});
     }
     return found;
 }
@@ -275,7 +295,9 @@ std::vector<Answer> lists(QWidget* window, const QImage& shot)
 
 std::vector<Answer> boxes(QWidget* window, const QImage& shot)
 {
-    return answers<QCheckBox>(window, shot, "Box", [](QCheckBox* box) { return signPlaceAtRight(box->rect()); });
+    return answers<QCheckBox>(
+        window, shot, "Box", [](QCheckBox* box) { return signPlaceAtRight(box->rect()); },
+        [](QCheckBox* box) { return !box->isChecked(); });
 }
 
 // Every answer's colour and sign agree with its verdict, and its sign still reads in every way of seeing.
@@ -290,7 +312,7 @@ void checkSigns(const QImage& shot, const std::vector<Answer>& found, std::size_
         const QImage seen = seenWith(shot, sight.vision);
         for (const Answer& a : found) {
             const Shape shape = badgeAt(seen, a.place);
-            const Shape expectedShape = a.right ? Shape::Tick : Shape::Cross;
+            const Shape expectedShape = !a.right ? Shape::Cross : a.leftEmpty ? Shape::Ring : Shape::Tick;
             QVERIFY2(shape == expectedShape, qPrintable(QStringLiteral("%1 in %2: %3, not %4")
                                                             .arg(a.name, QString::fromLatin1(sight.name),
                                                                  QString::fromLatin1(nameOf(shape)),
@@ -427,13 +449,20 @@ Reviewed reviewedWithOneWrong(Quiz& quiz, int exercise)
 
 QImage shotOf(QWidget* window) { return window->grab().toImage(); }
 
-// Exercise 5 with plate 1 carried through all five slots: the other four
-// plates were never placed and stay at home, wrong.
+// Exercise 5 with its first plate carried through all five slots and left on
+// the last, the sonata's; the sonata's plate on the first slot, wrong too; the
+// other three right.
 void carryTheFirstPlate(QWidget* window)
 {
-    clickControl(window, "Plate1");
+    const std::span<const char* const> plates = musical_forms::PlateControls;
+    clickControl(window, plates[0]);
     for (int slot = 1; slot <= 5; ++slot)
         clickAt(window, {300, 85 * slot + 2});
+    const int onto[] = {0, 3, 2, 1};  // plates 2 to 5
+    for (std::size_t p = 1; p < plates.size(); ++p) {
+        clickControl(window, plates[p]);
+        clickAt(window, {300, 85 * (onto[p - 1] + 1) + 2});
+    }
 }
 
 }  // namespace
@@ -444,19 +473,23 @@ class VerdictSignsTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
-    void aTickAndACrossDifferInShape()
+    void aTickACrossAndARingDifferInShape()
     {
-        // The reading below is only as good as the two shapes are apart.
+        // The reading below is only as good as the shapes are apart.
         QImage blank(64, 64, QImage::Format_RGB32);
         const QRect place(10, 10, SignSide, SignSide);
         const QRectF box = signShapeBox(place);
         const Ink tick = referenceInk(blank, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::Right); });
         const Ink cross = referenceInk(blank, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::Wrong); });
-        QVERIFY(tick.count() > 10 && cross.count() > 10);
+        const Ink ring =
+            referenceInk(blank, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::RightUnticked); });
+        QVERIFY(tick.count() > 10 && cross.count() > 10 && ring.count() > 10);
         QVERIFY2(overlap(tick, cross) < 0.35, qPrintable(QString::number(overlap(tick, cross))));
+        QVERIFY2(overlap(ring, tick) < 0.35, qPrintable(QString::number(overlap(ring, tick))));
+        QVERIFY2(overlap(ring, cross) < 0.35, qPrintable(QString::number(overlap(ring, cross))));
     }
 
-    void platesAtHomeAndOnTheirSlotsReadByShape()
+    void platesReadByShape()
     {
         Quiz quiz;
         const Reviewed plates5 = reviewed(quiz, 5, carryTheFirstPlate);
@@ -492,14 +525,17 @@ private slots:
         }
         QCOMPARE(crossed, 2);  // the two slots of the swapped plates
 
-        // A pupil ticking a crossed mark sees the cross go, and unticking it brings the cross back.
-        Mark* mark = *std::find_if(marks.begin(), marks.end(), [](Mark* m) { return !m->isChecked(); });
-        const QRectF box = mark->crossBox().translated(mark->mapTo(r.window, QPoint(0, 0)));
-        clickControl(r.window, qPrintable(mark->objectName()));
-        QVERIFY(mark->isChecked());
-        QCOMPARE(markAt(seenWith(shotOf(r.window), Vision::Greyscale), box), Shape::Tick);
-        clickControl(r.window, qPrintable(mark->objectName()));
-        QCOMPARE(markAt(seenWith(shotOf(r.window), Vision::Greyscale), box), Shape::Cross);
+        // A mark shows a verdict: a pupil's click on a crossed one or a ticked one changes neither.
+        Mark* crossedMark = *std::find_if(marks.begin(), marks.end(), [](Mark* m) { return !m->isChecked(); });
+        Mark* tickedMark = *std::find_if(marks.begin(), marks.end(), [](Mark* m) { return m->isChecked(); });
+        for (Mark* mark : {crossedMark, tickedMark}) {
+            const bool ticked = mark->isChecked();
+            const QRectF box = mark->crossBox().translated(mark->mapTo(r.window, QPoint(0, 0)));
+            clickControl(r.window, qPrintable(mark->objectName()));
+            QCOMPARE(mark->isChecked(), ticked);
+            QCOMPARE(markAt(seenWith(shotOf(r.window), Vision::Greyscale), box), ticked ? Shape::Tick : Shape::Cross);
+            QCOMPARE(saysRight(mark, qPrintable(mark->objectName())), ticked);
+        }
     }
 
     void wrongLinesAreDashedRightOnesSolid()
@@ -635,10 +671,11 @@ private slots:
             for (const Line& line : rightLines())
                 QVERIFY2(inkedAlong(seenWith(answered, Vision::Greyscale), line) >= 0.93, "a right line not solid");
 
-        // Shown again over the answers, the errors carry the signs they had:
-        // the colours still judge the pupil's own answers.
+        // Shown again, the errors bring the pupil's own answers back with the
+        // signs they had: the window looks as it did the first time.
         clickControl(r.report, "ShowErrorsButton");
-        QCOMPARE(signsShown(r.window, exercise == 2 ? rightLines() : std::vector<Line>{}), signs);
+        QCOMPARE(signsShown(r.window, pupils), signs);
+        QCOMPARE(shotOf(r.window), first);
     }
 
     void restartingTakesTheSignsAway()
