@@ -14,6 +14,8 @@
 #include "shell/ResultsWindow.h"
 #include "widgets/Look.h"
 
+#include "widgets/QuestionBox.h"
+
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -183,17 +185,15 @@ private slots:
         auto* poll = new QTimer(this);
         poll->setInterval(5);
         connect(poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QuestionBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             poll->stop();
-            if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-                textFamily = QFontInfo(text->font()).family();
-                textPixels = QFontInfo(text->font()).pixelSize();
-            }
-            for (QAbstractButton* button : box->buttons())
-                buttonFamilies << QFontInfo(button->font()).family();
-            box->button(QMessageBox::Yes)->click();
+            textFamily = QFontInfo(box->questionLabel()->font()).family();
+            textPixels = QFontInfo(box->questionLabel()->font()).pixelSize();
+            for (QuestionBox::Answer answer : {QuestionBox::Answer::GoBack, QuestionBox::Answer::CloseUnjudged})
+                buttonFamilies << QFontInfo(box->button(answer)->font()).family();
+            box->button(QuestionBox::Answer::GoBack)->click();
         });
         poll->start();
         clickControl(window, "AcceptButton");  // "ПРИНЯТЬ" with no plate placed

@@ -8,6 +8,8 @@
 
 #include "shell/ResultsWindow.h"
 
+#include "widgets/QuestionBox.h"
+
 #include <QLabel>
 #include <QAbstractButton>
 #include <QComboBox>
@@ -194,7 +196,11 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (auto* question = qobject_cast<QuestionBox*>(modal)) {
+            QTest::mouseClick(question->button(chance(50) ? QuestionBox::Answer::GoBack
+                                                          : QuestionBox::Answer::CloseUnjudged),
+                              Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             QTest::mouseClick(box->button(chance(50) ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             // About's "ОК", or Escape; the print dialog only ever gets Escape, so nothing is printed.
