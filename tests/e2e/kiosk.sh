@@ -6,10 +6,11 @@
 #   kiosk.sh SONORIX
 set -euo pipefail
 exe="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
 if [ -z "${SONORIX_KIOSK_INNER:-}" ]; then
     export SONORIX_KIOSK_INNER=1
     # -noreset: xdotool's short connections must not make Xvfb reset while the program connects.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$exe"
+    exec python3 "$here/x_server.py" -screen 0 1280x1024x24 -noreset -- "$0" "$exe"
 fi
 
 fail() { echo "kiosk: $*" >&2; exit 1; }
