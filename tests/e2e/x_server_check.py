@@ -37,23 +37,32 @@ def answers(display, auth):
 
 
 def servers_started_together(scratch):
-    """Each its own screen size; each command reads the size back from its display."""
-    report = 'printf "%s %s\\n" "$DISPLAY" "$(xdpyinfo | sed -n "s/ *dimensions: *\\([0-9x]*\\) .*/\\1/p")"'
+    """Each its own screen size; each command reads the size back from its
+    display, and holds its server until all have read theirs, so no number
+    is free again before the last server has picked one."""
+    go = os.path.join(scratch, "all-read")
+    report = ('printf "%%s %%s\\n" "$DISPLAY" "$(xdpyinfo | sed -n "s/ *dimensions: *\\([0-9x]*\\) .*/\\1/p")" >"$0.part"; '
+              'mv "$0.part" "$0"; until [ -e "%s" ]; do sleep 0.05; done' % go)
     runs = []
     for i in range(TOGETHER):
-        size = "%dx%d" % (640 + 8 * i, 480)
-        out = open(os.path.join(scratch, "together-%d" % i), "w+")
-        runs.append((size, out, subprocess.Popen(LAUNCHER + ["-screen", "0", size + "x24", "--", "sh", "-c", report],
-                                                 stdout=out, stderr=subprocess.DEVNULL)))
+        size, out = "%dx%d" % (640 + 8 * i, 480), os.path.join(scratch, "together-%d" % i)
+        runs.append((size, out, subprocess.Popen(LAUNCHER + ["-screen", "0", size + "x24", "--", "sh", "-c", report, out],
+                                                 stderr=subprocess.DEVNULL)))
+    try:
+        wait_for("every run to read its screen", lambda: True if all(
+            os.path.exists(out) or run.poll() is not None for _, out, run in runs) else None)
+    finally:
+        open(go, "w").close()
     displays = set()
     for size, out, run in runs:
         expect("the status of a run started with %d others" % (TOGETHER - 1), run.wait(timeout=TIMEOUT), 0)
-        out.seek(0)
-        display, read = out.read().split()
-        expect("the screen on %s" % display, read, size)
+        with open(out) as read:
+            display, screen = read.read().split()
+        expect("the screen on %s" % display, screen, size)
         displays.add(display)
     expect("the displays of %d servers started together" % TOGETHER, len(displays), TOGETHER)
-    print("x server: %d started together, each on its own display: %s" % (TOGETHER, " ".join(sorted(displays, key=lambda d: int(d[1:])))))
+    print("x server: %d started together, each on its own display: %s"
+          % (TOGETHER, " ".join(sorted(displays, key=lambda d: int(d[1:])))))
 
 
 def server_that_cannot_start(scratch):
@@ -78,15 +87,16 @@ def server_that_cannot_start(scratch):
 
 
 def clearing_up(scratch):
-    """The command leaves a process running and exits with 3; a second run is
-    told to end while its command still runs."""
-    pids, auth = os.path.join(scratch, "pids"), os.path.join(scratch, "cookie")
+    """The command starts a process it leaves running, and once told to go on
+    exits with 3; a second run is told to end while its command still runs."""
+    pids, auth, go = (os.path.join(scratch, name) for name in ("pids", "cookie", "go"))
     # The cookie is copied first: the run removes its own with the server.
-    leave = 'cp "$XAUTHORITY" "%s"; echo "$DISPLAY $$" >"%s"; sleep 600 & echo $! >>"%s"; ' % (auth, pids, pids)
-    for name, script, told, status in [("a command that ends", leave + "exit 3", False, 3),
-                                       ("a run told to end", leave + "wait", True, 128 + signal.SIGTERM)]:
-        if os.path.exists(pids):
-            os.remove(pids)
+    script = ('cp "$XAUTHORITY" "%s"; echo "$DISPLAY $$" >"%s"; sleep 600 & echo $! >>"%s"; '
+              'until [ -e "%s" ]; do sleep 0.05; done; exit 3' % (auth, pids, pids, go))
+    for name, told, status in [("a command that ends", False, 3), ("a run told to end", True, 128 + signal.SIGTERM)]:
+        for old in (pids, go):
+            if os.path.exists(old):
+                os.remove(old)
         run = subprocess.Popen(LAUNCHER + ["--", "sh", "-c", script], stderr=subprocess.DEVNULL)
         wait_for("the command to start", lambda: True if os.path.exists(pids) and
                  len(open(pids).read().split()) == 3 else None)
@@ -95,6 +105,8 @@ def clearing_up(scratch):
             fail("%s: the server on %s does not answer while the command runs" % (name, display))
         if told:
             run.send_signal(signal.SIGTERM)
+        else:
+            open(go, "w").close()
         expect("%s: the status" % name, run.wait(timeout=TIMEOUT), status)
         for what, pid in (("the command", shell), ("what it left running", left)):
             if alive(int(pid)):
