@@ -15,7 +15,8 @@ fi
 
 fail() { echo "kiosk: $*" >&2; exit 1; }
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+scratch="$(mktemp -d)"
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 wait_until() {  # what, command...: retries the command for up to ten seconds
     local what="$1"
@@ -28,10 +29,12 @@ wait_until() {  # what, command...: retries the command for up to ten seconds
 }
 
 unset QT_QPA_PLATFORM
-openbox --sm-disable >/dev/null 2>&1 &
+# Openbox names itself on the root window before it has taken over the
+# screen: a window mapped in that moment is never managed. It runs its
+# --startup command once it has.
+openbox --sm-disable --startup "touch $scratch/ready" >/dev/null 2>&1 &
 pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wait_until "the window manager" wm_ready
+wait_until "the window manager" test -e "$scratch/ready"
 
 "$exe" --kiosk &
 program=$!
