@@ -86,6 +86,10 @@ class XServer:
             os.close(write_end)
         try:
             number = self._read_number(read_end)
+        except BaseException:
+            # Told to end while waiting: the server must not outlive this process.
+            self._end()
+            raise
         finally:
             os.close(read_end)
         if number is None:
@@ -187,9 +191,9 @@ def end_leftovers(keep):
         for pid in left:
             try:
                 os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
+                os.waitpid(pid, 0)
+            except (ProcessLookupError, ChildProcessError):
                 pass
-            os.waitpid(pid, 0)
 
 
 def run(options, command):
