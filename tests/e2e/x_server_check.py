@@ -27,8 +27,24 @@ def alive(pid):
     except ProcessLookupError:
         return False
     # A zombie nobody reaps is gone for this purpose.
-    with open("/proc/%d/stat" % pid) as stat:
-        return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def server_of(run):
+    """The process id of the run's Xvfb, its child."""
+    for entry in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                name, rest = stat.read().split(" (", 1)[1].rsplit(")", 1)
+        except (OSError, IndexError, ValueError):
+            continue
+        if name == "Xvfb" and int(rest.split()[1]) == run.pid:
+            return int(entry)
+    fail("the run has no Xvfb of its own")
 
 
 def answers(display, auth):
@@ -103,16 +119,16 @@ def clearing_up(scratch):
         display, shell, left = open(pids).read().split()
         if not answers(display, auth):
             fail("%s: the server on %s does not answer while the command runs" % (name, display))
+        server = server_of(run)
         if told:
             run.send_signal(signal.SIGTERM)
         else:
             open(go, "w").close()
         expect("%s: the status" % name, run.wait(timeout=TIMEOUT), status)
-        for what, pid in (("the command", shell), ("what it left running", left)):
+        # By its process: once it is gone another run may take its number at once.
+        for what, pid in (("the command", shell), ("what it left running", left), ("the server", server)):
             if alive(int(pid)):
                 fail("%s: %s (process %s) is still running" % (name, what, pid))
-        if answers(display, auth):
-            fail("%s: the server on %s still answers" % (name, display))
         print("x server: %s: status %d, its processes and the server on %s gone" % (name, status, display))
 
 
