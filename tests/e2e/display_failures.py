@@ -8,20 +8,25 @@ with the toolkit's plugin message.
     display_failures.py SONORIX"""
 
 import os
-import secrets
 import subprocess
 import sys
 import tempfile
 
 from e2e_common import TIMEOUT, fail, wait_for
+from x_server import XServer
 
 ADVICE = "start it from a desktop session, or on a machine without one run: xvfb-run -a sonorix"
 
 
 def free_display():
-    """A display number no X server on this machine uses or has locked."""
+    """A display number no X server on this machine uses or has locked, far
+    above those servers pick for themselves. A server in another /tmp shows
+    only by its abstract socket."""
+    with open("/proc/net/unix") as sockets:
+        abstract = set(line.split()[-1] for line in sockets if line.split()[-1].startswith("@"))
     for number in range(7300, 7400):
-        if not any(os.path.exists(p % number) for p in ("/tmp/.X11-unix/X%d", "/tmp/.X%d-lock")):
+        if not any(os.path.exists(p % number) for p in ("/tmp/.X11-unix/X%d", "/tmp/.X%d-lock")) and \
+                "@/tmp/.X11-unix/X%d" % number not in abstract:
             return number
     fail("no free display number")
 
@@ -30,15 +35,10 @@ def without_display(env):
     return {k: v for k, v in env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
 
 
-def refusing_server(scratch):
-    """An X server that admits only holders of a cookie the program is not given."""
-    number = free_display()
-    cookie = os.path.join(scratch, "cookie")
-    display = ":%d" % number
-    subprocess.run(["xauth", "-f", cookie, "add", display, ".", secrets.token_hex(16)], check=True,
-                   stderr=subprocess.DEVNULL)
-    server = subprocess.Popen(["Xvfb", display, "-auth", cookie, "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def refusing_server(server):
+    """The server's display, and whether it admits a client with a given authority
+    file: it admits only holders of its cookie, which the program is not given."""
+    display, cookie = server.display, server.auth
 
     def admits(auth):
         env = dict(os.environ, DISPLAY=display, XAUTHORITY=auth)
@@ -46,7 +46,7 @@ def refusing_server(scratch):
 
     # It must be up and admit the cookie's holder, or the refusal below proves nothing.
     wait_for("the X server", lambda: True if admits(cookie) else None)
-    return server, display, admits
+    return display, admits
 
 
 def run(exe, env):
@@ -62,8 +62,8 @@ def main(exe):
     with tempfile.TemporaryDirectory() as scratch:
         empty_auth = os.path.join(scratch, "no-cookie")
         open(empty_auth, "w").close()
-        server, refusing, admits = refusing_server(scratch)
-        try:
+        with XServer() as server:
+            refusing, admits = refusing_server(server)
             if admits(empty_auth):
                 fail("the X server admits a program without its cookie")
             unused = ":%d" % free_display()
@@ -91,9 +91,6 @@ def main(exe):
                 if not line.startswith("sonorix: ") or words not in line or ADVICE not in line:
                     fail("%s: the message does not say it: %r" % (name, line))
                 print("display failures: %s: %s" % (name, line))
-        finally:
-            server.terminate()
-            server.wait()
     print("display failures: ok (%d ways, each its own clear line and status 1)" % len(cases))
 
 

@@ -10,5 +10,5 @@ keyscript="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 # -noreset: xdotool's and the accessibility services' short connections must
 # not make Xvfb reset while the program is connected.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+exec "$python" "$here/x_server.py" -screen 0 1280x1024x24 -noreset -- \
     dbus-run-session -- "$python" "$here/every_exercise.py" "$exe" "$keyscript"

@@ -6,15 +6,17 @@
 #   kiosk.sh SONORIX
 set -euo pipefail
 exe="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
 if [ -z "${SONORIX_KIOSK_INNER:-}" ]; then
     export SONORIX_KIOSK_INNER=1
     # -noreset: xdotool's short connections must not make Xvfb reset while the program connects.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$exe"
+    exec python3 "$here/x_server.py" -screen 0 1280x1024x24 -noreset -- "$0" "$exe"
 fi
 
 fail() { echo "kiosk: $*" >&2; exit 1; }
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+scratch="$(mktemp -d)"
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 wait_until() {  # what, command...: retries the command for up to ten seconds
     local what="$1"
@@ -27,10 +29,12 @@ wait_until() {  # what, command...: retries the command for up to ten seconds
 }
 
 unset QT_QPA_PLATFORM
-openbox --sm-disable >/dev/null 2>&1 &
+# Openbox names itself on the root window before it has taken over the
+# screen: a window mapped in that moment is never managed. It runs its
+# --startup command once it has.
+openbox --sm-disable --startup "touch $scratch/ready" >/dev/null 2>&1 &
 pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wait_until "the window manager" wm_ready
+wait_until "the window manager" test -e "$scratch/ready"
 
 "$exe" --kiosk &
 program=$!

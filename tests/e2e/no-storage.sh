@@ -8,6 +8,6 @@ python="$1"
 exe="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 # -noreset: xdotool's short connections must not make Xvfb reset while the program is connected.
-server=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
+server=("$python" "$here/x_server.py" -screen 0 1280x1024x24 -noreset --)
 "${server[@]}" env -u DBUS_SESSION_BUS_ADDRESS "$python" "$here/no_storage.py" "$exe"
 "${server[@]}" dbus-run-session -- "$python" "$here/no_storage.py" --bus "$exe"

@@ -12,4 +12,4 @@ screen="$4"
 scale="$5"
 here="$(cd "$(dirname "$0")" && pwd)"
 # -noreset: xdotool's short connections must not make Xvfb reset while the program is connected.
-exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" "$python" "$here/on_screen.py" "$exe" "$keyscript" "$scale"
+exec "$python" "$here/x_server.py" -screen 0 "${screen}x24" -noreset -- "$python" "$here/on_screen.py" "$exe" "$keyscript" "$scale"

@@ -10,8 +10,11 @@ fits, and smaller only where it does not. Run by on-screen.sh inside Xvfb.
 
 import os
 import re
+import shlex
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from e2e_common import TIMEOUT, fail, wait_for, x_window
@@ -132,11 +135,16 @@ def main(exe, keyscript, desktop):
     env.pop("QT_QPA_PLATFORM", None)
     if desktop != 1:
         env["QT_SCALE_FACTOR"] = str(desktop)
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Openbox names itself on the root window before it has taken over the
+    # screen: a window mapped in that moment is never managed. It runs its
+    # --startup command once it has.
+    scratch = tempfile.mkdtemp()
+    ready = os.path.join(scratch, "ready")
+    wm = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + shlex.quote(ready)],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     program = None
     try:
-        wait_for("the window manager", lambda: True if b"window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout else None)
+        wait_for("the window manager", lambda: True if os.path.exists(ready) else None)
         program = subprocess.Popen([exe, "--no-sound"], env=env)
         menu = wait_for("the main menu", lambda: x_window("^sonorix$", "--classname"))
         (_, _, _, _), (width, _) = settled_frame(menu)
@@ -177,6 +185,7 @@ def main(exe, keyscript, desktop):
         if program is not None and program.poll() is None:
             program.kill()
         wm.kill()
+        shutil.rmtree(scratch)
     print("on screen: ok (%d x %d at %.2f: every window inside, centred, whole)" % (*screen, desktop))
 
 

@@ -9,5 +9,5 @@ exe="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 # -noreset: the accessibility services connect to the display and leave it
 # again; without it Xvfb resets then, and a program connecting at that moment fails.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+exec "$python" "$here/x_server.py" -screen 0 1280x1024x24 -noreset -- \
     dbus-run-session -- "$python" "$here/screen_reader.py" "$exe"

@@ -5,4 +5,4 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # -noreset: xdotool's short connections must not make Xvfb reset while the program connects.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" python3 "$here/smoke.py" "$1"
+exec python3 "$here/x_server.py" -screen 0 1280x1024x24 -noreset -- python3 "$here/smoke.py" "$1"
