@@ -7,14 +7,16 @@
 #   window-actions.sh SONORIX
 set -euo pipefail
 exe="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
 if [ -z "${SONORIX_ACTIONS_INNER:-}" ]; then
     export SONORIX_ACTIONS_INNER=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$exe"
+    exec python3 "$here/x_server.py" -screen 0 1920x1080x24 -noreset -- "$0" "$exe"
 fi
 
 fail() { echo "window-actions: $*" >&2; exit 1; }
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+scratch="$(mktemp -d)"
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 wait_until() {  # what, command...: retries the command for up to twenty seconds
     local what="$1"
@@ -27,10 +29,10 @@ wait_until() {  # what, command...: retries the command for up to twenty seconds
 }
 
 unset QT_QPA_PLATFORM
-openbox --sm-disable >/dev/null 2>&1 &
+# Openbox runs its --startup command once it has taken over the screen.
+openbox --sm-disable --startup "touch $scratch/ready" >/dev/null 2>&1 &
 pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wait_until "the window manager" wm_ready
+wait_until "the window manager" test -e "$scratch/ready"
 
 "$exe" &
 program=$!
