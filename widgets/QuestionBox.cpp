@@ -1,6 +1,10 @@
 #include "widgets/QuestionBox.h"
 
+#include "widgets/Focus.h"
+
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +19,16 @@ QuestionBox::QuestionBox(const QString& question, QWidget* over)
 {
     // No parent: the box must outlive whatever happens to the window it asks
     // about while it waits for the answer in its own event loop.
+    // The key that asked, still held, must not answer.
+    for (QAbstractButton* button : buttons())
+        button->installEventFilter(this);
+}
+
+bool QuestionBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isHeldPressKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMessageBox::eventFilter(watched, event);
 }
 
 void QuestionBox::showEvent(QShowEvent* event)
