@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # sonorix --kiosk on a real X server under a real window manager (Openbox,
 # which keeps the desktops' rules for full-screen and "below" windows): the
-# menu fills the screen, a click on it leaves the exercise window above it
-# with the keyboard, an iconify brings every window back, Alt+F4 and "ВЫХОД"
-# ask first and Escape (No) keeps the run going.
+# menu fills the screen, its buttons move out from under an exercise, a
+# click on it leaves the exercise window above it with the keyboard, an
+# iconify brings every window back, Alt+F4 and "ВЫХОД" ask first and Escape
+# (No) keeps the run going.
 #   kiosk.sh SONORIX
 set -euo pipefail
 exe="$1"
@@ -73,6 +74,19 @@ below() {  # lower upper: whether lower is stacked under upper
 }
 exercise_above() { below "$menu" "$exercise"; }
 wait_until "the exercise above the menu" exercise_above
+
+# The exercise covers the menu's buttons where they stand: they go to the
+# bottom of the screen, 16 pixels above its edge, and "РЕЗУЛЬТАТЫ" is in reach.
+results_x=$((left + 291 + 60))
+results_y=$((HEIGHT - 16 - 42 + 21))
+eval "$(xdotool getwindowgeometry --shell "$exercise" | sed 's/^/EXERCISE_/')"
+[ "$results_y" -gt $((EXERCISE_Y + EXERCISE_HEIGHT)) ] || fail "the exercise reaches down to the screen's bottom buttons"
+results_shown() { visible --name '^Результаты$'; }
+click_results() { xdotool mousemove "$results_x" "$results_y" click 1; sleep 0.5; results_shown; }
+wait_until "the results from РЕЗУЛЬТАТЫ at the bottom of the screen" click_results
+results_window=$(results_shown | head -1)
+xdotool windowactivate --sync "$results_window" key Escape
+wait_until "the results to close" bash -c "! xdotool search --onlyvisible --name '^Результаты\$' | grep -qx $results_window"
 
 active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -1)"; }
 
@@ -152,4 +166,4 @@ done
 kill -0 $program 2>/dev/null && fail "Yes did not end the run"
 wait $program || fail "the program ended with an error"
 
-echo "kiosk: ok (full screen, below the exercise, keys where they are seen, no iconify, Alt+F4 and ВЫХОД ask, No keeps the run, Yes ends it)"
+echo "kiosk: ok (full screen, below the exercise, its buttons in reach, keys where they are seen, no iconify, Alt+F4 and ВЫХОД ask, No keeps the run, Yes ends it)"
