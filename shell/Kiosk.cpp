@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
