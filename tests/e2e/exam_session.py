@@ -218,7 +218,7 @@ def attempts(session, exercise):
         ("the middle button on the title bar", on_screen(title, "click", "2")),
         ("a double click on the title bar", on_screen(title, "click", "--repeat", "2", "1")),
         ("the wheel on the title bar", on_screen(title, "click", "4")),
-        ("Alt and the middle button on the exercise", on_screen(title, "keydown", "alt", "click", "2",
+        ("Alt and the middle button on the title bar", on_screen(title, "keydown", "alt", "click", "2",
                                                                 "keyup", "alt")),
     ]
 
