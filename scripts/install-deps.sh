@@ -30,6 +30,7 @@ testing=(
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin strace
     appstream desktop-file-utils
     poppler-utils  # pdftotext, pdfinfo, pdffonts: the printed results read back
+    xclip  # the copied results read back from the real program's clipboard
     openbox  # a real window manager for the kiosk test's stacking and full screen
 )
 # CPack's DEB generator works the dependencies out with dpkg-shlibdeps, and

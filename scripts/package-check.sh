@@ -74,9 +74,16 @@ for file in /usr/bin/sonorix \
             /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/sonorix.svg \
             /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/sonorix.png \
-            /usr/share/doc/sonorix/PT-Sans-Narrow-licence; do
+            /usr/share/doc/sonorix/PT-Sans-Narrow-licence \
+            /usr/share/xsessions/sonorix-exam.desktop \
+            /usr/share/sonorix/exam/openbox-rc.xml; do
     [ -f "$file" ] || fail "the package did not install $file"
 done
+# The exam session names its script by the path the package put it at.
+session=$(sed -n 's/^Exec=//p' /usr/share/xsessions/sonorix-exam.desktop)
+[ "$session" = /usr/libexec/sonorix/sonorix-exam-session ] && [ -x "$session" ] ||
+    fail "the exam session's entry does not start its installed script: $session"
+grep -q "^program='/usr/bin/sonorix'$" "$session" || fail "the exam session does not start the installed program"
 ! ldd /usr/lib/sonorix/sonorix-printing.so | grep -q "not found" || fail "the printing module misses a library"
 desktop-file-validate /usr/share/applications/sonorix.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml >/dev/null \

@@ -1,6 +1,7 @@
 #include "shell/MainMenu.h"
 
 #include "shell/AboutWindow.h"
+#include "shell/Kiosk.h"
 #include "widgets/Look.h"
 #include "rules/Catalogue.h"
 #include "rules/ResultSheet.h"
@@ -404,6 +405,7 @@ void MainMenu::dispatch(ReportWindow& report, ReportAction action)
 void MainMenu::enterKiosk()
 {
     kiosk_ = true;
+    kioskWatch_ = new Kiosk(*this);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Under the exercise windows: a click on the menu's empty space cannot hide them.
@@ -500,6 +502,7 @@ void MainMenu::track(QWidget* window)
         window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         window->winId();
         window->windowHandle()->setTransientParent(windowHandle());
+        kioskWatch_->watch(window);
     }
 }
 

@@ -25,6 +25,7 @@ class QButtonGroup;
 namespace sonorix {
 
 class ExerciseWindow;
+class Kiosk;
 
 class MainMenu : public QWidget, public ExerciseHost {
     Q_OBJECT
@@ -118,6 +119,7 @@ private:
     SharedStates sharedStates_;
     QString pupilName_;
     bool kiosk_ = false;
+    Kiosk* kioskWatch_ = nullptr;  // on exam days: what keeps the run on the screen and the keys where they are seen
     QPoint contentOrigin_;  // where the menu's controls stand; moved to the middle of a full screen
     // Every window the run opened, so none outlives the menu.
     std::vector<QPointer<QWidget>> windows_;

@@ -8,11 +8,18 @@
 
 namespace sonorix {
 
-bool isPressKey(const QKeyEvent* event)
+namespace {
+
+bool pressesControls(const QKeyEvent* event)
 {
-    return !event->isAutoRepeat() &&
-           (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
+
+}  // namespace
+
+bool isPressKey(const QKeyEvent* event) { return !event->isAutoRepeat() && pressesControls(event); }
+
+bool isHeldPressKey(const QKeyEvent* event) { return event->isAutoRepeat() && pressesControls(event); }
 
 void paintFocusFrame(QWidget* widget)
 {

@@ -9,6 +9,8 @@ namespace sonorix {
 
 // Space, Return or Enter, pressed once (auto-repeat presses nothing).
 bool isPressKey(const QKeyEvent* event);
+// Space, Return or Enter held down: the repeats of a press already made.
+bool isHeldPressKey(const QKeyEvent* event);
 
 // The classic dotted focus frame, a little inside the control's edge.
 void paintFocusFrame(QWidget* widget);

@@ -21,6 +21,12 @@ PushButton::PushButton(QWidget* parent, const char* name, const QString& text, P
 
 void PushButton::keyPressEvent(QKeyEvent* event)
 {
+    // A key held down presses once: its repeats would press again, and the
+    // next window's button that the keyboard moves to with them.
+    if (isHeldPressKey(event)) {
+        event->accept();
+        return;
+    }
     // Space is the toolkit's own; Return and Enter press any button here, not only a dialog's default.
     if (isPressKey(event) && event->key() != Qt::Key_Space)
         click();

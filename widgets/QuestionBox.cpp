@@ -1,10 +1,12 @@
 #include "widgets/QuestionBox.h"
 
+#include "widgets/Focus.h"
 #include "widgets/Look.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -50,6 +52,9 @@ QuestionBox::QuestionBox(const QString& question, QWidget* over) : QDialog(nullp
     goBack_->setDefault(true);
     connect(goBack_, &QPushButton::clicked, this, &QDialog::reject);
     connect(closeUnjudged_, &QPushButton::clicked, this, &QDialog::accept);
+    // The key that asked, still held, must not answer.
+    for (QPushButton* button : {goBack_, closeUnjudged_})
+        button->installEventFilter(this);
 
     auto* message = new QHBoxLayout;
     message->addWidget(icon, 0, Qt::AlignTop);
@@ -60,6 +65,13 @@ QuestionBox::QuestionBox(const QString& question, QWidget* over) : QDialog(nullp
     layout->addSpacing(8);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool QuestionBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isHeldPressKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 QuestionBox::Answer QuestionBox::ask() { return exec() == QDialog::Accepted ? Answer::CloseUnjudged : Answer::GoBack; }

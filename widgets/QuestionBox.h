@@ -28,6 +28,7 @@ public:
     QPushButton* button(Answer answer) const { return answer == Answer::GoBack ? goBack_ : closeUnjudged_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

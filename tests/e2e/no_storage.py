@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """The real program stores nothing and talks to no network. Run under strace
 with a fresh HOME and XDG_RUNTIME_DIR: exercise 7 is started and accepted, the
-results are opened, and the main menu is closed as a window manager closes
-it, with the exercise, its report and the results still open. Every file it
-opens for writing (or creates, renames, removes) must lie in the toolkit's
-caches, the runtime directory or a device like /dev/null; it creates no
-internet socket and connects to nothing but the X server (and, with --bus,
-the session and accessibility buses). The program's own process must end
-promptly, and leave no process of its own behind. The same steps run once
+results are opened, a name is typed into them, they are copied (and read
+back from the clipboard) and printed to the print dialog's PDF file, and the
+main menu is closed as a window manager closes it, with the exercise, its
+report and the results still open. Every file it opens for writing (or
+creates, renames, removes) must lie in the toolkit's caches, the runtime
+directory or a device like /dev/null, but for the one PDF file printed; it
+creates no internet socket and connects to nothing but the X server (and,
+with --bus, the session and accessibility buses) and, to print, the
+machine's own print system. The program's own process must end promptly,
+and leave no process of its own behind. The same steps run once
 more without strace: the program must end with status 0, promptly, printing
 nothing. Without --bus the program is given a session bus address where no
 bus listens, as on a machine whose bus is gone: with none at all, the D-Bus
@@ -43,12 +46,23 @@ CAPTION_COLOUR = 0xBFCDDB
 MENU_BACKGROUND = (5, 60)
 EXERCISE_7_BACKGROUND = (5, 560)
 RESULTS_BACKGROUND = (5, 5)
+RESULTS_NAME = (131, 383)  # the middle of the name line
+# In the letters of the keyboard's own layout: xdotool types others by mapping
+# them in for each key, which a program slowed by strace can read too late.
+PUPIL_NAME = "Ivanova Maria"
 
 TRACED = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,"
           "link,linkat,symlink,symlinkat,truncate,socket,connect")
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
 DEVICES = ("/dev/null", "/dev/zero", "/dev/tty", "/dev/urandom", "/dev/random")
 DEVICE_DIRS = ("/dev/shm/", "/dev/dri/")
+# The print system's own socket, which the print dialog may ask for printers,
+# and its port on the loopback, where its library asks when the socket is not
+# there; the system's name cache, which that library asks who the user is, and
+# the system bus, where it looks for printers on the network.
+PRINT_SYSTEM = {"/run/cups/cups.sock", "/var/run/cups/cups.sock", "/run/nscd/socket", "/var/run/nscd/socket",
+                "/run/dbus/system_bus_socket", "/var/run/dbus/system_bus_socket"}
+PRINT_SYSTEM_PORT = re.compile(r'htons\(631\), .*(inet_addr\("127\.0\.0\.1"\)|"::1")')
 
 
 def click(window, point):
@@ -91,6 +105,41 @@ def close_window(window):
     x11.XCloseDisplay(display)
 
 
+def clipboard_text():
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                            capture_output=True, timeout=TIMEOUT)
+    return result.stdout.decode(errors="replace") if result.returncode == 0 else ""
+
+
+def printed_files(folder):
+    return set(glob.glob(os.path.join(folder, "*.pdf")))
+
+
+def name_copy_and_print(results, folder):
+    """Types the pupil's name, copies the sheet and prints it with the print
+    dialog's choice, a PDF file in `folder` (the program's working folder,
+    in HOME); returns the file."""
+    click(results, RESULTS_NAME)
+    subprocess.run(["xdotool", "type", "--delay", "50", PUPIL_NAME], check=True)
+    subprocess.run(["xdotool", "key", "ctrl+c"], check=True)
+    wait_for("the sheet on the clipboard",
+             lambda: True if "Фамилия, имя\t%s\n" % PUPIL_NAME in clipboard_text() else None)
+    before = printed_files(folder)
+    subprocess.run(["xdotool", "key", "ctrl+p"], check=True)
+    wait_for("the print dialog", lambda: x_window("^Печать$"))
+    time.sleep(0.5)  # drawn and given the keyboard
+    # Its default button prints; the dialog may have been made afresh meanwhile, so it is looked up again.
+    subprocess.run(["xdotool", "windowfocus", "--sync", wait_for("the print dialog", lambda: x_window("^Печать$"))])
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    printed = wait_for("the printed file", lambda: (printed_files(folder) - before) or None)
+    if len(printed) != 1:
+        fail("printing wrote %s" % sorted(printed))
+    path = printed.pop()
+    wait_for("the printed sheet", lambda: True if PUPIL_NAME in subprocess.run(
+        ["pdftotext", path, "-"], capture_output=True, text=True).stdout else None)
+    return path
+
+
 def proc_lines(pid, name):
     try:
         with open("/proc/%d/%s" % (pid, name), encoding="utf-8", errors="replace") as lines:
@@ -119,14 +168,15 @@ def has_ended(pid):
     return not state or state[0].split()[1] in ("Z", "X")
 
 
-def work_and_close(command, env, tracer=False):
-    """Opens an exercise, its report and the results, closes the main menu
-    and confirms; returns the exit status, the seconds from confirming to the end of the
-    program's own process, stdout and stderr. With `tracer`, command is
-    strace's, and the program is its first tracee."""
+def work_and_close(command, env, folder, tracer=False):
+    """Opens an exercise, its report and the results, names, copies and
+    prints them into `folder`, closes the main menu and confirms the end;
+    returns the exit status, the seconds from confirming to the end of the
+    program's own process, stdout, stderr and the printed file. With
+    `tracer`, command is strace's, and the program is its first tracee."""
     # Files, not pipes: a process left behind holding them must not hold up the reading.
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        launched = subprocess.Popen(command, env=env, stdout=out, stderr=err)
+        launched = subprocess.Popen(command, env=env, stdout=out, stderr=err, cwd=folder)
         program = launched.pid
         left = []
         try:
@@ -143,6 +193,7 @@ def work_and_close(command, env, tracer=False):
             click(menu, MENU_RESULTS)
             results = wait_for("the results", lambda: x_window("^Результаты$"))
             wait_drawn("the results", results, RESULTS_BACKGROUND, CAPTION_COLOUR)
+            printed = name_copy_and_print(results, folder)
             before = program_windows()
             close_window(menu)
             # The run has a result in it: it asks before it ends.
@@ -159,7 +210,7 @@ def work_and_close(command, env, tracer=False):
                     "%d %s" % (pid, command_line(pid)) for pid in left))
             out.seek(0)
             err.seek(0)
-            return code, seconds, out.read(), err.read()
+            return code, seconds, out.read(), err.read(), printed
         finally:
             for pid in left:
                 try:
@@ -186,9 +237,17 @@ def bus_paths():
     return paths
 
 
+def c_unescaped(text):
+    """A string as strace writes it, C escapes and octal bytes, read back as UTF-8."""
+    if text is None:
+        return None
+    return text.encode("latin-1", "backslashreplace").decode("unicode_escape").encode("latin-1").decode(
+        "utf-8", "replace")
+
+
 def unquoted(argument):
     match = re.match(r'^(?:(?:AT_FDCWD|\d+)(?:<([^>]*)>)?, )?"((?:[^"\\]|\\.)*)"', argument)
-    return match.groups() if match else (None, None)
+    return tuple(map(c_unescaped, match.groups())) if match else (None, None)
 
 
 def written_path(call, arguments):
@@ -206,9 +265,10 @@ def written_path(call, arguments):
     return path
 
 
-def faults_in_trace(trace_files, home, runtime, peers):
+def faults_in_trace(trace_files, home, runtime, peers, printed=None):
     allowed_dirs = (os.path.join(home, ".cache") + "/", runtime + "/") + DEVICE_DIRS
     faults = []
+    internet = {}  # the internet sockets made, until one connects to the print system
     line_form = re.compile(r"^(\w+)\((.*)\)\s+= (.*)$")
     for trace_file in trace_files:
         with open(trace_file, encoding="utf-8", errors="replace") as trace:
@@ -216,15 +276,18 @@ def faults_in_trace(trace_files, home, runtime, peers):
                 match = line_form.match(line.strip())
                 if not match:
                     continue
-                call, arguments, _ = match.groups()
+                call, arguments, result = match.groups()
                 if call == "socket":
                     if arguments.startswith(("AF_INET,", "AF_INET6,")):
-                        faults.append("an internet socket: " + line.strip())
+                        internet[re.search(r"socket:\[\d+\]|$", result).group(0)] = line.strip()
                 elif call == "connect":
                     family = re.search(r"sa_family=(\w+)", arguments)
                     path = re.search(r'sun_path=(@?)"([^"]*)"', arguments)
                     target = path.group(1) + path.group(2) if path else None
-                    if not family or family.group(1) != "AF_UNIX" or target not in peers:
+                    if family and family.group(1) in ("AF_INET", "AF_INET6") and PRINT_SYSTEM_PORT.search(arguments):
+                        # The machine's own print system, asked through its port on the loopback.
+                        internet.pop(re.search(r"socket:\[\d+\]|$", arguments).group(0), None)
+                    elif not family or family.group(1) != "AF_UNIX" or target not in peers:
                         faults.append("a connection: " + line.strip())
                 else:
                     path = written_path(call, arguments)
@@ -233,7 +296,10 @@ def faults_in_trace(trace_files, home, runtime, peers):
                     path = os.path.normpath(path)
                     if path in DEVICES or path == runtime or (path + "/").startswith(allowed_dirs):
                         continue
+                    if printed and path == os.path.normpath(printed):
+                        continue  # the pupil's own print, where the print dialog said
                     faults.append("a write: " + line.strip())
+    faults += ["an internet socket: " + made for made in internet.values()]
     return faults
 
 
@@ -252,15 +318,23 @@ CHECKER_CASES = [
     ('unlinkat(AT_FDCWD</w>, "/r/runtime/lock", 0) = 0', False),
     ('openat(AT_FDCWD</w>, "/dev/null", O_RDWR) = 12</dev/null>', False),
     ('connect(3<socket:[2]>, {sa_family=AF_UNIX, sun_path=@"/tmp/.X11-unix/X9"}, 21) = 0', False),
+    ('connect(12<socket:[3]>, {sa_family=AF_INET, sin_port=htons(631), sin_addr=inet_addr("127.0.0.1")}, 16) = -1 '
+     'EINPROGRESS (Operation now in progress)', False),
+    ('connect(12<socket:[3]>, {sa_family=AF_INET, sin_port=htons(80), sin_addr=inet_addr("127.0.0.1")}, 16) = 0', True),
+    ('connect(12<socket:[3]>, {sa_family=AF_INET, sin_port=htons(631), sin_addr=inet_addr("10.0.0.1")}, 16) = 0', True),
+    ('openat(AT_FDCWD</h>, "/h/print.pdf", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 9</h/print.pdf>', False),
+    ('unlink("/h/\\320\\233\\320\\270\\321\\201\\321\\202.pdf") = 0', False),  # "/h/Лист.pdf", printed
+    ('openat(AT_FDCWD</h>, "/h/print.pdf.bak", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 9</h/print.pdf.bak>', True),
 ]
 
 
 def check_the_checker(scratch):
     for line, is_fault in CHECKER_CASES:
+        printed = "/h/Лист.pdf" if "\\320" in line else "/h/print.pdf"
         path = os.path.join(scratch, "case")
         with open(path, "w", encoding="utf-8") as case:
             case.write(line + "\n")
-        if bool(faults_in_trace([path], "/h", "/r/runtime", {"@/tmp/.X11-unix/X9"})) != is_fault:
+        if bool(faults_in_trace([path], "/h", "/r/runtime", {"@/tmp/.X11-unix/X9"}, printed)) != is_fault:
             fail("the trace check %s: %s" % ("misses a fault" if is_fault else "takes as a fault", line))
 
 
@@ -289,29 +363,30 @@ def main(arguments):
         # LeakSanitizer cannot stop the world under ptrace: leaks are checked by the untraced run.
         traced_env = dict(env, ASAN_OPTIONS=env.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
         prefix = os.path.join(scratch, "trace")
-        code, _, out, err = work_and_close(
+        code, _, out, err, printed = work_and_close(
             ["strace", "-ff", "-qq", "-y", "-s", "512", "-e", "signal=none", "-e", "trace=" + TRACED,
-             "-o", prefix, exe], traced_env, tracer=True)
+             "-o", prefix, exe], traced_env, home, tracer=True)
         if code != 0:
             fail("under strace the program ended with %d: %s" % (code, err.decode(errors="replace")))
         # Only the sockets the X server listens on may carry the display's connection.
         x_sockets = {x_socket, x_socket.lstrip("@")}
         traces = glob.glob(prefix + ".*")
-        faults = faults_in_trace(traces, home, runtime, buses | x_sockets)
+        faults = faults_in_trace(traces, home, runtime, buses | x_sockets | PRINT_SYSTEM, printed)
         # The display's own connection must be read as allowed, or the trace was not read at all.
         if not any(x_socket.lstrip("@") in open(t, encoding="utf-8", errors="replace").read() for t in traces):
             fail("the trace shows no connection to the X server: strace traced nothing")
         if faults:
             fail("the program stores or connects where it must not:\n  " + "\n  ".join(faults[:20]))
 
-        code, seconds, out, err = work_and_close([exe], env)
+        os.remove(printed)
+        code, seconds, out, err, _ = work_and_close([exe], env, home)
         if code != 0:
             fail("the program ended with %d" % code)
         if seconds > EXIT_BOUND:
             fail("the program took %.1f s to end after its menu closed" % seconds)
         if out or err:
             fail("the program printed: %r %r" % (out.decode(errors="replace"), err.decode(errors="replace")))
-    print("no storage: ok (%s; no write outside the caches, no internet socket; ended in %.2f s, silent)"
+    print("no storage: ok (%s; no write outside the caches but the printed file, no network but the print system's; ended in %.2f s, silent)"
           % ("session and accessibility buses on" if with_bus else "no session bus", seconds))
 
 

@@ -163,9 +163,10 @@ Quiz::Quiz(MainMenu::Factory factory)
     showMenu(*menu);
 }
 
-Quiz::Quiz(ProgramClock, MainMenu::Factory factory)
+Quiz::Quiz(ProgramClock)
 {
-    menu = std::make_unique<MainMenu>(std::move(factory));
+    // Made as main() makes it, clock and all.
+    menu = MainMenu::forStart(nullptr, false);
     showMenu(*menu);
 }
 

@@ -78,12 +78,13 @@ void selectExercise(MainMenu& menu, int exercise);
 void addExerciseRows(const char* column, const std::vector<int>& numbers);
 
 // A run of the quiz with its main menu shown. Its monotonic clock is the
-// test's to move, milliseconds in `now`, unless the run has the program's own.
+// test's to move, milliseconds in `now`, unless the run is the program's
+// own, made as main() makes it.
 struct Quiz {
     struct ProgramClock {};
 
     explicit Quiz(MainMenu::Factory factory = {});
-    explicit Quiz(ProgramClock, MainMenu::Factory factory = {});
+    explicit Quiz(ProgramClock);
     ~Quiz();
 
     void selectExercise(int exercise);

@@ -5,6 +5,7 @@
 #include "Driver.h"
 
 #include "rules/Acceptance.h"
+#include "shell/ReportWindow.h"
 #include "support/ExerciseTables.h"
 
 #include <QApplication>
@@ -13,6 +14,11 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
 
 using namespace sonorix;
 using namespace sonorix::test;
@@ -136,6 +142,42 @@ void perform(QWidget* window, const KeyStep& step)
     keyInto(entries, Qt::Key_Return);
 }
 
+// A key held down on whatever has the keyboard: one press, then the
+// window system's repeats (release and press again, both marked so), then
+// the release. Each goes to the window that has the keyboard at that moment,
+// from the event loop, so it reaches a question box's own loop too; `then`
+// runs after the last one, from the loop that is running then.
+void holdKey(Qt::Key key, int repeats, std::function<void()> then, int step = 0)
+{
+    const int last = 2 * repeats + 1;
+    // The next step is asked for first: this one may open a question whose
+    // own loop must run it.
+    QTimer::singleShot(10, [=] {
+        if (step < last)
+            holdKey(key, repeats, then, step + 1);
+        else
+            then();
+    });
+    const bool press = step % 2 == 0;
+    const bool repeat = step != 0 && step != last;
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    if (QWindow* target = QGuiApplication::focusWindow())
+        QTest::simulateEvent(target, press, key, Qt::NoModifier, text, repeat);
+}
+
+// Counts the windows of a kind shown while it lives.
+template <typename Window>
+struct ShownCount : QObject {
+    ShownCount() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<Window*>(watched))
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -217,6 +259,54 @@ private slots:
         focusOn(menu, "ExitButton");
         pressKey(menu, Qt::Key(key));
         QVERIFY2(!menu->isVisible(), "ВЫХОД closes the menu");
+    }
+
+    void aKeyHeldDownPressesOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    // Held on "ПРИНЯТЬ": one report, whose buttons the repeats do not press
+    // once it has the keyboard; on an unfinished exercise, one question,
+    // which the repeats do not answer.
+    void aKeyHeldDownPressesOnce()
+    {
+        QFETCH(int, key);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(7);  // always complete
+        focusOn(window, "AcceptButton");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        ShownCount<ReportWindow> reports;
+        bool held = false;
+        holdKey(Qt::Key(key), 8, [&] { held = true; });
+        QTRY_VERIFY(held);
+        QCOMPARE(reports.count, 1);
+        QVERIFY(quiz.menu->latestReport() && quiz.menu->latestReport()->isVisible());
+        QVERIFY2(!quiz.menu->latestReport()->errorsShown(), "the report's buttons were pressed");
+        QCOMPARE(quiz.menu->testForm(7), window);  // not started again from the report
+
+        ExerciseWindow* unfinished = quiz.start(1);
+        focusOn(unfinished, "AcceptButton");
+        unfinished->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(unfinished));
+        ShownCount<QMessageBox> questions;
+        bool stillAsked = false;
+        held = false;
+        holdKey(Qt::Key(key), 8, [&] {
+            held = true;
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            stillAsked = box != nullptr;
+            if (box)
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);  // back to the exercise
+        });
+        QTRY_VERIFY(held);
+        QVERIFY2(stillAsked, "the repeats answered the question");
+        QCOMPARE(questions.count, 1);
+        QVERIFY(unfinished->isVisible());
     }
 
     void aboutClosesWithReturnOnOk()

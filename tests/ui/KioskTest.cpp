@@ -1,5 +1,6 @@
 // The exam-day menu (sonorix --kiosk): full screen, under the run's other
-// windows, and the run ends only after "ВЫХОД" or the close box is confirmed.
+// windows, no key for its buttons while an exercise covers them, nothing
+// left iconified, and the run ends only after "ВЫХОД" or the close box is confirmed.
 // Without the flag the menu closes at once, as always.
 
 #include "Driver.h"
@@ -159,6 +160,47 @@ private slots:
         QCOMPARE(runEndsWith(end), 0);
         QVERIFY(question->asked);
         QVERIFY(!run.menu->isVisible());
+    }
+
+    // An exercise over the menu's buttons: a key for a covered button presses
+    // nothing, and the keyboard goes back to the exercise, as it does when
+    // the menu is given the keyboard at all.
+    void theCoveredMenuTakesNoKeys()
+    {
+        KioskRun run;
+        selectExercise(*run.menu, 4);  // the tallest: it leaves the buttons no free place
+        clickControl(run.menu.get(), "StartButton");
+        ExerciseWindow* exercise = run.menu->testForm(4);
+        QVERIFY(exercise && QTest::qWaitForWindowExposed(exercise));
+        QWidget* start = control(run.menu.get(), "StartButton");
+        QVERIFY2(exercise->frameGeometry().intersects(QRect(start->mapToGlobal(QPoint(0, 0)), start->size())),
+                 "the screen leaves room for the buttons beside the exercise");
+        control(run.menu.get(), "ExerciseItem4")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(run.menu->windowHandle(), Qt::Key_Down);  // would choose exercise 5
+        start->setFocus(Qt::OtherFocusReason);
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(run.menu->windowHandle(), key);
+        QCOMPARE(run.menu->testForm(4), exercise);  // "СТАРТ" opened no new one
+        QCOMPARE(control(run.menu.get(), "ExerciseItem4")->property("checked").toBool(), true);
+        QTRY_VERIFY(exercise->isActiveWindow());
+
+        run.menu->activateWindow();
+        QTRY_VERIFY(run.menu->isActiveWindow() || exercise->isActiveWindow());
+        QTRY_VERIFY(exercise->isActiveWindow());
+    }
+
+    // A window manager iconifies a window with its group, the menu too: each comes back.
+    void anIconifiedWindowComesBack()
+    {
+        KioskRun run;
+        clickControl(run.menu.get(), "StartButton");
+        ExerciseWindow* exercise = run.menu->testForm(1);
+        QVERIFY(exercise && QTest::qWaitForWindowExposed(exercise));
+        exercise->setWindowState(Qt::WindowMinimized);
+        run.menu->setWindowState(run.menu->windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(!exercise->isMinimized() && !run.menu->isMinimized());
+        QVERIFY(exercise->isVisible());
+        QCOMPARE(run.menu->windowState(), Qt::WindowFullScreen);
     }
 
     void withoutTheFlagTheMenuClosesAtOnce()

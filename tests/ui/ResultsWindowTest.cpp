@@ -290,6 +290,57 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Всего верных ответов: ") + AcceptedTotal), qPrintable(text));
     }
 
+    // With no name typed, the sheet leaves a line after "Фамилия, имя:" to
+    // write it on by hand, from the label to the right margin.
+    void anUnnamedSheetHasALineForTheName()
+    {
+        for (const char* tool : {"pdftotext", "pdftoppm"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP("poppler-utils are not installed (scripts/install-deps.sh installs them)");
+        Quiz quiz;
+        ResultsWindow* results = openResults(quiz);
+        QVERIFY(nameField(results)->text().isEmpty());
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("results.pdf"));
+        results->setPrinterChoice([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        clickControl(results, "PrintButton");
+        QVERIFY(QFileInfo::exists(pdf));
+
+        // Where the label ends, in points from the page's top left corner.
+        const QString words = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpressionMatch page =
+            QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\"")).match(words);
+        const QRegularExpressionMatch label =
+            QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                              "yMax=\"([\\d.]+)\">имя:</word>"))
+                .match(words);
+        QVERIFY2(page.hasMatch() && label.hasMatch(), qPrintable(words));
+        // Drawn at two pixels a point, in grey.
+        constexpr int PixelsPerPoint = 2;
+        output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(72 * PixelsPerPoint),
+                                            QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf,
+                                            folder.filePath(QStringLiteral("sheet"))});
+        const QImage sheet(folder.filePath(QStringLiteral("sheet.pgm")));
+        QVERIFY(!sheet.isNull());
+        const auto px = [](const QString& points) { return int(points.toDouble() * PixelsPerPoint); };
+        const double margin = 20 / 25.4 * 72;  // the sheet's margins, 20 mm
+        const int from = px(label.captured(3)) + 4 * PixelsPerPoint;
+        const int to = int((page.captured(1).toDouble() - margin) * PixelsPerPoint) - 4 * PixelsPerPoint;
+        QVERIFY(to - from > 100 * PixelsPerPoint);
+        bool lined = false;
+        for (int y = px(label.captured(2)); y <= px(label.captured(4)) + 6 * PixelsPerPoint && !lined; ++y) {
+            int dark = 0;
+            for (int x = from; x < to; ++x)
+                dark += qGray(sheet.pixel(x, y)) < 160;
+            lined = dark >= (to - from) * 95 / 100;
+        }
+        QVERIFY2(lined, "no line after \"Фамилия, имя:\" to the margin");
+    }
+
     void printOpensTheSystemsPrintDialogAndCancelPrintsNothing()
     {
         Quiz quiz;
