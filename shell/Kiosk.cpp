@@ -105,14 +105,6 @@ void Kiosk::placeButtons()
         buttons[i]->move(title->pos() + buttonHomes_[i] + (chosen - row.topLeft()));
 }
 
-void Kiosk::restore(QWidget* window)
-{
-    if (!window->isVisible() || !window->isMinimized())
-        return;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-}
-
 bool Kiosk::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -144,13 +136,6 @@ bool Kiosk::eventFilter(QObject* watched, QEvent* event)
             placing_ = true;
             QTimer::singleShot(0, this, &Kiosk::placeButtons);
         }
-        break;
-    case QEvent::WindowStateChange:
-        // The window manager iconifies a window with all the windows tied to
-        // it, the full-screen menu too, which leaves the screen blank: each
-        // comes back at once.
-        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow() && window->isMinimized())
-            QTimer::singleShot(0, window, [this, window] { restore(window); });
         break;
     default: break;
     }

@@ -1,11 +1,11 @@
 #pragma once
 // What keeps an exam-day run whole under a window manager made for ordinary
-// desktops: a window it iconifies comes back at once, so the screen never
-// goes blank; a click beside an open exercise leaves it the keyboard, and no
+// desktops (a window it iconifies comes back at once, as every window of the
+// quiz does): a click beside an open exercise leaves it the keyboard, and no
 // key reaches a control of the menu that a window of the run covers, where
-// the pupil cannot see what it would press; and while an exercise covers the menu's
-// buttons, they stand where the screen is free of it, so "РЕЗУЛЬТАТЫ" stays
-// in reach.
+// the pupil cannot see what it would press; and while an exercise covers the
+// menu's buttons, they stand where the screen is free of it, so "РЕЗУЛЬТАТЫ"
+// stays in reach.
 
 #include <QObject>
 #include <QPointer>
@@ -28,7 +28,6 @@ protected:
 private:
     QWidget* windowOver(const QWidget* control) const;
     void handBackKeyboard();
-    void restore(QWidget* window);
     bool coversButtons(const QRect& place) const;
     void placeButtons();
 

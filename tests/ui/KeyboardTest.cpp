@@ -8,6 +8,8 @@
 #include "shell/ReportWindow.h"
 #include "support/ExerciseTables.h"
 
+#include "widgets/QuestionBox.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -286,22 +288,22 @@ private slots:
         QTRY_VERIFY(held);
         QCOMPARE(reports.count, 1);
         QVERIFY(quiz.menu->latestReport() && quiz.menu->latestReport()->isVisible());
-        QVERIFY2(!quiz.menu->latestReport()->errorsShown(), "the report's buttons were pressed");
+        QVERIFY2(!window->verdictsShown(), "the report's buttons were pressed");
         QCOMPARE(quiz.menu->testForm(7), window);  // not started again from the report
 
         ExerciseWindow* unfinished = quiz.start(1);
         focusOn(unfinished, "AcceptButton");
         unfinished->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(unfinished));
-        ShownCount<QMessageBox> questions;
+        ShownCount<QuestionBox> questions;
         bool stillAsked = false;
         held = false;
         holdKey(Qt::Key(key), 8, [&] {
             held = true;
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QuestionBox*>(QApplication::activeModalWidget());
             stillAsked = box != nullptr;
             if (box)
-                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);  // back to the exercise
+                QTest::mouseClick(box->button(QuestionBox::Answer::GoBack), Qt::LeftButton);  // back to the exercise
         });
         QTRY_VERIFY(held);
         QVERIFY2(stillAsked, "the repeats answered the question");
