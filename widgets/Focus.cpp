@@ -21,6 +21,11 @@ bool isPressKey(const QKeyEvent* event) { return !event->isAutoRepeat() && press
 
 bool isHeldPressKey(const QKeyEvent* event) { return event->isAutoRepeat() && pressesControls(event); }
 
+bool isChordOnPressKey(const QKeyEvent* event)
+{
+    return pressesControls(event) && (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+}
+
 void paintFocusFrame(QWidget* widget)
 {
     QPainter painter(widget);

@@ -11,6 +11,9 @@ namespace sonorix {
 bool isPressKey(const QKeyEvent* event);
 // Space, Return or Enter held down: the repeats of a press already made.
 bool isHeldPressKey(const QKeyEvent* event);
+// Space, Return or Enter with Alt, Ctrl or Super held: a chord meant for the
+// window manager (Alt+Space opens its window menu), which presses no control.
+bool isChordOnPressKey(const QKeyEvent* event);
 
 // The classic dotted focus frame, a little inside the control's edge.
 void paintFocusFrame(QWidget* widget);

@@ -23,7 +23,7 @@ void PushButton::keyPressEvent(QKeyEvent* event)
 {
     // A key held down presses once: its repeats would press again, and the
     // next window's button that the keyboard moves to with them.
-    if (isHeldPressKey(event)) {
+    if (isHeldPressKey(event) || isChordOnPressKey(event)) {
         event->accept();
         return;
     }

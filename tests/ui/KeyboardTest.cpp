@@ -311,6 +311,29 @@ private slots:
         QVERIFY(unfinished->isVisible());
     }
 
+    // Alt+Space is the window manager's window menu, Ctrl+Return no press:
+    // with a modifier held, Space and Return press no button.
+    void aChordOnAPressKeyPressesNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+Space") << int(Qt::Key_Space) << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Super+Enter") << int(Qt::Key_Enter) << int(Qt::MetaModifier);
+    }
+    void aChordOnAPressKeyPressesNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Quiz quiz;
+        ExerciseWindow* window = quiz.start(7);  // always complete: a press would report at once
+        focusOn(window, "AcceptButton");
+        pressKey(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!quiz.menu->latestReport());
+        pressKey(window, Qt::Key(key));
+        QVERIFY2(quiz.menu->latestReport(), "the key alone still presses the button");
+    }
+
     void aboutClosesWithReturnOnOk()
     {
         Quiz quiz;
