@@ -103,6 +103,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        // Smoothed: the links run at every angle, and unsmoothed they come out as stairs.
+        painter.setRenderHint(QPainter::Antialiasing);
         for (const Stroke& stroke : rules_.strokes()) {
             painter.setPen(linkPen(stroke.pen.colour, stroke.pen.width));
             painter.drawLine(stroke.line.startX, stroke.line.startY, stroke.line.endX, stroke.line.endY);
