@@ -1,5 +1,7 @@
 #include "widgets/Mark.h"
 
+#include "widgets/Focus.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -37,10 +39,11 @@ QRectF Mark::crossBox() const
 void Mark::paintEvent(QPaintEvent* event)
 {
     QCheckBox::paintEvent(event);
-    if (sign_ != VerdictSign::Wrong)
-        return;
     QPainter painter(this);
-    paintSignShape(painter, crossBox(), sign_);
+    if (sign_ == VerdictSign::Wrong)
+        paintSignShape(painter, crossBox(), sign_);
+    if (hasFocus())
+        paintFocusRing(painter, rect(), 0);
 }
 
 }  // namespace sonorix

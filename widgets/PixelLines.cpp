@@ -53,14 +53,16 @@ void fillLineOnPixels(QPainter& painter, Point a, Point b, const QColor& colour)
     painter.restore();
 }
 
-void frameOnPixels(QPainter& painter, const QRect& outer, const QColor& topLeft, const QColor& bottomRight, int width)
+void frameOnPixels(QPainter& painter, const QRect& outer, const QColor& topLeft, const QColor& bottomRight, int width,
+                   int inset)
 {
     const ToDevice to(painter);
     const int wide = devicePixelsWide(painter, width);
-    const int left = to.x(outer.left());
-    const int top = to.y(outer.top());
-    const int right = to.x(outer.left() + outer.width());  // past the last pixel
-    const int bottom = to.y(outer.top() + outer.height());
+    const int in = inset > 0 ? devicePixelsWide(painter, inset) : 0;
+    const int left = to.x(outer.left()) + in;
+    const int top = to.y(outer.top()) + in;
+    const int right = to.x(outer.left() + outer.width()) - in;  // past the last pixel
+    const int bottom = to.y(outer.top() + outer.height()) - in;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     fillDevice(painter, to, left, top, right, top + wide, topLeft);

@@ -23,8 +23,10 @@ void fillLineOnPixels(QPainter& painter, Point a, Point b, const QColor& colour)
 
 // A rectangle's frame inside `outer` (its outermost pixels): its top and left
 // sides in `topLeft`, its bottom and right ones in `bottomRight`, each side
-// `width` pixels wide and flush with the scaled edge of `outer`.
+// `width` pixels wide, `inset` pixels inside the scaled edge of `outer` (so a
+// frame drawn inside another of that width meets it, neither covering it nor
+// leaving a gap).
 void frameOnPixels(QPainter& painter, const QRect& outer, const QColor& topLeft, const QColor& bottomRight,
-                   int width = 1);
+                   int width = 1, int inset = 0);
 
 }  // namespace sonorix
