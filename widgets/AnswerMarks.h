@@ -18,7 +18,7 @@ public:
     Mark* front() const { return marks_.front(); }
     std::size_t size() const { return marks_.size(); }
 
-    // Every mark shown, its tick told as "верно" or "неверно", an empty box crossed.
+    // Every mark shown, its tick shown and told as right or wrong.
     void show();
     // Every mark hidden, its words and crosses gone with it; the ticks stay.
     void hide();

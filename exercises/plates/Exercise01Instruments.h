@@ -84,15 +84,15 @@ inline constexpr std::array<const char*, 7> SlotPictures{"Picture7", "Picture3",
 
 // The right-answer mark at each slot's right end, in slot order.
 inline constexpr std::array<MarkSpec, 7> Marks{{
-    {"Mark7", {740, 376}},
-    {"Mark2", {166, 376}},
-    {"Mark4", {354, 376}},
-    {"Mark6", {540, 376}},
-    {"Mark1", {166, 147}},
-    {"Mark3", {353, 147}},
-    {"Mark5", {540, 147}},
+    {"Mark7", {733, 379}},
+    {"Mark2", {161, 379}},
+    {"Mark4", {348, 379}},
+    {"Mark6", {535, 379}},
+    {"Mark1", {161, 150}},
+    {"Mark3", {348, 150}},
+    {"Mark5", {535, 150}},
 }};
-constexpr Size MarkSize{10, 26};
+constexpr Size MarkSize{20, 20};  // the verdict's badge and a rim of its colour
 
 // Judged by where the plates stand at "ПРИНЯТЬ", so a pupil may correct a
 // plate as often as needed: a plate moved off its right slot no longer counts.
