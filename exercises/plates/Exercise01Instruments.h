@@ -32,7 +32,8 @@ inline constexpr std::array<PictureSpec, 7> Pictures{{
     {"Picture7", ":/assets/exercise1/organ.svg", "Седьмой инструмент", {587, 30, 185, 341}},
 }};
 
-// The "▶" of each picture, in a corner its drawing leaves empty, inside its box.
+// The "▶" of each picture, inside its box: at the top right, where all but
+// the trumpet's bell and the grand piano's lid leave it empty.
 struct ListenSpot {
     const char* picture;
     sound::Instrument instrument;
@@ -43,7 +44,7 @@ inline constexpr std::array<ListenSpot, 7> ListenSpots{{
     {"Picture1", sound::Instrument::Flute, {171, 42, ListenSize, ListenSize}},       // top right
     {"Picture2", sound::Instrument::Trumpet, {349, 118, ListenSize, ListenSize}},    // bottom right
     {"Picture4", sound::Instrument::Violin, {542, 46, ListenSize, ListenSize}},      // top right
-    {"Picture3", sound::Instrument::Cello, {45, 221, ListenSize, ListenSize}},       // top left
+    {"Picture3", sound::Instrument::Cello, {149, 221, ListenSize, ListenSize}},      // top right
     {"Picture5", sound::Instrument::GrandPiano, {232, 223, ListenSize, ListenSize}}, // top left
     {"Picture6", sound::Instrument::Oboe, {546, 229, ListenSize, ListenSize}},       // top right
     {"Picture7", sound::Instrument::PipeOrgan, {751, 33, ListenSize, ListenSize}},   // top right
