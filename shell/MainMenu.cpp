@@ -8,6 +8,7 @@
 #include "shell/ResultsWindow.h"
 #include "widgets/PushButton.h"
 #include "widgets/QuestionBox.h"
+#include "widgets/RadioItem.h"
 #include "widgets/TextLabel.h"
 #include "exercises/ExerciseWindow.h"
 #include "exercises/Exercises.h"
@@ -94,13 +95,15 @@ void MainMenu::buildControls()
     // a layout would measure every text at start-up only to arrive here.
     const auto rowTop = [](int row) { return 10 + 22 * row - row / 4; };
     for (int i = 0; i < ExerciseCount; ++i) {
-        auto* item = new QRadioButton(toQString(Catalogue[std::size_t(i)].menuText), group);
+        auto* item = new RadioItem(toQString(Catalogue[std::size_t(i)].menuText), group);
         item->setObjectName(QStringLiteral("ExerciseItem%1").arg(i + 1));
         item->setAccessibleName(item->text());
         item->setGeometry(11, rowTop(i), 481, rowTop(i + 1) - rowTop(i));
         exercises_->addButton(item, i);
     }
     exercises_->button(0)->setChecked(true);
+    // The keyboard starts on the chosen exercise, its ring showing where it is.
+    exercises_->button(0)->setFocus();
 
     const struct {
         const char* name;

@@ -1,5 +1,6 @@
 #include "widgets/DropDownList.h"
 
+#include "widgets/Focus.h"
 #include "widgets/Look.h"
 
 #include <QAbstractItemView>
@@ -120,6 +121,8 @@ void DropDownList::paintEvent(QPaintEvent*)
     painter.fillRect(field, background_);
     if (sign_ == VerdictSign::None) {
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        if (hasFocus())
+            paintFocusRing(painter, rect());
         return;
     }
     // The entry is drawn in the field left of the sign, narrowed if it must be:
@@ -131,6 +134,8 @@ void DropDownList::paintEvent(QPaintEvent*)
     beside.rect.setWidth(option.rect.width() - cut);
     painter.drawControl(QStyle::CE_ComboBoxLabel, beside);
     paintVerdictSign(painter, place, sign_);
+    if (hasFocus())
+        paintFocusRing(painter, rect());
 }
 
 void DropDownList::wheelEvent(QWheelEvent* event)

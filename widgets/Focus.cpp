@@ -1,6 +1,6 @@
 #include "widgets/Focus.h"
 
-#include "widgets/Look.h"
+#include "widgets/PixelLines.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -26,13 +26,15 @@ bool isChordOnPressKey(const QKeyEvent* event)
     return pressesControls(event) && (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
 }
 
-void paintFocusFrame(QWidget* widget)
+void paintFocusRing(QPainter& painter, const QRect& outer, int inset)
+{
+    frameOnPixels(painter, outer, Qt::black, Qt::black, FocusRingWidth, inset);
+}
+
+void paintFocusFrame(QWidget* widget, int inset)
 {
     QPainter painter(widget);
-    QPen pen(colour(NamedColour::WindowText), 1, Qt::DotLine);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.drawRect(widget->rect().adjusted(2, 2, -3, -3));
+    paintFocusRing(painter, widget->rect(), inset);
 }
 
 }  // namespace sonorix

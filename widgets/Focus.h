@@ -1,8 +1,10 @@
 #pragma once
 // What every keyboard-reachable control of the quiz shares: which keys press
-// it, and the focus frame it draws.
+// it, and the focus ring it draws.
 
 class QKeyEvent;
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace sonorix {
@@ -15,7 +17,17 @@ bool isHeldPressKey(const QKeyEvent* event);
 // window manager (Alt+Space opens its window menu), which presses no control.
 bool isChordOnPressKey(const QKeyEvent* event);
 
-// The classic dotted focus frame, a little inside the control's edge.
-void paintFocusFrame(QWidget* widget);
+// How far inside a control's edge its ring is drawn, and how wide the ring is.
+inline constexpr int FocusRingInset = 1;
+inline constexpr int FocusRingWidth = 2;
+
+// The focus ring: two pixels of black, `inset` pixels inside `outer` (the
+// control's outermost pixels), on whole device pixels and so flush with a
+// one-pixel frame. Black has a contrast of 3:1 or more against every colour
+// under it in the quiz: the window's tan, the plates' blue, lime and red,
+// white, the buttons' grey.
+void paintFocusRing(QPainter& painter, const QRect& outer, int inset = FocusRingInset);
+// The ring a little inside the control's edge, from its paint event after its own painting.
+void paintFocusFrame(QWidget* widget, int inset = FocusRingInset);
 
 }  // namespace sonorix

@@ -59,7 +59,7 @@ void ListenButton::paintEvent(QPaintEvent*)
     painter.drawPath(triangle);
     painter.end();
     if (hasFocus())
-        paintFocusFrame(this);
+        paintFocusFrame(this, 0);  // round the disc, on the window's colour
 }
 
 void ListenButton::keyPressEvent(QKeyEvent* event)

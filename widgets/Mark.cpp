@@ -1,9 +1,10 @@
 #include "widgets/Mark.h"
 
-#include <QPainter>
-#include <QStyleOptionButton>
+#include "widgets/Focus.h"
+#include "widgets/Look.h"
+#include "widgets/PixelLines.h"
 
-#include <algorithm>
+#include <QPainter>
 
 namespace sonorix {
 
@@ -22,25 +23,34 @@ void Mark::setSign(VerdictSign sign)
     update();
 }
 
-QRectF Mark::crossBox() const
+QRect Mark::signPlace() const
 {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    // The box has a pixel of border all round, and the control may be narrower than the box.
-    const QRect white =
-        style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this).intersected(rect()).adjusted(1, 1, -1, -1);
-    // Half a pixel clear of the white's edge.
-    const qreal side = std::min(white.width(), white.height()) - 1;
-    return {white.left() + (white.width() - side) / 2.0, white.top() + (white.height() - side) / 2.0, side, side};
+    return QRect((width() - SignSide) / 2, (height() - SignSide) / 2, SignSide, SignSide);
+}
+
+QRectF Mark::crossBox() const { return signShapeBox(QRectF(signPlace())); }
+
+bool Mark::hitButton(const QPoint& at) const
+{
+    // A verdict's mark is all badge and rim: a press anywhere on it ticks or unticks it.
+    return sign_ != VerdictSign::None ? rect().contains(at) : QCheckBox::hitButton(at);
 }
 
 void Mark::paintEvent(QPaintEvent* event)
 {
-    QCheckBox::paintEvent(event);
-    if (sign_ != VerdictSign::Wrong)
-        return;
-    QPainter painter(this);
-    paintSignShape(painter, crossBox(), sign_);
+    if (sign_ == VerdictSign::None) {
+        QCheckBox::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.fillRect(rect(), colour(sign_ == VerdictSign::Right ? NamedColour::Lime : NamedColour::Red));
+        const QColor frame = colour(NamedColour::WindowText);
+        frameOnPixels(painter, rect(), frame, frame);
+        paintVerdictSign(painter, signPlace(), sign_);
+    }
+    if (hasFocus()) {
+        QPainter painter(this);
+        paintFocusRing(painter, rect(), 0);
+    }
 }
 
 }  // namespace sonorix

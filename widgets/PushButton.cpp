@@ -34,4 +34,12 @@ void PushButton::keyPressEvent(QKeyEvent* event)
         QPushButton::keyPressEvent(event);
 }
 
+void PushButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    // Inside the style's rounded frame; the style's own faint focus line stays under it.
+    if (hasFocus())
+        paintFocusFrame(this, 2);
+}
+
 }  // namespace sonorix

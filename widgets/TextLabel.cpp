@@ -4,13 +4,18 @@
 #include "widgets/Focus.h"
 #include "widgets/Look.h"
 #include "widgets/Picture.h"
+#include "widgets/PixelLines.h"
 #include "widgets/TextFitting.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionFrame>
 
 namespace sonorix {
 
@@ -82,6 +87,44 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 // Installed before any window exists, so no control is ever described by the toolkit's default.
 [[maybe_unused]] const bool accessibleFactoryInstalled = (QAccessible::installFactory(accessibleFor), true);
 
+// The application's style, but a label's one-pixel frame, plain or sunken, is
+// filled on whole device pixels: the style's pen loses a side or doubles one
+// at a scale such as 1.3.
+class FramesOnPixels : public QProxyStyle {
+public:
+    FramesOnPixels() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element == CE_ShapedFrame && frame && frame->lineWidth == 1 && frame->midLineWidth == 0) {
+            const QPalette& colours = frame->palette;
+            const bool plain = !(frame->state & (State_Sunken | State_Raised));
+            if (frame->frameShape == QFrame::Box && plain) {
+                frameOnPixels(*painter, frame->rect, colours.windowText().color(), colours.windowText().color());
+                return;
+            }
+            if (frame->frameShape == QFrame::Panel && (frame->state & State_Sunken)) {
+                frameOnPixels(*painter, frame->rect, colours.dark().color(), colours.light().color());
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// One for every framed label of the run, gone with the application.
+QStyle* framesOnPixels()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new FramesOnPixels;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent, const char* name, const QString& text, Place place, const TextLook& look)
@@ -106,6 +149,8 @@ void TextLabel::apply(const QString& text, const TextLook& look)
     // The format before the text: set after it, it would lay the text out again.
     setTextFormat(Qt::PlainText);
     setText(text);
+    if (look.frame != Frame::None)
+        setStyle(framesOnPixels());
     setFont(uiFont(look.pixelSize, look.bold));
     setAlignment(look.alignment);
     setTextColour(this, look.text);

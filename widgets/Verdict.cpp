@@ -18,7 +18,7 @@ void clearVerdict(QWidget* control) { control->setAccessibleDescription(QString(
 void markTick(Mark* mark)
 {
     const bool ticked = mark->isChecked();
-    mark->setSign(ticked ? VerdictSign::None : VerdictSign::Wrong);
+    mark->setSign(ticked ? VerdictSign::Right : VerdictSign::Wrong);
     setVerdict(mark, ticked);
 }
 

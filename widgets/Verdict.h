@@ -42,8 +42,8 @@ void unmarkAnswer(Control* control)
     clearVerdict(control);
 }
 
-// A shown right-answer mark (exercises 1 and 3): its tick says right, an
-// empty box takes the cross, and the word follows whichever it shows.
+// A shown right-answer mark (exercises 1 and 3): ticked, it shows right (lime
+// and a tick), unticked, wrong (red and a cross), and the word follows.
 void markTick(Mark* mark);
 // The mark hidden: no cross and nothing said.
 void unmarkTick(Mark* mark);

@@ -3,6 +3,7 @@
 #include "exercises/ExerciseWindow.h"
 #include "rules/BoxRules.h"
 #include "widgets/DrawnOnce.h"
+#include "widgets/Focus.h"
 #include "widgets/Look.h"
 #include "widgets/Picture.h"
 #include "widgets/TextFitting.h"
@@ -78,6 +79,8 @@ protected:
         painter.drawControl(QStyle::CE_CheckBox, option);
         painter.setClipping(false);
         paintVerdictSign(painter, signPlace(), sign_);
+        if (hasFocus())
+            paintFocusRing(painter, rect(), 0);
     }
 
 private:

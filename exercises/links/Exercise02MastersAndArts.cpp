@@ -107,6 +107,8 @@ protected:
             for (const QRect& part : QRegion(outer).subtracted(QRegion(end)))
                 painter.fillRect(part, colour(NamedColour::Navy));
         }
+        // Smoothed: the links run at every angle, and unsmoothed they come out as stairs.
+        painter.setRenderHint(QPainter::Antialiasing);
         for (int master = 1; master <= rules_.masterCount(); ++master) {
             const int kind = rules_.kindOf(master);
             if (kind == NoAnswer)

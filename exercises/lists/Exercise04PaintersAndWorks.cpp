@@ -30,6 +30,8 @@ public:
         if (compactLayouts()) {
             raiseControls(Heading2Top, CompactBelowHeading);
             raiseControls(CompactBottomFrom, CompactBottomBy);
+            placeControl("Picture7", CompactTrinity);
+            list(4)->move(CompactTrinityList.x, CompactTrinityList.y);
             resizeClient(CompactClient);
         }
     }

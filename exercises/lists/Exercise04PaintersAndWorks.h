@@ -66,6 +66,10 @@ constexpr int CompactBelowHeading = 12;
 constexpr int CompactBottomFrom = 518 - CompactBelowHeading;
 constexpr int CompactBottomBy = 33;
 constexpr Size CompactClient{789, 781 - CompactBelowHeading - CompactBottomBy - 10};
+// There «Троица» is drawn a tenth smaller and its list follows it up, so the
+// list stays by its own painting and well clear of the title under it.
+constexpr Place CompactTrinity{352, 284 - CompactBelowHeading, 106, 156};
+constexpr Point CompactTrinityList{306, 284 - CompactBelowHeading + 156 + 1};
 
 // The painter of each painting, as an entry index, in list order.
 inline constexpr std::array<int, 7> RightEntries{0, 2, 3, 6, 4, 5, 1};

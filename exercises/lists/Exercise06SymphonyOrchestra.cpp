@@ -24,7 +24,10 @@ public:
         }
         for (const HeadingSpec& heading : Headings)
             fittedLabel(this, heading.label,
-                        TextLook{.pixelSize = heading.pixelSize, .bold = true, .text = NamedColour::Background});
+                        TextLook{.pixelSize = heading.pixelSize,
+                                 .bold = true,
+                                 .text = NamedColour::Background,
+                                 .alignment = Qt::AlignHCenter | Qt::AlignTop});
         for (std::size_t g = 0; g < Sections.size(); ++g)
             for (int i = 0; i < Sections[g].listCount(); ++i)
                 list(Sections[g].firstList + i)

@@ -26,18 +26,19 @@ inline constexpr std::array<std::string_view, 19> Entries{
     "тарелки",  "коробочка", "тромбон", "арфа",    "кларнет",   "литавры",    "челеста",
     "фагот",    "виолончель", "валторна", "треугольник", "скрипка"};
 
-// Section headings, bold, in the desktop colour.
+// Section headings, bold, in the desktop colour, centred in their places; the
+// two lines of a group's name share their middle.
 struct HeadingSpec {
     LabelSpec label;
     int pixelSize;
 };
 inline constexpr std::array<HeadingSpec, 8> Headings{{
     {{"Heading5", "Струнная", {27, 81, 81, 20}}, 16},
-    {{"Heading1", "группа", {41, 101, 57, 20}}, 16},
+    {{"Heading1", "группа", {39, 101, 57, 20}}, 16},
     {{"Heading2", "Ударная", {32, 259, 74, 20}}, 16},
-    {{"Heading3", "группа", {41, 277, 57, 20}}, 16},
+    {{"Heading3", "группа", {40, 277, 57, 20}}, 16},
     {{"Heading4", "Духовая", {351, 151, 70, 20}}, 16},
-    {{"Heading6", "группа", {359, 170, 57, 20}}, 16},
+    {{"Heading6", "группа", {358, 170, 57, 20}}, 16},
     {{"Heading7", "деревянные духовые инструменты", {414, 38, 250, 16}}, 13},
     {{"Heading8", "медные духовые инструменты", {431, 181, 216, 16}}, 13},
 }};

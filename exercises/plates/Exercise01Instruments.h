@@ -32,7 +32,8 @@ inline constexpr std::array<PictureSpec, 7> Pictures{{
     {"Picture7", ":/assets/exercise1/organ.svg", "Седьмой инструмент", {587, 30, 185, 341}},
 }};
 
-// The "▶" of each picture, in a corner its drawing leaves empty, inside its box.
+// The "▶" of each picture, inside its box: at the top right, where all but
+// the trumpet's bell and the grand piano's lid leave it empty.
 struct ListenSpot {
     const char* picture;
     sound::Instrument instrument;
@@ -43,7 +44,7 @@ inline constexpr std::array<ListenSpot, 7> ListenSpots{{
     {"Picture1", sound::Instrument::Flute, {171, 42, ListenSize, ListenSize}},       // top right
     {"Picture2", sound::Instrument::Trumpet, {349, 118, ListenSize, ListenSize}},    // bottom right
     {"Picture4", sound::Instrument::Violin, {542, 46, ListenSize, ListenSize}},      // top right
-    {"Picture3", sound::Instrument::Cello, {45, 221, ListenSize, ListenSize}},       // top left
+    {"Picture3", sound::Instrument::Cello, {149, 221, ListenSize, ListenSize}},      // top right
     {"Picture5", sound::Instrument::GrandPiano, {232, 223, ListenSize, ListenSize}}, // top left
     {"Picture6", sound::Instrument::Oboe, {546, 229, ListenSize, ListenSize}},       // top right
     {"Picture7", sound::Instrument::PipeOrgan, {751, 33, ListenSize, ListenSize}},   // top right
@@ -84,15 +85,15 @@ inline constexpr std::array<const char*, 7> SlotPictures{"Picture7", "Picture3",
 
 // The right-answer mark at each slot's right end, in slot order.
 inline constexpr std::array<MarkSpec, 7> Marks{{
-    {"Mark7", {740, 376}},
-    {"Mark2", {166, 376}},
-    {"Mark4", {354, 376}},
-    {"Mark6", {540, 376}},
-    {"Mark1", {166, 147}},
-    {"Mark3", {353, 147}},
-    {"Mark5", {540, 147}},
+    {"Mark7", {733, 379}},
+    {"Mark2", {161, 379}},
+    {"Mark4", {348, 379}},
+    {"Mark6", {535, 379}},
+    {"Mark1", {161, 150}},
+    {"Mark3", {348, 150}},
+    {"Mark5", {535, 150}},
 }};
-constexpr Size MarkSize{10, 26};
+constexpr Size MarkSize{20, 20};  // the verdict's badge and a rim of its colour
 
 inline constexpr PlateExercise Exercise{
     {.placingEndsPending = true, .slotHoldsOnePlate = false, .credit = Credit::PerSlot}, Plates, Slots};

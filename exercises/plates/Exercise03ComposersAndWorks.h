@@ -83,12 +83,12 @@ inline constexpr std::array<SlotSpec, 12> Slots{{
 
 // The right-answer mark right of each slot, in slot order.
 inline constexpr std::array<MarkSpec, 12> Marks{{
-    {"Mark1", {465, 63}},   {"Mark2", {465, 97}},   {"Mark3", {465, 165}},
-    {"Mark4", {465, 200}},  {"Mark5", {465, 256}},  {"Mark6", {465, 291}},
-    {"Mark7", {465, 353}},  {"Mark8", {465, 388}},  {"Mark9", {465, 458}},
-    {"Mark10", {465, 493}}, {"Mark11", {465, 560}}, {"Mark12", {465, 595}},
+    {"Mark1", {460, 66}},   {"Mark2", {460, 100}},   {"Mark3", {460, 168}},
+    {"Mark4", {460, 203}},  {"Mark5", {460, 259}},  {"Mark6", {460, 294}},
+    {"Mark7", {460, 356}},  {"Mark8", {460, 391}},  {"Mark9", {460, 461}},
+    {"Mark10", {460, 496}}, {"Mark11", {460, 563}}, {"Mark12", {460, 598}},
 }};
-constexpr Size MarkSize{10, 26};
+constexpr Size MarkSize{20, 20};  // the verdict's badge and a rim of its colour
 
 inline constexpr PlateExercise Exercise{
     {.placingEndsPending = true, .slotHoldsOnePlate = true, .credit = Credit::PerSlot}, Plates, Slots};

@@ -14,7 +14,11 @@ public:
                                   plateLook(13)})
     {
         for (const LabelSpec& scheme : Schemes)
-            fittedLabel(this, scheme, TextLook{.pixelSize = scheme.pixelSize, .bold = true, .text = NamedColour::Background});
+            fittedLabel(this, scheme,
+                        TextLook{.pixelSize = scheme.pixelSize,
+                                 .bold = true,
+                                 .text = NamedColour::Background,
+                                 .alignment = Qt::AlignHCenter | Qt::AlignTop});
     }
 };
 

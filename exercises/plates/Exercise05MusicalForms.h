@@ -22,17 +22,18 @@ constexpr Place BackButton{620, 410, 180, 25};
 constexpr Place AcceptButton{620, 443, 180, 25};
 constexpr Size PlateSize{200, 20};
 
-// The schemes, each above its slot. The theme's variations are numbered by
-// subscripts, which the face draws, and read aloud as numbers. The sonata
-// scheme has two spaces before "Разработка" and before "Реприза".
+// The schemes, each above its slot and centred on the slot's middle (x 300).
+// The theme's variations are numbered by subscripts, which the face draws,
+// and read aloud as numbers. The sonata scheme has two spaces before
+// "Разработка" and before "Реприза".
 inline constexpr std::array<LabelSpec, 5> Schemes{{
-    {"Scheme1", "AB", {280, 50, 39, 32}, 27},
-    {"Scheme2", "Т Т₁ Т₂ Т₃ Т₄", {240, 135, 124, 32}, 27, "Т, Т один, Т два, Т три, Т четыре"},
-    {"Scheme3", "ABA", {274, 220, 58, 32}, 27},
-    {"Scheme4", "ABACADA", {234, 305, 136, 32}, 27},
+    {"Scheme1", "AB", {280, 50, 40, 32}, 27},
+    {"Scheme2", "Т Т₁ Т₂ Т₃ Т₄", {238, 135, 124, 32}, 27, "Т, Т один, Т два, Т три, Т четыре"},
+    {"Scheme3", "ABA", {271, 220, 58, 32}, 27},
+    {"Scheme4", "ABACADA", {232, 305, 136, 32}, 27},
     // 4 px taller than the layout's 26, for its parentheses' descent in the face;
     // still clear of its slot.
-    {"Scheme5", "Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)", {20, 390, 568, 30}, 23},
+    {"Scheme5", "Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)", {20, 390, 560, 30}, 23},
 }};
 
 // Plates by number, the home column from top to bottom.

@@ -18,7 +18,11 @@ public:
                                   plateLook(13)})
     {
         for (const LabelSpec& group : GroupLabels)
-            fittedLabel(this, group, TextLook{.pixelSize = group.pixelSize, .bold = true, .text = NamedColour::Background});
+            fittedLabel(this, group,
+                        TextLook{.pixelSize = group.pixelSize,
+                                 .bold = true,
+                                 .text = NamedColour::Background,
+                                 .alignment = Qt::AlignHCenter | Qt::AlignTop});
         for (const LabelSpec& range : RangeLabels)
             fittedLabel(this, range, TextLook{.pixelSize = range.pixelSize, .bold = true, .text = NamedColour::Maroon});
         // After the slots for the keyboard, top to bottom.

@@ -25,14 +25,14 @@ constexpr Place BackButton{473, 326, 180, 25};
 constexpr Place AcceptButton{473, 356, 180, 25};
 constexpr Size PlateSize{140, 20};
 
-// The names of the three groups, inside their boxes.
+// The names of the three groups, inside their boxes, centred on the boxes' middle (x 74).
 inline constexpr std::array<LabelSpec, 6> GroupLabels{{
     {"Caption4", "МУЖСКИЕ", {31, 104, 87, 20}, 16},
-    {"Caption5", "ГОЛОСА", {35, 121, 74, 20}, 16},
+    {"Caption5", "ГОЛОСА", {37, 121, 74, 20}, 16},
     {"Caption6", "ЖЕНСКИЕ", {31, 225, 87, 20}, 16},
-    {"Caption7", "ГОЛОСА", {35, 242, 74, 20}, 16},
-    {"Caption13", "ДЕТСКИЕ", {31, 326, 83, 20}, 16},
-    {"Caption14", "ГОЛОСА", {35, 343, 74, 20}, 16},
+    {"Caption7", "ГОЛОСА", {37, 242, 74, 20}, 16},
+    {"Caption13", "ДЕТСКИЕ", {33, 326, 83, 20}, 16},
+    {"Caption14", "ГОЛОСА", {37, 343, 74, 20}, 16},
 }};
 
 // The ranges, each inside its range box, in slot order.

@@ -2,6 +2,7 @@
 
 #include "widgets/TextFitting.h"
 #include "widgets/Look.h"
+#include "widgets/PixelLines.h"
 #include "widgets/Verdict.h"
 
 #include <QPaintEvent>
@@ -162,44 +163,30 @@ void PlateWindow::moveChosenSign()
     chosenSign_ = now;
 }
 
-namespace {
-
-// At scale 1 a one-pixel pen covers exactly the pixels right of and below
-// its line, which filling them gives for a small part of the cost: stroking
-// was most of a plate window's first frame. At other scales the pen's joins
-// cut corners that a fill would not, so it strokes.
-bool fills(const QPainter& painter) { return painter.device()->devicePixelRatioF() == 1; }
-
-void fillLine(QPainter& painter, Point a, Point b)
-{
-    painter.fillRect(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y))),
-                     Qt::black);
-}
-
-}  // namespace
-
+// The outlines and table lines are filled on whole device pixels, not
+// stroked: at a scale such as 1.3 a one-pixel pen comes out one or two device
+// pixels wide, or loses a side, and filling costs a small part of stroking.
 void drawOutline(QPainter& painter, const Outline& o)
 {
-    if (fills(painter)) {
-        fillLine(painter, {o.left, o.top}, {o.right, o.top});
-        fillLine(painter, {o.left, o.bottom}, {o.right, o.bottom});
-        fillLine(painter, {o.left, o.top}, {o.left, o.bottom});
-        fillLine(painter, {o.right, o.top}, {o.right, o.bottom});
-        return;
-    }
-    // A rectangle's stroke covers its width plus the pen's: corner to corner.
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(o.left, o.top, o.right - o.left, o.bottom - o.top);
+    frameOnPixels(painter, QRect(QPoint(o.left, o.top), QPoint(o.right, o.bottom)), Qt::black, Qt::black);
 }
 
 void drawPath(QPainter& painter, std::span<const Point> points)
 {
+    // A closed box is drawn as an outline, its sides flush with its scaled edges.
+    if (points.size() == 5 && points.front() == points.back() && points[0].y == points[1].y &&
+        points[1].x == points[2].x && points[2].y == points[3].y && points[3].x == points[0].x) {
+        const auto [left, right] = std::minmax(points[0].x, points[1].x);
+        const auto [top, bottom] = std::minmax(points[1].y, points[2].y);
+        drawOutline(painter, Outline{left, top, right, bottom});
+        return;
+    }
     const bool straight = std::adjacent_find(points.begin(), points.end(), [](Point a, Point b) {
                               return a.x != b.x && a.y != b.y;
                           }) == points.end();
-    if (straight && fills(painter)) {
+    if (straight) {
         for (std::size_t i = 1; i < points.size(); ++i)
-            fillLine(painter, points[i - 1], points[i]);
+            fillLineOnPixels(painter, points[i - 1], points[i], Qt::black);
         return;
     }
     std::vector<QPoint> path;

@@ -75,7 +75,7 @@ void expose(QWidget* window)
     QCoreApplication::sendEvent(window->windowHandle(), &event);
 }
 
-double yAt(const Line& line, int x)
+double yAt(const Line& line, double x)
 {
     return line.startY + double(line.endY - line.startY) * (x - line.startX) / (line.endX - line.startX);
 }
@@ -89,8 +89,9 @@ QPoint clearPointOn(const Line& line, const std::vector<Line>& others)
         for (const Line& other : others)
             if (!(other == line) && std::abs(yAt(other, x) - y) < 7)
                 clear = false;
+        // The pixel whose middle lies on the line: the smoothed line covers it whole.
         if (clear)
-            return QPoint(x, int(std::lround(y)));
+            return QPoint(x, int(std::lround(yAt(line, x + 0.5) - 0.5)));
     }
     qFatal("no clear point on the line from y %d to y %d", line.startY, line.endY);
 }

@@ -167,6 +167,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
         tick(window, {1, 7});
+        QApplication::focusWidget()->clearFocus();  // the band alone, without the keyboard's ring
         const QImage shot = window->grab().toImage();
         const QColor band = colour(NamedColour::InactiveCaption);
         for (int i = 1; i <= 12; ++i) {

@@ -4,6 +4,7 @@
 
 #include "Driver.h"
 
+#include "exercises/Exercises.h"
 #include "support/ExerciseTables.h"
 #include "widgets/Look.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <span>
 
 using namespace sonorix;
@@ -209,6 +212,47 @@ private slots:
         }
         QCOMPARE(label(window, "Title2")->text(), QStringLiteral("Последний день Помпеи"));
         QCOMPARE(control(window, "Picture3")->geometry(), QRect(307, 60, 197, 136));
+    }
+
+    // A list reads as the list of the painting it stands nearest to: in the
+    // full layout and in the compact one, each painting's own (its picture or
+    // its title) is nearer than any other painting's.
+    void eachListStandsNearestItsOwnPainting_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("full") << false;
+        QTest::newRow("compact") << true;
+    }
+
+    void eachListStandsNearestItsOwnPainting()
+    {
+        QFETCH(bool, compact);
+        Quiz quiz;
+        setCompactLayouts(compact);
+        const std::unique_ptr<ExerciseWindow> window(createExerciseWindow(painters_and_works::Number, *quiz.menu));
+        setCompactLayouts(false);
+        // The gap between two rectangles, 0 where they touch or overlap.
+        const auto gap = [](const QRect& a, const QRect& b) {
+            const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+            const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+            return std::hypot(dx, dy);
+        };
+        const auto& paintings = painters_and_works::Paintings;
+        const auto distance = [&](const QRect& at, std::size_t k) {
+            return std::min(gap(at, control(window.get(), paintings[k].titleControl)->geometry()),
+                            gap(at, control(window.get(), paintings[k].pictureControl)->geometry()));
+        };
+        for (std::size_t k = 0; k < paintings.size(); ++k) {
+            const QRect at = list(window.get(), int(k) + 1)->geometry();
+            for (std::size_t other = 0; other < paintings.size(); ++other)
+                if (other != k)
+                    QVERIFY2(distance(at, k) < distance(at, other),
+                             qPrintable(QStringLiteral("List%1 is %2 px from its painting, %3 px from «%4»")
+                                            .arg(k + 1)
+                                            .arg(distance(at, k))
+                                            .arg(distance(at, other))
+                                            .arg(u(paintings[other].title))));
+        }
     }
 
     void theOrchestraHasFramedSectionsAndHeadings()

@@ -181,7 +181,13 @@ private slots:
             QCOMPARE(twin->geometry(), control->geometry());
         }
         QCOMPARE(started->accessibleName(), made.accessibleName());
-        QCOMPARE(started->grab().toImage(), made.grab().toImage());
+        // Each while it is the active window, so each shows the keyboard's ring on its chosen exercise.
+        started->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(started.get()));
+        const QImage startedLook = started->grab().toImage();
+        made.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&made));
+        QCOMPARE(startedLook, made.grab().toImage());
     }
 
     void startOpensAFreshWindowEveryTime()

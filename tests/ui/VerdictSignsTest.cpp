@@ -15,6 +15,7 @@
 #include "widgets/DropDownList.h"
 #include "widgets/Look.h"
 #include "widgets/Mark.h"
+#include "widgets/SlotKey.h"
 #include "widgets/TextLabel.h"
 #include "widgets/Verdict.h"
 #include "widgets/VerdictSign.h"
@@ -536,6 +537,53 @@ private slots:
             QCOMPARE(markAt(seenWith(shotOf(r.window), Vision::Greyscale), box), ticked ? Shape::Tick : Shape::Cross);
             QCOMPARE(saysRight(mark, qPrintable(mark->objectName())), ticked);
         }
+    }
+
+    // The marks of exercises 1 and 3 look as every other marked answer: lime
+    // or red, with the tick or cross on its badge, the whole badge inside the
+    // mark with a rim of the colour round it, and nothing else over the mark.
+    void marksShowTheirWholeSignInTheVerdictsColour_data() { addExerciseRows("exercise", {1, 3}); }
+
+    void marksShowTheirWholeSignInTheVerdictsColour()
+    {
+        QFETCH(int, exercise);
+        Quiz quiz;
+        const Reviewed r = reviewedWithOneWrong(quiz, exercise);
+        const QImage shot = shotOf(r.window);
+        const QImage seen = seenWith(shot, Vision::Greyscale);
+        const QList<Mark*> marks = r.window->findChildren<Mark*>();
+        QVERIFY(!marks.isEmpty());
+        int crossed = 0;
+        for (Mark* mark : marks) {
+            const QString name = mark->objectName();
+            QVERIFY2(mark->isVisible(), qPrintable(name));
+            const QRect place = mark->geometry();
+            QVERIFY2(r.window->rect().contains(place), qPrintable(name));
+            // (A slot's keyboard target spans its outline and draws nothing but its focus ring.)
+            for (QWidget* other : r.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != mark && other->isVisible() && !qobject_cast<SlotKey*>(other))
+                    QVERIFY2(!other->geometry().intersects(place), qPrintable(name + QStringLiteral(" under ") +
+                                                                             other->objectName()));
+            const QRect badge = mark->signPlace().translated(place.topLeft());
+            QVERIFY2(place.adjusted(1, 1, -1, -1).contains(badge), qPrintable(name));
+            const bool right = mark->isChecked();
+            QCOMPARE(mark->sign(), right ? VerdictSign::Right : VerdictSign::Wrong);
+            // The colour on every side between the badge and the mark's frame.
+            const QColor verdict = colour(right ? NamedColour::Lime : NamedColour::Red);
+            // Two pixels in from the mark's edge: past its frame, short of the badge.
+            const QPointF middle = QRectF(badge).center();
+            const qreal s = scaleOf(shot);
+            for (const QPointF at : {QPointF(place.left() + 2, middle.y()), QPointF(place.right() - 1, middle.y()),
+                                     QPointF(middle.x(), place.top() + 2), QPointF(middle.x(), place.bottom() - 1)}) {
+                const QColor rim = shot.pixelColor(int(std::floor(at.x() * s)), int(std::floor(at.y() * s)));
+                QVERIFY2(rim == verdict, qPrintable(name + QStringLiteral(": ") + rim.name()));
+            }
+            QVERIFY2(whiteIn(shot, badge), qPrintable(name));
+            const QRectF box = mark->crossBox().translated(place.topLeft());
+            QCOMPARE(markAt(seen, box), right ? Shape::Tick : Shape::Cross);
+            crossed += !right;
+        }
+        QVERIFY(crossed > 0);
     }
 
     void wrongLinesAreDashedRightOnesSolid()
