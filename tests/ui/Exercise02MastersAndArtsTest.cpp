@@ -115,10 +115,20 @@ std::vector<Line> rightLines()
     return lines;
 }
 
-// The colour the window shows along the line of a master to a kind.
+// The colour the window shows along the line of a master to a kind: of the
+// line's colours and the window's, the one nearest the pixel, since a smoothed
+// line blends a little with the window even along its middle.
 QColor colourAlong(QWidget* window, int master, int kind, const std::vector<Line>& others)
 {
-    return window->grab().toImage().pixelColor(clearPointOn(lineOf(master, kind), others));
+    const QColor shown = window->grab().toImage().pixelColor(clearPointOn(lineOf(master, kind), others));
+    const auto distance = [&shown](const QColor& c) {
+        return std::abs(c.red() - shown.red()) + std::abs(c.green() - shown.green()) + std::abs(c.blue() - shown.blue());
+    };
+    QColor nearest = Background;
+    for (const QColor& candidate : {Green, Red, Black})
+        if (distance(candidate) < distance(nearest))
+            nearest = candidate;
+    return nearest;
 }
 
 QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
