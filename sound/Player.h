@@ -34,9 +34,9 @@ public:
         std::vector<std::string> drivers{"pulseaudio", "alsa", "oss"};
         std::string alsaDevice;  // empty: ALSA's "default"
         // Frames the driver asks for at a time; PulseAudio is asked to buffer
-        // one such period, ALSA two. FluidSynth's own 64 (1.5 ms) breaks up
-        // as soon as the machine is busy.
-        int periodFrames = 1024;
+        // one such period (46 ms), ALSA two. FluidSynth's own 64 (1.5 ms)
+        // breaks up as soon as the machine is busy (docs/performance.md).
+        int periodFrames = 2048;
     };
 
     enum class State {
