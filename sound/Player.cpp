@@ -239,8 +239,8 @@ Player::~Player()
     }
     if (last) {
         last->abandoned = true;  // silent from its next buffer
-        Impl::inBackground(impl_, [last] {});
-        last.reset();
+        // Its only owner from now on: the driver's end may wait on a server.
+        Impl::inBackground(impl_, [last = std::move(last)] {});
     }
     // A thread still busy after this keeps what it uses alive, and is left to
     // the end of the process.
