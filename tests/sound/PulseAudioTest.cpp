@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -89,6 +90,7 @@ protected:
         std::filesystem::remove(socket_);
         server_ = fork();
         if (server_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);  // frozen or not, it ends with the test
             // Its own runtime and home, so it meets no other server or cookie.
             setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
             setenv("PULSE_RUNTIME_PATH", runtime_.c_str(), 1);
@@ -137,6 +139,40 @@ protected:
     std::string socket_;
     pid_t server_ = -1;
 };
+
+// The whole process, as the program ends after its menu closes: its exit
+// (and, in a sanitizer build, the leak check) with a driver's thread still
+// stuck in the frozen server. First of the tests that reach a server:
+// libpulse refuses to work in a child forked from a process that has used it.
+TEST_F(PulseAudioServer, theProcessEndsWhileTheServerIsFrozen)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child shares this fixture's server
+    int stamp[2];
+    ASSERT_EQ(pipe(stamp), 0);
+    const pid_t server = server_;
+    EXPECT_EXIT(
+        {
+            auto player = std::make_unique<Player>(pulse());
+            const std::uint64_t press = player->play(instrumentPhrase(Instrument::Trumpet));
+            if (!player->waitUntilSounding(press, Patience))
+                std::_Exit(2);
+            kill(server, SIGSTOP);
+            std::this_thread::sleep_for(300ms);
+            const auto ending = Clock::now().time_since_epoch().count();
+            if (write(stamp[1], &ending, sizeof ending) != sizeof ending)
+                std::_Exit(3);
+            player.reset();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    const auto ended = Clock::now();
+    close(stamp[1]);
+    Clock::rep ending = 0;
+    const ssize_t got = read(stamp[0], &ending, sizeof ending);
+    close(stamp[0]);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof ending));
+    EXPECT_LT(ended - Clock::time_point(Clock::duration(ending)), EndBound);
+}
 
 TEST_F(PulseAudioServer, aFrozenServerHoldsNeitherTheEndNorTheNextRun)
 {
