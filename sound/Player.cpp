@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 // How long ending the player waits for its threads. An audio server that has
 // stopped answering holds them for good, and the run must end all the same.
-constexpr auto EndingPatience = std::chrono::milliseconds(300);
+constexpr auto EndingPatience = std::chrono::milliseconds(200);
 
 // An output that has asked for nothing this long has stopped: its server went
 // away or froze. The next press opens another.
