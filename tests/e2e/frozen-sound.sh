@@ -12,7 +12,10 @@ if [ -z "${SONORIX_FROZEN_SOUND_INNER:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$exe"
 fi
 here="$(cd "$(dirname "$0")" && pwd)"
+# A second, as the run must end whatever the audio output does; a sanitizer
+# build's leak check at exit takes most of that on its own.
 bound=1.0
+ldd "$exe" 2>/dev/null | grep -q libasan && bound=3.0
 flute_listen=(179 50)  # exercise 1's first "▶", over the flute
 start_button=(95 376)  # the menu's "СТАРТ", exercise 1 being chosen first
 

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -35,14 +36,12 @@ constexpr auto Patience = 20s;
 bool onPath(const char* program)
 {
     const char* path = std::getenv("PATH");
-    for (const std::string& dir : {std::string(path != nullptr ? path : "/usr/bin:/bin")}) {
-        std::size_t from = 0;
-        while (from <= dir.size()) {
-            const std::size_t to = std::min(dir.find(':', from), dir.size());
-            if (access((dir.substr(from, to - from) + "/" + program).c_str(), X_OK) == 0)
-                return true;
-            from = to + 1;
-        }
+    const std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+    for (std::size_t from = 0; from <= dirs.size();) {
+        const std::size_t to = std::min(dirs.find(':', from), dirs.size());
+        if (access((dirs.substr(from, to - from) + "/" + program).c_str(), X_OK) == 0)
+            return true;
+        from = to + 1;
     }
     return false;
 }
