@@ -7,7 +7,9 @@
 //
 //   sonorix_bench_sound [--runs N] [--output pulse|alsa-null|default] [--font PATH]
 //   sonorix_bench_sound --once [--output ...] [--font PATH]   one fresh measurement, one line
-// (the font is the program's own choice unless given)
+//   sonorix_bench_sound --play-all [--output ...]   every "▶" phrase in turn, for bench/sound-gaps.sh
+// (the font is the program's own choice unless given; --period FRAMES sets
+// the audio period in place of the player's own)
 //
 // "pulse" is FluidSynth's PulseAudio driver (a desktop's, also PipeWire's);
 // bench/sound.sh runs a private PulseAudio server with a null sink for it.
@@ -63,11 +65,14 @@ double residentMegabytes()
 }
 
 std::string fontChosen;  // empty: the program's own
+int periodChosen = 0;    // 0: the player's own
 
 Player::Setup setupFor(const std::string& output)
 {
     Player::Setup setup;
     setup.soundFont = fontChosen;
+    if (periodChosen > 0)
+        setup.periodFrames = periodChosen;
     if (output == "pulse") {
         setup.drivers = {"pulseaudio"};
     } else if (output == "alsa-null") {
@@ -110,6 +115,30 @@ int once(const std::string& output)
     return 0;
 }
 
+// Every phrase a "▶" plays, each to its end and a little after, then a pause
+// long enough for the recording to tell the phrases apart.
+int playAll(const std::string& output)
+{
+    Player player(setupFor(output));
+    std::vector<const Phrase*> phrases;
+    for (int i = 0; i < InstrumentCount; ++i)
+        phrases.push_back(&instrumentPhrase(static_cast<Instrument>(i)));
+    for (int i = 0; i < VoiceRangeCount; ++i)
+        phrases.push_back(&voicePhrase(static_cast<VoiceRange>(i)));
+    for (const Phrase* phrase : phrases) {
+        const std::uint64_t press = player.play(*phrase);
+        if (!player.waitUntilSounding(press, std::chrono::seconds(30))) {
+            std::fprintf(stderr, "sonorix_bench_sound: no sound: %s\n", player.failure().c_str());
+            return NothingToMeasure;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(phrase->lengthMs() + 300));
+        player.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    }
+    std::printf("played %zu phrases\n", phrases.size());
+    return 0;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -136,11 +165,12 @@ int runs(const char* self, int count, const std::string& output)
         if (child == 0) {
             dup2(pipeEnds[1], STDOUT_FILENO);
             close(pipeEnds[0]);
-            if (fontChosen.empty())
-                execl(self, self, "--once", "--output", output.c_str(), static_cast<char*>(nullptr));
-            else
-                execl(self, self, "--once", "--output", output.c_str(), "--font", fontChosen.c_str(),
-                      static_cast<char*>(nullptr));
+            const std::string period = std::to_string(periodChosen);
+            std::vector<const char*> args{self, "--once", "--output", output.c_str(), "--period", period.c_str()};
+            if (!fontChosen.empty())
+                args.insert(args.end(), {"--font", fontChosen.c_str()});
+            args.push_back(nullptr);
+            execv(self, const_cast<char* const*>(args.data()));
             _exit(127);
         }
         close(pipeEnds[1]);
@@ -192,6 +222,7 @@ int main(int argc, char** argv)
 {
     int count = 21;
     bool single = false;
+    bool all = false;
     std::string output = "default";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -203,8 +234,13 @@ int main(int argc, char** argv)
             output = argv[++i];
         else if (arg == "--font" && i + 1 < argc)
             fontChosen = argv[++i];
+        else if (arg == "--play-all")
+            all = true;
+        else if (arg == "--period" && i + 1 < argc)
+            periodChosen = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--output pulse|alsa-null|default] [--font PATH] [--once]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--output pulse|alsa-null|default] [--font PATH] [--period FRAMES] [--once | --play-all]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -212,5 +248,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sonorix_bench_sound: no General MIDI sound font installed\n");
         return NothingToMeasure;
     }
+    if (all)
+        return playAll(output);
     return single ? once(output) : runs("/proc/self/exe", count, output);
 }

@@ -5,6 +5,7 @@
 #include "widgets/ListenButton.h"
 
 #include <QEvent>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace sonorix {
@@ -26,6 +27,20 @@ ListenButton* Listening::add(const sound::Phrase& phrase, const QString& descrip
             lastPress_ = player->play(phrase);
     });
     return button;
+}
+
+bool Listening::soundLost(bool tell)
+{
+    for (ListenButton* button : window_->findChildren<ListenButton*>())
+        button->hide();
+    if (!tell || lastPress_ == 0 || !window_->isVisible())
+        return false;
+    auto* box = new QMessageBox(QMessageBox::Information, window_->windowTitle(),
+                                QStringLiteral("Звук на этом компьютере недоступен."), QMessageBox::Ok, window_);
+    box->setObjectName(QStringLiteral("SoundLost"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();  // over its window only; the quiz goes on
+    return true;
 }
 
 bool Listening::eventFilter(QObject* watched, QEvent* event)

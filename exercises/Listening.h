@@ -28,6 +28,11 @@ public:
     // order they are added; null when there is no sound.
     ListenButton* add(const sound::Phrase& phrase, const QString& description, Place place);
 
+    // The run's sound has gone: the controls go too. With `tell`, a window
+    // whose control was pressed last says so to the pupil, in a box over it;
+    // whether it did.
+    bool soundLost(bool tell);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

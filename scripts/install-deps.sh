@@ -32,6 +32,7 @@ testing=(
     poppler-utils  # pdftotext, pdfinfo, pdffonts: the printed results read back
     xclip  # the copied results read back from the real program's clipboard
     openbox  # a real window manager for the kiosk test's stacking and full screen
+    pulseaudio  # the sound tests' own audio server, frozen and restarted
 )
 # CPack's DEB generator works the dependencies out with dpkg-shlibdeps, and
 # finds the files to give it with file.
@@ -42,9 +43,10 @@ for option in "$@"; do
     case "$option" in
         --tests) packages+=("${testing[@]}") ;;
         --package) packages+=("${packaging[@]}") ;;
-        # callgrind, the X client that watches start-up, and the sound
-        # benchmark's private audio server, PulseAudio's.
-        --with-benchmarks) packages+=("${testing[@]}" valgrind libxcb1-dev pulseaudio) ;;
+        # callgrind, the X client that watches start-up, and for the sound
+        # benchmarks the recorder of the private audio server's output and
+        # the load on every core.
+        --with-benchmarks) packages+=("${testing[@]}" valgrind libxcb1-dev pulseaudio-utils stress-ng) ;;
         --with-screenshots) packages+=("${testing[@]}" x11-apps imagemagick) ;;
         # The contact sheet of the pictures: SVG to PNG, then laid out.
         --with-pictures) packages+=(librsvg2-bin imagemagick) ;;

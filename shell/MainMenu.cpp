@@ -13,7 +13,7 @@
 #include "exercises/ExerciseWindow.h"
 #include "exercises/Exercises.h"
 #include "sound/Player.h"
-#include "widgets/ListenButton.h"
+#include "exercises/Listening.h"
 #include "widgets/Picture.h"
 #include "rules/WindowPlacement.h"
 
@@ -475,10 +475,11 @@ void MainMenu::offerSound(std::unique_ptr<sound::Player> player)
         QMetaObject::invokeMethod(
             this,
             [this] {
+                bool told = false;  // once, by the window pressed last
                 for (const QPointer<QWidget>& window : windows_) {
                     if (window)
-                        for (ListenButton* button : window->findChildren<ListenButton*>())
-                            button->hide();
+                        for (Listening* listening : window->findChildren<Listening*>())
+                            told = listening->soundLost(!told) || told;
                 }
             },
             Qt::QueuedConnection);

@@ -43,13 +43,23 @@ using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 #endif
 
-std::mutex errorLock;
-std::string lastErrorMessage;
+// Never destroyed: a driver's thread left stuck in its audio server may log
+// while the process is already ending.
+struct LastError {
+    std::mutex lock;
+    std::string message;
+};
+LastError& lastErrorKept()
+{
+    static LastError* const kept = new LastError;
+    return *kept;
+}
 
 extern "C" void keepError(int, const char* message, void*)
 {
-    const std::lock_guard lock(errorLock);
-    lastErrorMessage = message != nullptr ? message : "";
+    LastError& kept = lastErrorKept();
+    const std::lock_guard lock(kept.lock);
+    kept.message = message != nullptr ? message : "";
 }
 
 template <typename Function>
@@ -121,8 +131,9 @@ bool FluidLibrary::opened() { return libraryOpened; }
 
 std::string FluidLibrary::lastError()
 {
-    const std::lock_guard lock(errorLock);
-    return lastErrorMessage;
+    LastError& kept = lastErrorKept();
+    const std::lock_guard lock(kept.lock);
+    return kept.message;
 }
 
 }  // namespace sonorix::sound

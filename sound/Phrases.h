@@ -19,22 +19,28 @@ struct TimbreSpec {
     Timbre timbre;
     int program;  // General MIDI program, counted from 0 as MIDI sends it
     const char* name;
+    // Added to the synthesizer's gain while its phrase plays, so that every
+    // instrument's phrase sounds about as loud as the others' in the sound
+    // fonts Debian ships (FluidR3 and TimGM6mb): their pianos lie 6 to 10 dB
+    // below the rest, TimGM6mb's organ 5 dB.
+    double levelDb = 0;
 };
 
 // In Timbre order. The General MIDI numbers (counted from 1) are one more.
 inline constexpr std::array<TimbreSpec, TimbreCount> Timbres{{
-    {Timbre::Flute, 73, "flute"},
-    {Timbre::Trumpet, 56, "trumpet"},
-    {Timbre::Violin, 40, "violin"},
-    {Timbre::Cello, 42, "cello"},
-    {Timbre::GrandPiano, 0, "acoustic grand piano"},
-    {Timbre::Oboe, 68, "oboe"},
-    {Timbre::PipeOrgan, 19, "church organ"},
-    {Timbre::VoiceOohs, 53, "voice oohs"},
+    {Timbre::Flute, 73, "flute", -2.5},
+    {Timbre::Trumpet, 56, "trumpet", 0},
+    {Timbre::Violin, 40, "violin", -1.0},
+    {Timbre::Cello, 42, "cello", -4.0},
+    {Timbre::GrandPiano, 0, "acoustic grand piano", 5.5},
+    {Timbre::Oboe, 68, "oboe", -1.5},
+    {Timbre::PipeOrgan, 19, "church organ", 0},
+    {Timbre::VoiceOohs, 53, "voice oohs", 0},
 }};
 
 constexpr int channelOf(Timbre timbre) { return static_cast<int>(timbre); }
 constexpr int programOf(Timbre timbre) { return Timbres[static_cast<std::size_t>(timbre)].program; }
+constexpr double levelOf(Timbre timbre) { return Timbres[static_cast<std::size_t>(timbre)].levelDb; }
 
 struct Note {
     int key;     // MIDI note number

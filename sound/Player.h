@@ -4,8 +4,11 @@
 // own opens the library, loads the sound font and starts FluidSynth's audio
 // driver (PulseAudio, which PipeWire also serves, or else ALSA or OSS), and
 // the driver's thread renders from then on. The caller's thread never waits
-// for any of it. When no output can be had, the player says so once and
-// stays silent; the window then hides its controls.
+// for any of it, and the player's end waits for it only briefly: an audio
+// server that stops answering must not hold the run. An output that stops
+// asking for sound is given up on, and the next press opens another. When no
+// output can be had, the player says so once and stays silent; the window
+// then hides its controls.
 
 #include "sound/Phrases.h"
 
@@ -30,6 +33,10 @@ public:
         // FluidSynth's drivers, tried in this order until one opens.
         std::vector<std::string> drivers{"pulseaudio", "alsa", "oss"};
         std::string alsaDevice;  // empty: ALSA's "default"
+        // Frames the driver asks for at a time; PulseAudio is asked to buffer
+        // one such period (46 ms), ALSA two. FluidSynth's own 64 (1.5 ms)
+        // breaks up as soon as the machine is busy (docs/performance.md).
+        int periodFrames = 2048;
     };
 
     enum class State {
@@ -41,7 +48,9 @@ public:
 
     Player();
     explicit Player(Setup setup);
-    // Stops the sound and waits for the player's threads to end.
+    // Stops the sound and waits a fraction of a second for the player's
+    // threads; one stuck in the audio server is left behind, holding only
+    // what it shares with the player.
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -58,6 +67,7 @@ public:
 
     // Called once, on the player's own thread, when it becomes unavailable;
     // set it before the first play(). A window forwards it to its own thread.
+    // Never called once the player's end has begun.
     void whenUnavailable(std::function<void()> callback);
 
     // The number of the last play() or stop(), 0 before any, and the phrase
@@ -74,7 +84,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<Impl> impl_;  // shared with its threads
 };
 
 }  // namespace sonorix::sound

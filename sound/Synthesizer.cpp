@@ -89,7 +89,8 @@ void Synthesizer::start(const Phrase* phrase)
     next_ = 0;
     frame_ = 0;
     if (phrase == nullptr)
-        return;
+        return;  // what echoes on keeps its level
+    level_ = static_cast<float>(std::pow(10.0, levelOf(phrase->timbre) / 20.0));
     const int channel = channelOf(phrase->timbre);
     const auto frameAt = [this](int ms) { return std::llround(ms * rate_ / 1000.0); };
     const std::size_t notes = std::min<std::size_t>(phrase->notes.size(), MaxNotes);
@@ -128,6 +129,12 @@ void Synthesizer::render(int frames, float* left, float* right)
         fluid_.writeFloat(synth_, piece, left + done, 0, 1, right + done, 0, 1);
         done += piece;
         frame_ += piece;
+    }
+    if (level_ != 1.0f) {
+        for (int i = 0; i < frames; ++i) {
+            left[i] *= level_;
+            right[i] *= level_;
+        }
     }
 }
 

@@ -69,6 +69,7 @@ private:
     int eventCount_ = 0;
     int next_ = 0;
     long long frame_ = 0;  // frames rendered since the phrase began
+    float level_ = 1.0f;   // the phrase's timbre's, as a factor
 };
 
 // A whole phrase rendered offline, with tailMs of sound after its last

@@ -132,7 +132,8 @@ TEST(Player, closingWhileTheFirstPressLoadsEndsCleanly)
     for (int round = 0; round < 3; ++round) {
         Player player(nullOutput());
         player.play(instrumentPhrase(Instrument::Oboe));
-        // Destroyed at once, mid-load: it waits for its thread and stops.
+        // Destroyed at once, mid-load: the loader, finding the player ending,
+        // opens no output, and whatever it made goes with its thread.
     }
     SUCCEED();
 }

@@ -161,6 +161,38 @@ TEST(SoundFontPresets, everyTimbrePlaysItsGeneralMidiProgram)
     }
 }
 
+// How far an instrument's phrase may lie from the others' median loudness
+// (RMS over the phrase): a pupil comparing two "▶" should not reach for the
+// volume. One level per timbre serves both of Debian's General MIDI fonts
+// to within this; each alone could be levelled closer.
+constexpr double LoudnessBand = 3.5;  // dB
+
+TEST(Loudness, everyInstrumentIsAboutAsLoudAsTheOthers)
+{
+    std::string skip;
+    const std::vector<std::string> fonts = fontsOrSkipReason(skip);
+    if (fonts.empty())
+        GTEST_SKIP() << skip;
+    static constexpr const char* names[] = {"flute", "trumpet", "violin", "cello", "piano", "oboe", "organ"};
+    for (const std::string& font : fonts) {
+        SCOPED_TRACE(font);
+        const std::unique_ptr<Synthesizer> synthesizer = openOrFail(font);
+        ASSERT_NE(synthesizer, nullptr);
+        std::vector<double> levels;
+        for (int i = 0; i < InstrumentCount; ++i) {
+            const Phrase& phrase = instrumentPhrase(static_cast<Instrument>(i));
+            const std::vector<float> sound = renderPhrase(*synthesizer, phrase, 0);
+            levels.push_back(decibels(rms(sound), 1.0));
+        }
+        std::vector<double> sorted = levels;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        for (int i = 0; i < InstrumentCount; ++i)
+            EXPECT_NEAR(levels[i], median, LoudnessBand)
+                << names[i] << " at " << levels[i] << " dB, the median " << median << " dB";
+    }
+}
+
 // Rendering in the pieces an audio device asks for, as the player does.
 std::vector<float> renderFor(Synthesizer& synthesizer, int ms)
 {

@@ -11,7 +11,11 @@
 #include "sound/SoundFont.h"
 #include "widgets/ListenButton.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 using namespace sonorix;
@@ -259,6 +263,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(noneShown(first), 20000);
         QVERIFY(noneShown(voices));
         QCOMPARE(quiz.menu->soundPlayer(), nullptr);
+        // The pupil is told once, over the window whose control was pressed.
+        QList<QMessageBox*> told;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+                told << box;
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0]->parentWidget(), first);
+        QCOMPARE(told[0]->text(), QStringLiteral("Звук на этом компьютере недоступен."));
+        const QPointer<QMessageBox> box = told[0];
+        box->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(!box);
         // A window opened after that has none, and the keyboard never meets them.
         ExerciseWindow* again = quiz.start(1);
         QVERIFY(listenButtons(again).isEmpty());
