@@ -183,6 +183,11 @@ MainMenu::~MainMenu()
 
 ExerciseWindow* MainMenu::testForm(int exercise) const { return testForms_[std::size_t(exercise - 1)]; }
 
+std::string MainMenu::resultText(int exercise) const
+{
+    return sonorix::resultText(results_, exercise, durationFormat_);
+}
+
 std::string MainMenu::elapsedText() const { return sonorix::elapsedText(startTime_, clock_(), durationFormat_); }
 
 ExerciseWindow* MainMenu::openExercise(int exercise)
@@ -255,7 +260,7 @@ void MainMenu::acceptAnswers(ExerciseWindow& window)
         window.close();
         return;
     }
-    const std::string elapsed = elapsedText();
+    const std::int64_t elapsedSeconds = elapsedMilliseconds(startTime_, clock_()) / 1000;
     timer_.stop();
     window.judge();
     const int correct = window.correctCount();
@@ -271,7 +276,7 @@ void MainMenu::acceptAnswers(ExerciseWindow& window)
     report->setCounts(correct, total - correct);
     report->setWindowTitle(qs(reportCaption(exercise)));
     report->show();
-    results_.recordFirst(exercise, resultString(correct, total, elapsed));
+    results_.recordFirst(exercise, ResultFigures{correct, total, elapsedSeconds});
 }
 
 bool MainMenu::latestReportShowsErrors() const { return report_ && report_->errorsShown(); }

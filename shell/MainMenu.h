@@ -45,6 +45,8 @@ public:
     ExerciseWindow* testForm(int exercise) const;
     ReportWindow* latestReport() const { return report_; }
     const Results& results() const { return results_; }
+    // What the results table shows for the exercise: "5 из 7 за 0:03:25" or "-".
+    std::string resultText(int exercise) const;
     const QTimer& timer() const { return timer_; }
     // Whether what the menu renders ahead after its first frame is all ready.
     bool preparedAhead() const { return preparedAhead_; }

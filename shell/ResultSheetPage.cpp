@@ -6,6 +6,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextOption>
+
+#include <algorithm>
+#include <vector>
 
 namespace sonorix {
 
@@ -43,75 +47,110 @@ bool printResultSheet(QPrinter& printer, const ResultSheet& sheet, const QFont& 
     if (!painter.begin(&printer))
         return false;
     const double mm = printer.resolution() / 25.4;
-    const double width = printer.pageLayout().paintRectPixels(printer.resolution()).width();
-    double y = 0;
-
-    auto textLine = [&](const QString& text, const QFont& font, Qt::Alignment alignment) {
-        painter.setFont(font);
-        const QRectF box = painter.boundingRect(QRectF(0, y, width, 1000 * mm), int(alignment) | Qt::TextWordWrap,
-                                                text);
-        painter.drawText(QRectF(0, y, width, box.height()), int(alignment) | Qt::TextWordWrap, text);
-        y += box.height();
-    };
-    auto cell = [&](QRectF box, const QString& text, const QFont& font, bool heading) {
-        if (heading)
-            painter.fillRect(box, QColor(225, 225, 225));
-        painter.drawRect(box);
-        painter.setFont(font);
-        painter.drawText(box.adjusted(CellPadding * mm, 0, -CellPadding * mm, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         text);
-    };
-
-    painter.setPen(QPen(Qt::black, 0.3 * mm));
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const std::vector<SheetRow> rows = sheetRows(sheet);
     const QFont body = pageFont(face, 12);
     const QFont bold = pageFont(face, 12, true);
-    for (const SheetRow& row : sheetRows(sheet)) {
-        const QString first = text(row.first);
-        const QString second = text(row.second);
-        switch (row.kind) {
-        case SheetRow::Kind::Title: {
-            // On one line, as the menu shows it: a narrower face or a longer title takes a smaller size.
-            QFont title = pageFont(face, 15, true);
-            while (title.pointSizeF() > 9 && QFontMetricsF(title, &printer).horizontalAdvance(first) > width)
-                title.setPointSizeF(title.pointSizeF() - 0.5);
-            textLine(first, title, Qt::AlignHCenter);
-            y += 8 * mm;
-            break;
-        }
-        case SheetRow::Kind::Field: {
-            painter.setFont(body);
-            const QString label = first + QStringLiteral(": ");
-            const double labelWidth = QFontMetricsF(body, &printer).horizontalAdvance(label);
-            painter.drawText(QRectF(0, y, labelWidth, RowHeight * mm), Qt::AlignLeft | Qt::AlignVCenter, label);
-            if (second.isEmpty()) {
-                // Nothing typed: a line to write on by hand.
-                const double baseline = y + RowHeight * mm * 0.75;
-                painter.drawLine(QPointF(labelWidth, baseline), QPointF(width, baseline));
-            } else {
-                painter.setFont(bold);
-                painter.drawText(QRectF(labelWidth, y, width - labelWidth, RowHeight * mm),
-                                 Qt::AlignLeft | Qt::AlignVCenter, second);
+
+    // Lays the sheet out `width` dots wide and tells how tall it is;
+    // draws it as well when `draw` is set.
+    const auto layOut = [&](double width, bool draw) {
+        double y = 0;
+        const auto wrapped = [&](QRectF box, const QString& text, const QFont& font, Qt::Alignment alignment) {
+            painter.setFont(font);
+            // Between words, or inside a word too long for a line of its own.
+            QTextOption option(alignment);
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            const QRectF needed = painter.boundingRect(QRectF(box.left(), box.top(), box.width(), 1000 * mm), text,
+                                                       option);
+            box.setHeight(std::max(box.height(), needed.height()));
+            if (draw)
+                painter.drawText(box, text, option);
+            return box.height();
+        };
+        const auto cell = [&](QRectF box, const QString& text, const QFont& font, bool heading) {
+            if (!draw)
+                return;
+            if (heading)
+                painter.fillRect(box, QColor(225, 225, 225));
+            painter.drawRect(box);
+            painter.setFont(font);
+            painter.drawText(box.adjusted(CellPadding * mm, 0, -CellPadding * mm, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter, text);
+        };
+        for (const SheetRow& row : rows) {
+            const QString first = text(row.first);
+            const QString second = text(row.second);
+            switch (row.kind) {
+            case SheetRow::Kind::Title: {
+                // On one line, as the menu shows it: a narrower page or face takes a smaller size.
+                QFont title = pageFont(face, 15, true);
+                while (title.pointSizeF() > 9 && QFontMetricsF(title, &printer).horizontalAdvance(first) > width)
+                    title.setPointSizeF(title.pointSizeF() - 0.5);
+                y += wrapped(QRectF(0, y, width, 0), first, title, Qt::AlignHCenter);
+                y += 8 * mm;
+                break;
             }
-            y += RowHeight * mm;
-            break;
+            case SheetRow::Kind::Field: {
+                painter.setFont(body);
+                const QString label = first + QStringLiteral(": ");
+                const double labelWidth = QFontMetricsF(body, &printer).horizontalAdvance(label);
+                if (draw)
+                    painter.drawText(QRectF(0, y, labelWidth, RowHeight * mm), Qt::AlignLeft | Qt::AlignVCenter,
+                                     label);
+                double height = RowHeight * mm;
+                if (second.isEmpty()) {
+                    // Nothing typed: a line to write on by hand.
+                    const double baseline = y + RowHeight * mm * 0.75;
+                    if (draw)
+                        painter.drawLine(QPointF(labelWidth, baseline), QPointF(width, baseline));
+                } else {
+                    // A long name of wide letters takes a smaller size, then a second line.
+                    QFont name = bold;
+                    while (name.pointSizeF() > 9 &&
+                           QFontMetricsF(name, &printer).horizontalAdvance(second) > width - labelWidth)
+                        name.setPointSizeF(name.pointSizeF() - 0.5);
+                    height = wrapped(QRectF(labelWidth, y, width - labelWidth, RowHeight * mm), second, name,
+                                     Qt::AlignLeft | Qt::AlignVCenter);
+                }
+                y += height;
+                break;
+            }
+            case SheetRow::Kind::Heading:
+            case SheetRow::Kind::Result: {
+                if (row.kind == SheetRow::Kind::Heading)
+                    y += 5 * mm;
+                const bool heading = row.kind == SheetRow::Kind::Heading;
+                const QFont& font = heading ? bold : body;
+                cell(QRectF(0, y, NumberColumn * mm, RowHeight * mm), first, font, heading);
+                cell(QRectF(NumberColumn * mm, y, ResultColumn * mm, RowHeight * mm), second, font, heading);
+                y += RowHeight * mm;
+                break;
+            }
+            case SheetRow::Kind::Total:
+                y += 6 * mm;
+                y += wrapped(QRectF(0, y, width, 0), first + QStringLiteral(": ") + second, bold, Qt::AlignLeft);
+                break;
+            }
         }
-        case SheetRow::Kind::Heading:
-        case SheetRow::Kind::Result: {
-            if (row.kind == SheetRow::Kind::Heading)
-                y += 5 * mm;
-            const bool heading = row.kind == SheetRow::Kind::Heading;
-            const QFont& font = heading ? bold : body;
-            cell(QRectF(0, y, NumberColumn * mm, RowHeight * mm), first, font, heading);
-            cell(QRectF(NumberColumn * mm, y, ResultColumn * mm, RowHeight * mm), second, font, heading);
-            y += RowHeight * mm;
-            break;
-        }
-        case SheetRow::Kind::Total:
-            y += 6 * mm;
-            textLine(first + QStringLiteral(": ") + second, bold, Qt::AlignLeft);
-            break;
-        }
+        return y;
+    };
+
+    // Any paper the dialog offers takes the whole sheet on one page: where
+    // the table is wider or the sheet taller than the page, all of it is
+    // drawn smaller, never cut.
+    const double table = (NumberColumn + ResultColumn) * mm;
+    double width = std::max(page.width(), table);
+    double scale = 1;
+    // A wider layout wraps less but may give the title a larger size: a
+    // few rounds settle on a scale at which the sheet, laid out, fits.
+    for (int round = 0; round < 4; ++round) {
+        scale = std::min({scale, page.width() / width, page.height() / layOut(width, false)});
+        width = page.width() / scale;
     }
+    painter.setPen(QPen(Qt::black, 0.3 * mm));
+    painter.scale(scale, scale);
+    layOut(width, true);
     return painter.end();
 }
 
@@ -122,6 +161,8 @@ extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet(const sonorix::Res
 {
     QPrinter printer(QPrinter::HighResolution);
     sonorix::prepareSheetPrinter(printer);
+    // The file the dialog offers is named after the pupil and the day.
+    printer.setDocName(QString::fromStdString(sonorix::sheetFileName(sheet)));
     if (choice) {
         if (!choice(printer, parent))
             return sonorix::Printed::Cancelled;

@@ -2,7 +2,8 @@
 // The results table: each exercise's first accepted result, as it stood
 // when the window was opened, with the pupil's name under it and the ways to
 // hand the results in: printed (or saved as a PDF from the print dialog) or
-// copied for a spreadsheet.
+// copied for a spreadsheet: the sheet, and the row a class's spreadsheet
+// takes as data.
 
 #include "rules/Acceptance.h"
 #include "rules/ResultSheet.h"
@@ -10,6 +11,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace sonorix {
@@ -22,6 +24,9 @@ public:
     QString pupilName() const;
     // The name typed into another results window of the run.
     void setPupilName(const QString& name);
+
+    // Whether "Копировать" puts the column headings above the spreadsheet row.
+    bool copiesHeaderRow() const;
 
     // What "Печать" and "Копировать" hand in now.
     ResultSheet sheet() const;
@@ -41,7 +46,9 @@ protected:
 
 private:
     Results results_;
+    DurationFormat durationFormat_;
     QLineEdit* name_;
+    QCheckBox* header_;
     PrinterChoice choosePrinter_;
 };
 

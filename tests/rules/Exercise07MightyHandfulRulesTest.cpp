@@ -60,14 +60,14 @@ TEST(Exercise7Rules, AFlagOnceSetSurvivesLaterAcceptancesAndOnlyTheFirstResultIs
     Results results;
     const int first = rules.accept(ticked({}));
     EXPECT_EQ(first, 7);
-    EXPECT_TRUE(results.recordFirst(Number, resultString(first, itemTotal(Number), "0:01:10")));
+    EXPECT_TRUE(results.recordFirst(Number, ResultFigures{first, itemTotal(Number), 70}));
 
     // Box 1 is wrong now, but it was right at the first acceptance.
     const int second = rules.accept(ticked({1, 3, 6, 7, 9, 10}));
     EXPECT_EQ(second, 12);
     EXPECT_TRUE(rules.itemRight(0));
-    EXPECT_FALSE(results.recordFirst(Number, resultString(second, itemTotal(Number), "0:02:00")));
-    EXPECT_EQ(results[Number], "7 из 12 за 0:01:10");
+    EXPECT_FALSE(results.recordFirst(Number, ResultFigures{second, itemTotal(Number), 120}));
+    EXPECT_EQ(resultText(results, Number, DurationFormat{}), "7 из 12 за 0:01:10");
 
     // All wrong at a third acceptance: still every flag stands.
     EXPECT_EQ(rules.accept(ticked({1, 2, 4, 5, 8, 11, 12})), 12);

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(report);
         QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->results()[1], std::string("7 из 7 за 00:03:25"));
+        QCOMPARE(quiz.menu->resultText(1), std::string("7 из 7 за 00:03:25"));
     }
 
     void pressesThatMissMoveNothing()
@@ -134,7 +134,7 @@ private slots:
         QVERIFY2(report, "every plate stands on a slot");
         QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("6"));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("1"));
-        QCOMPARE(quiz.menu->results()[1], std::string("6 из 7 за 00:02:00"));
+        QCOMPARE(quiz.menu->resultText(1), std::string("6 из 7 за 00:02:00"));
 
         // The marks tell the same: all but the flute's slot, which is empty now.
         clickControl(report, "ShowErrorsButton");
@@ -148,7 +148,7 @@ private slots:
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
         QCOMPARE(qobject_cast<QLabel*>(control(again, "WrongCount"))->text(), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->results()[1], std::string("6 из 7 за 00:02:00"));
+        QCOMPARE(quiz.menu->resultText(1), std::string("6 из 7 за 00:02:00"));
     }
 
     void aPlateStillAtHomeAsksToGoBack()
@@ -213,7 +213,7 @@ private slots:
         // The key now stands in the window; the results keep the pupil's own attempt.
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
-        QVERIFY(quiz.menu->results()[1].starts_with("0 из 7"));
+        QVERIFY(quiz.menu->resultText(1).starts_with("0 из 7"));
     }
 
     void restartResetsTheSameWindowInPlace()

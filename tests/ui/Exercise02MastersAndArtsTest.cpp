@@ -205,13 +205,13 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению 2"));
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
-        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
+        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:02:05"));
 
         // A linked master cannot be linked again.
         link(window, 4, rightKind(4));
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("10"));
-        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
+        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:02:05"));
     }
 
     void aLinkIsOnTheScreenAsSoonAsItIsMade()

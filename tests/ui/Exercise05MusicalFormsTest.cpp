@@ -80,7 +80,7 @@ private slots:
         ReportWindow* second = quiz.accept(window);
         QVERIFY(second);
         QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("2"));
-        QVERIFY2(quiz.menu->results()[Number].starts_with("1 из 5 за "), "the first acceptance stays recorded");
+        QVERIFY2(quiz.menu->resultText(Number).starts_with("1 из 5 за "), "the first acceptance stays recorded");
     }
 };
 

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчет по упражнению %1").arg(number));
         QCOMPARE(labelText(report, "CorrectCount"), QString::number(total));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->results()[number], QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
+        QCOMPARE(quiz.menu->resultText(number), QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
         QVERIFY2(window->isVisible(), "acceptance leaves the window open");
 
         // A second acceptance reports again but keeps the first result.
@@ -193,7 +193,7 @@ private slots:
         ReportWindow* again = quiz.accept(window);
         QVERIFY(again && again != report);
         QCOMPARE(labelText(again, "CorrectCount"), QString::number(total));
-        QCOMPARE(quiz.menu->results()[number], QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
+        QCOMPARE(quiz.menu->resultText(number), QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
     }
 
     void incompleteAndNoClosesTheWindow()
@@ -205,7 +205,7 @@ private slots:
         clickControl(window, "AcceptButton");
         QVERIFY(QTest::qWaitFor([window] { return !window->isVisible(); }));
         QVERIFY(!quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->results()[4], std::string("-"));
+        QCOMPARE(quiz.menu->resultText(4), std::string("-"));
     }
 
     void showErrorsColoursByMarksAndShowAnswersSetsTheKey_data() { addExercises(); }

@@ -220,7 +220,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения 00:00:10"),
                                   TickWait);
         quiz.accept(window);
-        QCOMPARE(quiz.menu->results()[7], std::string("12 из 12 за 00:00:10"));
+        QCOMPARE(quiz.menu->resultText(7), std::string("12 из 12 за 00:00:10"));
     }
 
     void timerWritesIntoTheSelectedExercisesTitle()
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(!quiz.menu->timer().isActive());
         QVERIFY(!quiz.menu->latestReport());
-        QCOMPARE(quiz.menu->results()[1], std::string("-"));
+        QCOMPARE(quiz.menu->resultText(1), std::string("-"));
     }
 
     void aWindowReleasedWhileItsQuestionWaitsTakesNothingWithIt()
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
         QVERIFY(!quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
+        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:01:05"));
 
         // Accepted again later with other answers: a second report, the first result kept.
         window->correct = 13;
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(report->isVisible());
         QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("13"));
         QCOMPARE(labelText(second, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
+        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:01:05"));
         QCOMPARE(quiz.menu->latestReport(), second);
     }
 
@@ -365,7 +365,7 @@ private slots:
         clickControl(secondReport, "RestartButton");
         QVERIFY(quiz.menu->testForm(6) != replacement);
         QVERIFY(!replacement || !replacement->isVisible());
-        QCOMPARE(quiz.menu->results()[6], std::string("0 из 19 за 00:00:00"));
+        QCOMPARE(quiz.menu->resultText(6), std::string("0 из 19 за 00:00:00"));
 
         // The start time is still that of the last "СТАРТ".
         QCOMPARE(quiz.now, startedAt + 30 * Second);
