@@ -2,6 +2,7 @@
 
 #include "rules/PupilName.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -275,7 +276,8 @@ std::variant<PupilRow, std::string> readResultsFile(std::string_view content)
         row.results.recordFirst(n, ResultFigures{int(*right), int(*asked), *elapsed});
     }
     // The totals written must be the totals of the exercises: a row cut or edited by hand is not.
-    if (Cells(cells.end() - 4, cells.end()) != Cells(pupilRowCells(row).end() - 4, pupilRowCells(row).end()))
+    const Cells written = pupilRowCells(row);
+    if (!std::equal(cells.end() - 4, cells.end(), written.end() - 4))
         return std::string("повреждён: итоги не сходятся");
     return row;
 }

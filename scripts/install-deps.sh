@@ -31,6 +31,9 @@ testing=(
     appstream desktop-file-utils
     poppler-utils  # pdftotext, pdfinfo, pdffonts: the printed results read back
     openbox  # a real window manager for the kiosk test's stacking and full screen
+    # The copied row and the results files imported as a teacher would,
+    # under locales the test makes from these sources.
+    libreoffice-calc-nogui gnumeric locales
 )
 # CPack's DEB generator works the dependencies out with dpkg-shlibdeps, and
 # finds the files to give it with file.
