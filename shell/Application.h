@@ -45,6 +45,9 @@ void configureApplication(QApplication& application);
 // What the command line asks for. Options it does not know are left alone.
 struct LaunchOptions {
     bool kiosk = false;  // --kiosk: the exam-day menu, see MainMenu::enterKiosk
+    // --results-dir DIR, else results-dir= in the system's settings file
+    // (shell/ResultsFolder.h); empty: nothing is stored.
+    QString resultsDir;
 };
 LaunchOptions launchOptions(const QStringList& arguments);
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLocale>
 #include <QMessageBox>
@@ -234,10 +235,49 @@ void MainMenu::showResults()
 void MainMenu::keepPupilName(const QString& name)
 {
     pupilName_ = name;
+    saveResults();
     // Every open results window prints the same name.
     for (const QPointer<QWidget>& window : windows_)
         if (auto* results = qobject_cast<ResultsWindow*>(window.data()))
             results->setPupilName(name);
+}
+
+void MainMenu::keepResultsIn(const QString& folder)
+{
+    resultsFolder_ = std::make_unique<ResultsFolder>(folder);
+    // Told at once, not at the first acceptance, so the teacher sees it before the pupils start.
+    tellResultsFolder(resultsFolder_->check());
+}
+
+void MainMenu::saveResults()
+{
+    if (!resultsFolder_)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const SheetTime when{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                         now.time().minute()};
+    tellResultsFolder(resultsFolder_->save(ResultSheet{pupilName_.toStdString(), when, results_, durationFormat_}));
+}
+
+void MainMenu::tellResultsFolder(const QString& sentence)
+{
+    if (sentence.isEmpty() && !resultsFolderProblem_)
+        return;
+    if (!resultsFolderProblem_) {
+        // Under the buttons, on a strip the menu grows by; the quiz goes on.
+        constexpr int Height = 40;
+        const TextLook look{.pixelSize = 13, .bold = true, .text = NamedColour::Maroon,
+                            .alignment = Qt::AlignHCenter | Qt::AlignVCenter};
+        resultsFolderProblem_ = new TextLabel(this, "ResultsFolderProblem", sentence,
+                                              Place{10, 404, 552, Height}, look);
+        resultsFolderProblem_->setWordWrap(true);
+        resultsFolderProblem_->move(resultsFolderProblem_->pos() + contentOrigin_);
+        if (!kiosk_)
+            setFixedSize(width(), 404 + Height + 4);
+    }
+    resultsFolderProblem_->setText(sentence);
+    resultsFolderProblem_->setAccessibleName(sentence);
+    resultsFolderProblem_->setVisible(!sentence.isEmpty());
 }
 
 void MainMenu::showAbout()
@@ -276,7 +316,8 @@ void MainMenu::acceptAnswers(ExerciseWindow& window)
     report->setCounts(correct, total - correct);
     report->setWindowTitle(qs(reportCaption(exercise)));
     report->show();
-    results_.recordFirst(exercise, ResultFigures{correct, total, elapsedSeconds});
+    if (results_.recordFirst(exercise, ResultFigures{correct, total, elapsedSeconds}))
+        saveResults();
 }
 
 bool MainMenu::latestReportShowsErrors() const { return report_ && report_->errorsShown(); }

@@ -5,6 +5,7 @@
 #include "rules/Acceptance.h"
 #include "rules/ElapsedTime.h"
 #include "shell/ReportWindow.h"
+#include "shell/ResultsFolder.h"
 #include "exercises/ExerciseHost.h"
 #include "exercises/Exercises.h"
 #include "sound/Player.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QLabel;
 
 namespace sonorix {
 
@@ -54,6 +56,12 @@ public:
     const QString& pupilName() const { return pupilName_; }
     std::string elapsedText() const;
 
+    // Each acceptance and each change of the pupil's name is saved in the
+    // folder from now on (shell/ResultsFolder.h); a folder that cannot take
+    // it is told on the menu and the quiz goes on.
+    void keepResultsIn(const QString& folder);
+    const ResultsFolder* resultsFolder() const { return resultsFolder_.get(); }
+
     void acceptAnswers(ExerciseWindow& window) override;
     bool latestReportShowsErrors() const override;
     SharedStates& sharedStates() override { return sharedStates_; }
@@ -81,6 +89,8 @@ private:
     void tick();
     void showResults();
     void keepPupilName(const QString& name);
+    void saveResults();
+    void tellResultsFolder(const QString& sentence);
     bool confirmEnd();
     void showAbout();
     void dispatch(ReportWindow& report, ReportAction action);
@@ -105,6 +115,8 @@ private:
     SteadyTime startTime_{};
     SharedStates sharedStates_;
     QString pupilName_;
+    std::unique_ptr<ResultsFolder> resultsFolder_;
+    QLabel* resultsFolderProblem_ = nullptr;
     bool kiosk_ = false;
     QPoint contentOrigin_;  // where the menu's controls stand; moved to the middle of a full screen
     // Every window the run opened, so none outlives the menu.

@@ -17,8 +17,11 @@ int main(int argc, char* argv[])
     sonorix::configureApplication(*app);
 
     const QStringList arguments = QApplication::arguments();
+    const sonorix::LaunchOptions options = sonorix::launchOptions(arguments);
     const std::unique_ptr<sonorix::MainMenu> menu =
-        sonorix::MainMenu::forStart(sonorix::soundFor(arguments), sonorix::launchOptions(arguments).kiosk);
+        sonorix::MainMenu::forStart(sonorix::soundFor(arguments), options.kiosk);
+    if (!options.resultsDir.isEmpty())
+        menu->keepResultsIn(options.resultsDir);
     // Shown; the face (and fontconfig's start with it) before the first frame.
     sonorix::registerFace();
     return QApplication::exec();

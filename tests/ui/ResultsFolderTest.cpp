@@ -1,0 +1,123 @@
+// The results folder a school names: each acceptance and each change of the
+// name lands in the run's one file, read back as the class table reads it;
+// a folder that is not there is told on the menu and the quiz goes on.
+
+#include "Answers.h"
+#include "Driver.h"
+
+#include "rules/ResultRows.h"
+#include "shell/ResultsWindow.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sonorix;
+using namespace sonorix::test;
+
+namespace {
+
+QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+PupilRow readBack(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    const QByteArray content = file.readAll();
+    const auto read = readResultsFile(std::string_view(content.constData(), std::size_t(content.size())));
+    if (const auto* why = std::get_if<std::string>(&read))
+        qFatal("%s: %s", qPrintable(path), why->c_str());
+    return std::get<PupilRow>(read);
+}
+
+QLabel* problemLabel(Quiz& quiz) { return quiz.menu->findChild<QLabel*>(QStringLiteral("ResultsFolderProblem")); }
+
+}  // namespace
+
+class ResultsFolderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyAcceptanceAndTheNameLandInTheRunsOneFile()
+    {
+        QTemporaryDir folder;
+        Quiz quiz;
+        quiz.menu->keepResultsIn(folder.path());
+        QVERIFY(filesIn(folder.path()).isEmpty());  // nothing until there is something to keep
+        QVERIFY(!problemLabel(quiz));
+
+        ExerciseWindow* circle = quiz.start(7);
+        answerWithKey(circle, 7);
+        quiz.setTime(quiz.now + 65 * 1000);
+        quiz.accept(circle);
+        QStringList files = filesIn(folder.path());
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith(QStringLiteral("без имени_")) && files[0].endsWith(QStringLiteral(".csv")),
+                 qPrintable(files[0]));
+        QCOMPARE(readBack(folder.filePath(files[0])).results[7], (ResultFigures{12, 12, 65}));
+
+        // The name typed: the file takes it, and the one under the old name goes.
+        clickControl(quiz.menu.get(), "ResultsButton");
+        auto* results = qobject_cast<ResultsWindow*>(windowsTitled(QStringLiteral("Результаты")).last());
+        auto* name = qobject_cast<QLineEdit*>(control(results, "PupilName"));
+        name->setFocus();
+        for (const QChar c : QStringLiteral("Орлова Вера"))
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        files = filesIn(folder.path());
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith(QStringLiteral("Орлова Вера_")), qPrintable(files[0]));
+        const QString run = files[0].mid(files[0].indexOf(QLatin1Char('_')));
+        QVERIFY2(run.contains(QStringLiteral("_%1_").arg(QCoreApplication::applicationPid())), qPrintable(run));
+        PupilRow row = readBack(folder.filePath(files[0]));
+        QCOMPARE(QString::fromStdString(row.pupilName), QStringLiteral("Орлова Вера"));
+
+        // A second acceptance of the same exercise changes nothing; another exercise is added.
+        ExerciseWindow* composers = quiz.start(12);
+        answerWithKey(composers, 12);
+        quiz.setTime(quiz.now + 10 * 1000);
+        quiz.accept(composers);
+        files = filesIn(folder.path());
+        QCOMPARE(files, QStringList{QStringLiteral("Орлова Вера") + run});
+        row = readBack(folder.filePath(files[0]));
+        QCOMPARE(row.results[7], (ResultFigures{12, 12, 65}));
+        QCOMPARE(row.results[12], (ResultFigures{24, 24, 10}));
+        QVERIFY(!problemLabel(quiz));
+    }
+
+    void aMissingFolderIsToldOnTheMenuAndTheQuizGoesOn()
+    {
+        QTemporaryDir parent;
+        const QString missing = parent.filePath(QStringLiteral("results"));
+        Quiz quiz;
+        const int height = quiz.menu->height();
+        quiz.menu->keepResultsIn(missing);
+        QLabel* problem = problemLabel(quiz);
+        QVERIFY(problem);
+        const QString sentence = QStringLiteral("Результаты не сохраняются в папку %1: её нет.").arg(missing);
+        QCOMPARE(problem->text(), sentence);
+        QCOMPARE(problem->accessibleName(), sentence);
+        QVERIFY(problem->isVisible());
+        QVERIFY(quiz.menu->height() > height);
+        QVERIFY(quiz.menu->rect().contains(problem->geometry()));
+
+        ExerciseWindow* circle = quiz.start(7);
+        answerWithKey(circle, 7);
+        QVERIFY(quiz.accept(circle));
+        QVERIFY(quiz.menu->resultText(7).starts_with("12 из 12 за "));
+        QVERIFY(!QFileInfo::exists(missing));
+
+        // Made meanwhile: the next save lands and the sentence goes.
+        QVERIFY(QDir().mkpath(missing));
+        ExerciseWindow* forms = quiz.start(5);
+        answerWithKey(forms, 5);
+        quiz.accept(forms);
+        QCOMPARE(filesIn(missing).size(), 1);
+        QVERIFY(!problem->isVisible());
+    }
+};
+
+QTEST_MAIN(ResultsFolderTest)
+#include "ResultsFolderTest.moc"
