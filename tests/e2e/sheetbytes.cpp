@@ -4,9 +4,15 @@
 //   sheetbytes FOLDER   → FOLDER/copy.txt, FOLDER/results.csv, and
 //   FOLDER/inert.csv: the class table's export of rows whose names (read
 //   from foreign files) would begin formulas.
+//   sheetbytes --read FOLDER   every file of a results folder read back as
+//   the class table reads it, one line each: "FILE\tok\tNAME\tN=R/A/S …"
+//   or "FILE\tskipped\tWHY".
 #include "rules/ResultRows.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,8 +20,28 @@
 int main(int argc, char** argv)
 {
     using namespace sonorix;
+    if (argc == 3 && std::string(argv[1]) == "--read") {
+        for (const auto& entry : std::filesystem::directory_iterator(argv[2])) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto read = readResultsFile(content);
+            std::cout << entry.path().filename().string();
+            if (const auto* why = std::get_if<std::string>(&read)) {
+                std::cout << "\tskipped\t" << *why << '\n';
+                continue;
+            }
+            const PupilRow& row = std::get<PupilRow>(read);
+            std::cout << "\tok\t" << row.pupilName << '\t';
+            for (int n = 1; n <= ExerciseCount; ++n)
+                if (const auto& figures = row.results[n])
+                    std::cout << n << '=' << figures->right << '/' << figures->asked << '/' << figures->elapsedSeconds
+                              << ' ';
+            std::cout << '\n';
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fputs("usage: sheetbytes FOLDER\n", stderr);
+        std::fputs("usage: sheetbytes FOLDER | sheetbytes --read FOLDER\n", stderr);
         return 2;
     }
     Results results;
