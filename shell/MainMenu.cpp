@@ -227,6 +227,8 @@ void MainMenu::tick()
 void MainMenu::showResults()
 {
     auto* window = new ResultsWindow(results_, pupilName_);
+    if (kiosk_)
+        window->printWithoutDialog(resultsFolder_ ? resultsFolder_->folder() : QString());
     connect(window, &ResultsWindow::pupilNameEdited, this, &MainMenu::keepPupilName);
     track(window);
     window->show();

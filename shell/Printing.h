@@ -25,9 +25,17 @@ enum class Printed { Yes, Cancelled, Failed };
 using PrintSheet = Printed (*)(const ResultSheet& sheet, const QFont& face, QWidget* parent,
                                const PrinterChoice& choice);
 
+// On exam days no dialog (and no file chooser) is opened: the sheet goes to
+// the system's default printer, or where there is none, into a PDF named
+// after the pupil and the date in `pdfFolder` (the results folder); `where`
+// is told the printer's or the file's name. Failed when there is neither.
+using PrintSheetUnattended = Printed (*)(const ResultSheet& sheet, const QFont& face, const QString& pdfFolder,
+                                         QString& where);
+
 // The module's entry point, loaded once a run from beside the program or
 // from where it is installed; null when it is in neither place or cannot
 // be loaded.
 PrintSheet printingModule();
+PrintSheetUnattended unattendedPrinting();
 
 }  // namespace sonorix

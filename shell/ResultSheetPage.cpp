@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QDir>
 #include <QTextOption>
 
 #include <algorithm>
@@ -171,6 +173,28 @@ extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet(const sonorix::Res
         dialog.setWindowTitle(QStringLiteral("Печать"));
         if (dialog.exec() != QDialog::Accepted)
             return sonorix::Printed::Cancelled;
+    }
+    return sonorix::printResultSheet(printer, sheet, face) ? sonorix::Printed::Yes : sonorix::Printed::Failed;
+}
+
+extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet_unattended(const sonorix::ResultSheet& sheet,
+                                                                          const QFont& face,
+                                                                          const QString& pdfFolder, QString& where)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    sonorix::prepareSheetPrinter(printer);
+    const QString name = QString::fromStdString(sonorix::sheetFileName(sheet));
+    printer.setDocName(name);
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (!standard.isNull()) {
+        printer.setPrinterName(standard.printerName());
+        where = standard.description().isEmpty() ? standard.printerName() : standard.description();
+    } else if (!pdfFolder.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        where = QDir(pdfFolder).filePath(name + QStringLiteral(".pdf"));
+        printer.setOutputFileName(where);
+    } else {
+        return sonorix::Printed::Failed;
     }
     return sonorix::printResultSheet(printer, sheet, face) ? sonorix::Printed::Yes : sonorix::Printed::Failed;
 }

@@ -189,8 +189,23 @@ ResultSheet ResultsWindow::sheet() const
     return ResultSheet{name_->text().toStdString(), when, results_, durationFormat_};
 }
 
+void ResultsWindow::printWithoutDialog(const QString& pdfFolder)
+{
+    unattended_ = true;
+    pdfFolder_ = pdfFolder;
+}
+
 void ResultsWindow::print()
 {
+    if (unattended_) {
+        const PrintSheetUnattended printSheet = unattendedPrinting();
+        QString where;
+        if (printSheet && printSheet(sheet(), uiFont(11), pdfFolder_, where) == Printed::Yes)
+            QMessageBox::information(this, QStringLiteral("Печать"), QStringLiteral("Результаты напечатаны: %1.").arg(where));
+        else
+            QMessageBox::warning(this, QStringLiteral("Печать"), QStringLiteral("Не удалось напечатать результаты."));
+        return;
+    }
     const PrintSheet printSheet = printingModule();
     if (!printSheet || printSheet(sheet(), uiFont(11), this, choosePrinter_) == Printed::Failed)
         QMessageBox::warning(this, QStringLiteral("Печать"), QStringLiteral("Не удалось напечатать результаты."));

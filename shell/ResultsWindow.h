@@ -34,6 +34,10 @@ public:
     // The system's print dialog unless replaced, as a test does to print into a PDF.
     void setPrinterChoice(PrinterChoice choice) { choosePrinter_ = std::move(choice); }
 
+    // On exam days: "Печать" opens no dialog and no file chooser (see
+    // PrintSheetUnattended); a PDF, where there is no printer, goes into `pdfFolder`.
+    void printWithoutDialog(const QString& pdfFolder);
+
     void print();
     void copy();
 
@@ -50,6 +54,8 @@ private:
     QLineEdit* name_;
     QCheckBox* header_;
     PrinterChoice choosePrinter_;
+    bool unattended_ = false;
+    QString pdfFolder_;
 };
 
 }  // namespace sonorix

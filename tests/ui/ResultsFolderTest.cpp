@@ -9,8 +9,12 @@
 #include "shell/ResultsWindow.h"
 
 #include <QDir>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +89,55 @@ private slots:
         QCOMPARE(row.results[7], (ResultFigures{12, 12, 65}));
         QCOMPARE(row.results[12], (ResultFigures{24, 24, 10}));
         QVERIFY(!problemLabel(quiz));
+    }
+
+    void onExamDaysPrintOpensNoDialogAndThePdfLandsInTheFolder()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a default printer, which exam-day printing would use");
+        QTemporaryDir folder;
+        const std::unique_ptr<MainMenu> menu = MainMenu::forStart(nullptr, true);
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        menu->keepResultsIn(folder.path());
+        clickControl(menu.get(), "ResultsButton");
+        auto* results = qobject_cast<ResultsWindow*>(windowsTitled(QStringLiteral("Результаты")).last());
+        results->setPupilName(QStringLiteral("Орлова Вера"));
+        // Whatever opens is the one box that says where the sheet went; a print dialog or a file chooser fails.
+        QStringList opened;
+        QString told;
+        onNextDialog([&](QDialog* dialog) {
+            opened << QString::fromLatin1(dialog->metaObject()->className());
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                told = box->text();
+            dialog->reject();
+        });
+        clickControl(results, "PrintButton");
+        QCOMPARE(opened, QStringList{QStringLiteral("QMessageBox")});
+        const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdfs.size(), 1);
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QVERIFY2(pdfs[0].startsWith(QStringLiteral("Орлова Вера ") + today + QLatin1Char(' ')), qPrintable(pdfs[0]));
+        QCOMPARE(told, QStringLiteral("Результаты напечатаны: %1.").arg(folder.filePath(pdfs[0])));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {folder.filePath(pdfs[0]), QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Орлова Вера")));
+        }
+    }
+
+    void outsideExamDaysPrintStillOpensTheDialog()
+    {
+        Quiz quiz;
+        clickControl(quiz.menu.get(), "ResultsButton");
+        auto* results = qobject_cast<ResultsWindow*>(windowsTitled(QStringLiteral("Результаты")).last());
+        QString opened;
+        onNextDialog([&](QDialog* dialog) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        });
+        clickControl(results, "PrintButton");
+        QCOMPARE(opened, QStringLiteral("QPrintDialog"));
     }
 
     void aMissingFolderIsToldOnTheMenuAndTheQuizGoesOn()
