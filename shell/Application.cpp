@@ -164,11 +164,15 @@ LaunchOptions launchOptions(const QStringList& arguments)
     const QCommandLineOption kiosk(QStringLiteral("kiosk"));
     const QCommandLineOption resultsDir(QStringLiteral("results-dir"), QStringLiteral("Where each run keeps its results."),
                                         QStringLiteral("DIR"));
+    const QCommandLineOption classDir(QStringLiteral("class"), QStringLiteral("The class table of a results folder."),
+                                      QStringLiteral("DIR"));
     parser.addOption(kiosk);
     parser.addOption(resultsDir);
+    parser.addOption(classDir);
     parser.parse(arguments);  // an unknown option is no reason not to start the quiz
     LaunchOptions options;
     options.kiosk = parser.isSet(kiosk);
+    options.classDir = parser.value(classDir);
     options.resultsDir = parser.isSet(resultsDir) ? parser.value(resultsDir) : resultsDirFromConfig(systemConfigPath());
     return options;
 }

@@ -48,6 +48,8 @@ struct LaunchOptions {
     // --results-dir DIR, else results-dir= in the system's settings file
     // (shell/ResultsFolder.h); empty: nothing is stored.
     QString resultsDir;
+    // --class DIR: the teacher's class table of that folder instead of the quiz.
+    QString classDir;
 };
 LaunchOptions launchOptions(const QStringList& arguments);
 

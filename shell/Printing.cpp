@@ -32,6 +32,12 @@ PrintSheet printingModule()
     return entry;
 }
 
+PrintClass classPrinting()
+{
+    static const auto entry = reinterpret_cast<PrintClass>(loaded("sonorix_print_class"));
+    return entry;
+}
+
 PrintSheetUnattended unattendedPrinting()
 {
     static const auto entry = reinterpret_cast<PrintSheetUnattended>(loaded("sonorix_print_sheet_unattended"));

@@ -3,11 +3,13 @@
 // "Печать": the program does not load Print Support (and what it brings)
 // at every start for a page printed once a run, if at all.
 
+#include "rules/ResultRows.h"
 #include "rules/ResultSheet.h"
 
 #include <QFont>
 
 #include <functional>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -32,10 +34,14 @@ using PrintSheet = Printed (*)(const ResultSheet& sheet, const QFont& face, QWid
 using PrintSheetUnattended = Printed (*)(const ResultSheet& sheet, const QFont& face, const QString& pdfFolder,
                                          QString& where);
 
+// The teacher's class table on A4 landscape, through the print dialog.
+using PrintClass = Printed (*)(const std::vector<PupilRow>& rows, const QFont& face, QWidget* parent);
+
 // The module's entry point, loaded once a run from beside the program or
 // from where it is installed; null when it is in neither place or cannot
 // be loaded.
 PrintSheet printingModule();
 PrintSheetUnattended unattendedPrinting();
+PrintClass classPrinting();
 
 }  // namespace sonorix

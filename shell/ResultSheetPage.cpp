@@ -198,3 +198,73 @@ extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet_unattended(const s
     }
     return sonorix::printResultSheet(printer, sheet, face) ? sonorix::Printed::Yes : sonorix::Printed::Failed;
 }
+
+extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_class(const std::vector<sonorix::PupilRow>& rows,
+                                                               const QFont& face, QWidget* parent)
+{
+    using namespace sonorix;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+    printer.setDocName(QStringLiteral("Сводная таблица"));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    if (dialog.exec() != QDialog::Accepted)
+        return Printed::Cancelled;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return Printed::Failed;
+    const double mm = printer.resolution() / 25.4;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    // Name, date, the twelve exercises, the total and the count done, in shares of the page's width.
+    std::vector<double> shares{5, 2.6};
+    shares.insert(shares.end(), ExerciseCount, 1);
+    shares.push_back(1.6);
+    shares.push_back(1.2);
+    double sum = 0;
+    for (double share : shares)
+        sum += share;
+    QFont font = face;
+    font.setPointSizeF(9);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 0.2 * mm));
+    const double rowHeight = 7 * mm;
+    const auto drawRow = [&](double y, const QStringList& cells, bool heading) {
+        double x = 0;
+        for (int c = 0; c < int(cells.size()); ++c) {
+            const QRectF box(x, y, page.width() * shares[std::size_t(c)] / sum, rowHeight);
+            if (heading)
+                painter.fillRect(box, QColor(225, 225, 225));
+            painter.drawRect(box);
+            painter.drawText(box.adjusted(1 * mm, 0, -1 * mm, 0), Qt::AlignVCenter | (c < 2 ? Qt::AlignLeft : Qt::AlignHCenter),
+                             painter.fontMetrics().elidedText(cells[c], Qt::ElideRight, int(box.width() - 2 * mm)));
+            x += box.width();
+        }
+    };
+    QStringList heading{QStringLiteral("Фамилия, имя"), QStringLiteral("Дата и время")};
+    for (int n = 1; n <= ExerciseCount; ++n)
+        heading << QString::number(n);
+    heading << QStringLiteral("Всего") << QStringLiteral("Выполнено");
+    double y = 0;
+    drawRow(y, heading, true);
+    y += rowHeight;
+    for (const PupilRow& row : rows) {
+        if (y + rowHeight > page.height()) {
+            // Continued on the next page under the headings again.
+            printer.newPage();
+            y = 0;
+            drawRow(y, heading, true);
+            y += rowHeight;
+        }
+        QStringList cells{QString::fromStdString(row.pupilName), QString::fromStdString(row.dateTime)};
+        for (int n = 1; n <= ExerciseCount; ++n) {
+            const std::optional<ResultFigures>& figures = row.results[n];
+            cells << (figures ? QStringLiteral("%1/%2").arg(figures->right).arg(figures->asked) : QStringLiteral("-"));
+        }
+        const Total total = totalOf(row.results);
+        cells << QStringLiteral("%1/%2").arg(total.right).arg(quizItemTotal()) << QString::number(total.accepted);
+        drawRow(y, cells, false);
+        y += rowHeight;
+    }
+    return painter.end() ? Printed::Yes : Printed::Failed;
+}

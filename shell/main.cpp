@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/ClassTableWindow.h"
 #include "shell/MainMenu.h"
 #include "sound/Player.h"
 #include "widgets/Look.h"
@@ -18,6 +19,12 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = QApplication::arguments();
     const sonorix::LaunchOptions options = sonorix::launchOptions(arguments);
+    if (!options.classDir.isEmpty()) {
+        sonorix::ClassTableWindow table(options.classDir);
+        table.show();
+        sonorix::registerFace();
+        return QApplication::exec();
+    }
     const std::unique_ptr<sonorix::MainMenu> menu =
         sonorix::MainMenu::forStart(sonorix::soundFor(arguments), options.kiosk);
     if (!options.resultsDir.isEmpty())
