@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QLocale>
 #include <QMessageBox>
@@ -388,8 +389,12 @@ void MainMenu::centreControls()
 
 bool MainMenu::confirmEnd()
 {
+    // Where a results folder keeps them, the question does not say they are lost.
+    const bool kept = resultsFolder_ && !(resultsFolderProblem_ && resultsFolderProblem_->isVisible());
     QMessageBox question(QMessageBox::Question, QString(),
-                         QStringLiteral("Завершить работу? Результаты не сохраняются."),
+                         kept ? QStringLiteral("Завершить работу? Результаты сохранены в папке %1.")
+                                    .arg(QDir::toNativeSeparators(resultsFolder_->folder()))
+                              : QStringLiteral("Завершить работу? Результаты не сохраняются."),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;
