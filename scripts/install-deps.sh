@@ -36,8 +36,8 @@ testing=(
     libreoffice-calc-nogui gnumeric locales
 )
 # CPack's DEB generator works the dependencies out with dpkg-shlibdeps, and
-# finds the files to give it with file.
-packaging=(dpkg-dev file)
+# finds the files to give it with file; lintian checks the package as Debian does.
+packaging=(dpkg-dev file lintian)
 
 packages=("${running[@]}")
 for option in "$@"; do
