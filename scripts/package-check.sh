@@ -60,8 +60,10 @@ for needed in libqt6printsupport6 libqt6svg6; do
 done
 
 # As Debian checks a package: no error and no warning.
-lintian_report=$(lintian --fail-on error,warning "$deb" 2>&1 | grep -v "running with root privileges") \
-    || fail "lintian finds errors or warnings in $deb: $lintian_report"
+lintian_status=0
+lintian_report=$(lintian --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+lintian_report=$(grep -v "running with root privileges" <<<"$lintian_report" || true)
+[ $lintian_status -eq 0 ] || fail "lintian finds errors or warnings in $deb: $lintian_report"
 [ -z "$lintian_report" ] || echo "$lintian_report"
 
 was_installed=0
