@@ -41,6 +41,31 @@ UChar32 namePunctuation(UChar32 c)
     }
 }
 
+// Past a terminal's escape sequence that starts at `i` (ESC or CSI), so that
+// none of its letters is left behind as part of the name: ESC [ 3 1 m.
+int32_t pastEscape(const uint8_t* bytes, int32_t i, int32_t length)
+{
+    const bool csi = bytes[i] != 0x1b;
+    i += csi ? 2 : 1;  // CSI, U+009B, is two bytes in UTF-8
+    if (i >= length)
+        return i;
+    if (csi || bytes[i] == '[') {
+        // Control sequence: parameters and intermediates, then one final byte.
+        if (!csi)
+            ++i;
+        while (i < length && bytes[i] >= 0x20 && bytes[i] <= 0x3f)
+            ++i;
+        return i < length && bytes[i] >= 0x40 && bytes[i] <= 0x7e ? i + 1 : i;
+    }
+    if (bytes[i] == ']') {
+        // Operating system command: up to BEL or ESC backslash.
+        while (i < length && bytes[i] != 0x07 && bytes[i] != 0x1b)
+            ++i;
+        return i < length && bytes[i] == 0x07 ? i + 1 : (i + 1 < length && bytes[i + 1] == '\\' ? i + 2 : i);
+    }
+    return bytes[i] >= 0x20 && bytes[i] <= 0x7e ? i + 1 : i;  // ESC and one more character
+}
+
 }  // namespace
 
 std::string typedPupilName(std::string_view text)
@@ -52,6 +77,10 @@ std::string typedPupilName(std::string_view text)
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t i = 0; i < length && characters < PupilNameLength;) {
+        if (bytes[i] == 0x1b || (bytes[i] == 0xc2 && i + 1 < length && bytes[i + 1] == 0x9b)) {
+            i = pastEscape(bytes, i, length);
+            continue;
+        }
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);  // a malformed sequence gives a negative value: dropped
         if (c < 0)

@@ -257,7 +257,8 @@ std::variant<PupilRow, std::string> readResultsFile(std::string_view content)
     if (!rows || rows->empty() || rows->front() != resultRowHeader())
         return foreign;
     if (rows->size() != 2)
-        return std::string("повреждён: ") + (rows->size() < 2 ? "нет строки с результатами" : "лишние строки");
+        return std::string(rows->size() < 2 ? "повреждён: нет строки с результатами"
+                                            : "сводная таблица, а не файл одного ученика");
     const Cells& cells = (*rows)[1];
     if (cells.size() != RowLength)
         return std::string("повреждён: неполная строка");

@@ -53,7 +53,8 @@ struct PupilRow {
     Results results;
 };
 // The file read back, or why it is not one: "не файл результатов" for a
-// file of another kind, "повреждён" with what is wrong for one that is
+// file of another kind, "сводная таблица, а не файл одного ученика" for the
+// class table's export, "повреждён" with what is wrong for one that is
 // damaged.
 std::variant<PupilRow, std::string> readResultsFile(std::string_view content);
 

@@ -117,7 +117,7 @@ TEST(ResultsFile, AForeignOrDamagedFileSaysWhy)
         {"header only", header, "повреждён: нет строки с результатами"},
         {"cut inside the row", good.substr(0, good.size() - 20), "повреждён: неполная строка"},
         {"cut inside a quoted cell", header + "\"Иван", "не файл результатов"},
-        {"two rows", good + good.substr(header.size()), "повреждён: лишние строки"},
+        {"the class table's export", good + good.substr(header.size()), "сводная таблица, а не файл одного ученика"},
         {"more right than asked", replaced(good, ",5,7,0:03:25,", ",8,7,0:03:25,"), "повреждён: упражнение 1"},
         {"another item total", replaced(good, ",5,7,0:03:25,", ",5,8,0:03:25,"), "повреждён: упражнение 1"},
         {"not a time", replaced(good, ",5,7,0:03:25,", ",5,7,3 мин,"), "повреждён: упражнение 1"},
