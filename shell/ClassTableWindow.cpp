@@ -143,7 +143,7 @@ std::vector<PupilRow> ClassTableWindow::shownRows() const
 void ClassTableWindow::print()
 {
     const PrintClass printClass = classPrinting();
-    if (!printClass || printClass(shownRows(), uiFont(11), this) == Printed::Failed)
+    if (!printClass || printClass(shownRows(), uiFont(11), this, choosePrinter_) == Printed::Failed)
         QMessageBox::warning(this, QStringLiteral("Печать"), QStringLiteral("Не удалось напечатать таблицу."));
 }
 

@@ -6,6 +6,7 @@
 // foreign file is named under the table and skipped.
 
 #include "rules/ResultRows.h"
+#include "shell/Printing.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +36,9 @@ public:
     // The rows as the teacher has sorted them.
     std::vector<PupilRow> shownRows() const;
 
+    // The system's print dialog unless replaced, as a test does to print into a PDF.
+    void setPrinterChoice(PrinterChoice choice) { choosePrinter_ = std::move(choice); }
+
     void print();
     void exportTo(const QString& path);
 
@@ -43,6 +47,7 @@ private:
 
     ClassTable table_;
     QTableWidget* grid_;
+    PrinterChoice choosePrinter_;
 };
 
 }  // namespace sonorix

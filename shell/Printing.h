@@ -34,8 +34,10 @@ using PrintSheet = Printed (*)(const ResultSheet& sheet, const QFont& face, QWid
 using PrintSheetUnattended = Printed (*)(const ResultSheet& sheet, const QFont& face, const QString& pdfFolder,
                                          QString& where);
 
-// The teacher's class table on A4 landscape, through the print dialog.
-using PrintClass = Printed (*)(const std::vector<PupilRow>& rows, const QFont& face, QWidget* parent);
+// The teacher's class table on A4 landscape, the printer chosen by `choice`
+// (the system's print dialog when it is empty).
+using PrintClass = Printed (*)(const std::vector<PupilRow>& rows, const QFont& face, QWidget* parent,
+                               const PrinterChoice& choice);
 
 // The module's entry point, loaded once a run from beside the program or
 // from where it is installed; null when it is in neither place or cannot

@@ -200,17 +200,23 @@ extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet_unattended(const s
 }
 
 extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_class(const std::vector<sonorix::PupilRow>& rows,
-                                                               const QFont& face, QWidget* parent)
+                                                               const QFont& face, QWidget* parent,
+                                                               const sonorix::PrinterChoice& choice)
 {
     using namespace sonorix;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                       QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
     printer.setDocName(QStringLiteral("Сводная таблица"));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
-    if (dialog.exec() != QDialog::Accepted)
-        return Printed::Cancelled;
+    if (choice) {
+        if (!choice(printer, parent))
+            return Printed::Cancelled;
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Печать"));
+        if (dialog.exec() != QDialog::Accepted)
+            return Printed::Cancelled;
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         return Printed::Failed;

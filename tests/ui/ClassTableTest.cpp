@@ -7,6 +7,10 @@
 #include "shell/ClassTableWindow.h"
 
 #include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -82,6 +86,46 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().toStdString(), classFile(window.shownRows()));
         QCOMPARE(window.shownRows().front().pupilName, std::string("Орлова Вера"));
+    }
+
+    void printsOnA4LandscapeEveryPupilOnAsManyPagesAsItTakes()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed (scripts/install-deps.sh installs them)");
+        QTemporaryDir folder;
+        // A class too large for one page.
+        for (int pupil = 0; pupil < 40; ++pupil) {
+            const std::string name = "Ученик " + std::string(1, char('A' + pupil % 26)) + std::string(1, char('a' + pupil / 26));
+            write(folder.filePath(QStringLiteral("%1_pc%2_%2_20261221-093000.csv").arg(QString::fromStdString(name)).arg(pupil)),
+                  fileOf(name.c_str(), {{7, {pupil % 13, 12, 30}}}));
+        }
+        ClassTableWindow window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString pdf = folder.filePath(QStringLiteral("class.pdf"));
+        QPageLayout::Orientation offered = QPageLayout::Portrait;
+        window.setPrinterChoice([&](QPrinter& printer, QWidget*) {
+            offered = printer.pageLayout().orientation();
+            // What the print dialog's "print to file" sets.
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        clickControl(&window, "PrintButton");
+        QCOMPARE(offered, QPageLayout::Landscape);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(pages.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(pages));
+        QVERIFY2(pages.contains(QStringLiteral("842 x 595")), qPrintable(pages));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const PupilRow& row : window.shownRows())
+            QVERIFY2(printed.contains(QString::fromStdString(row.pupilName)), row.pupilName.c_str());
+        QCOMPARE(printed.count(QStringLiteral("Фамилия, имя")), 2);  // the headings again on the second page
     }
 };
 
