@@ -369,7 +369,7 @@ std::vector<Shown> collectWindows(std::vector<QString>& windowOrder)
 
     Results results;
     for (int n = 1; n <= ExerciseCount; ++n)
-        results.recordFirst(n, LongestResult);
+        results.recordFirst(n, ResultFigures{LongestCount, LongestCount, 24 * 3600 - 1});
     ResultsWindow table(results);
     table.show();
     QApplication::processEvents();

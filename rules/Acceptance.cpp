@@ -12,6 +12,11 @@ std::string resultString(int correctCount, int total, std::string_view elapsedTe
     return text;
 }
 
+std::string resultString(const ResultFigures& figures, const DurationFormat& format)
+{
+    return resultString(figures.right, figures.asked, durationText(figures.elapsedSeconds * 1000, format));
+}
+
 std::string reportCaption(int exercise) { return "Отчёт по упражнению " + std::to_string(exercise); }
 
 std::optional<int> exerciseOfCaption(std::string_view caption)
@@ -37,20 +42,24 @@ std::string repeatTitle(int exercise, std::string_view elapsedText)
     return runningTitle(exercise, elapsedText) + " (повтор: результат не заменит первый)";
 }
 
-Results::Results() { results_.fill(std::string(NoResult)); }
-
-const std::string& Results::operator[](int exercise) const
+const std::optional<ResultFigures>& Results::operator[](int exercise) const
 {
     return results_[static_cast<std::size_t>(exercise - 1)];
 }
 
-bool Results::recordFirst(int exercise, std::string result)
+bool Results::recordFirst(int exercise, ResultFigures figures)
 {
-    std::string& slot = results_[static_cast<std::size_t>(exercise - 1)];
-    if (slot != NoResult)
+    std::optional<ResultFigures>& slot = results_[static_cast<std::size_t>(exercise - 1)];
+    if (slot)
         return false;
-    slot = std::move(result);
+    slot = figures;
     return true;
+}
+
+std::string resultText(const Results& results, int exercise, const DurationFormat& format)
+{
+    const std::optional<ResultFigures>& figures = results[exercise];
+    return figures ? resultString(*figures, format) : std::string(NoResult);
 }
 
 }  // namespace sonorix

@@ -3,6 +3,7 @@
 // results of the run.
 
 #include "rules/Catalogue.h"
+#include "rules/ElapsedTime.h"
 
 #include <array>
 #include <optional>
@@ -11,8 +12,18 @@
 
 namespace sonorix {
 
+// An accepted attempt as figures: every text of it (the table, the sheet,
+// the copy, the results file) is made from these, never read back from a text.
+struct ResultFigures {
+    int right = 0;
+    int asked = 0;
+    std::int64_t elapsedSeconds = 0;
+    bool operator==(const ResultFigures&) const = default;
+};
+
 // "5 из 7 за 0:03:25"
 std::string resultString(int correctCount, int itemTotal, std::string_view elapsedText);
+std::string resultString(const ResultFigures& figures, const DurationFormat& format);
 
 // "Отчёт по упражнению 7": the report's title and its only link to its exercise.
 std::string reportCaption(int exercise);
@@ -28,16 +39,18 @@ std::string repeatTitle(int exercise, std::string_view elapsedText);
 
 inline constexpr std::string_view NoResult = "-";
 
-// Results[1..12]: "-" until the first complete acceptance, then never changed.
+// Results[1..12]: none until the first complete acceptance, then never changed.
 class Results {
 public:
-    Results();
-    const std::string& operator[](int exercise) const;
+    const std::optional<ResultFigures>& operator[](int exercise) const;
     // Stores the result only while the exercise still has none; tells whether it did.
-    bool recordFirst(int exercise, std::string result);
+    bool recordFirst(int exercise, ResultFigures figures);
 
 private:
-    std::array<std::string, ExerciseCount> results_;
+    std::array<std::optional<ResultFigures>, ExerciseCount> results_;
 };
+
+// What the results table shows for an exercise: its result string, or "-".
+std::string resultText(const Results& results, int exercise, const DurationFormat& format);
 
 }  // namespace sonorix

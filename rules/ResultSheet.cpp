@@ -1,48 +1,14 @@
 #include "rules/ResultSheet.h"
 
-#include <charconv>
+#include "rules/PupilName.h"
 
 namespace sonorix {
 
 namespace {
 
-// A run of decimal digits at the front of `text`, taken off it.
-std::optional<int> takeNumber(std::string_view& text)
+std::string twoDigits(int value)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data() || text.front() == '-' || text.front() == '+')
-        return std::nullopt;
-    text.remove_prefix(std::size_t(end - text.data()));
-    return value;
-}
-
-bool takeWord(std::string_view& text, std::string_view word)
-{
-    if (!text.starts_with(word))
-        return false;
-    text.remove_prefix(word.size());
-    return true;
-}
-
-std::string trimmed(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(blanks);
-    return std::string(text.substr(first, last - first + 1));
-}
-
-// A tab or a line break inside a cell would split it in a spreadsheet.
-std::string oneCell(std::string_view text)
-{
-    std::string cell(text);
-    for (char& c : cell)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    return cell;
+    return std::string{char('0' + value / 10 % 10), char('0' + value % 10)};
 }
 
 void appendEscaped(std::string& html, std::string_view text)
@@ -68,38 +34,67 @@ std::string sheetTitle()
     return title;
 }
 
-std::optional<ResultFigures> figuresOf(std::string_view result)
+int quizItemTotal()
 {
-    ResultFigures figures;
-    const std::optional<int> right = takeNumber(result);
-    if (!right || !takeWord(result, " из "))
-        return std::nullopt;
-    const std::optional<int> asked = takeNumber(result);
-    if (!asked || !takeWord(result, " за ") || *right > *asked)
-        return std::nullopt;
-    figures.right = *right;
-    figures.asked = *asked;
-    return figures;
+    int total = 0;
+    for (const CatalogueEntry& entry : Catalogue)
+        total += entry.itemTotal;
+    return total;
 }
 
 Total totalOf(const Results& results)
 {
     Total total;
     for (int n = 1; n <= ExerciseCount; ++n) {
-        if (const std::optional<ResultFigures> figures = figuresOf(results[n])) {
+        if (const std::optional<ResultFigures>& figures = results[n]) {
             total.right += figures->right;
             total.asked += figures->asked;
+            total.elapsedSeconds += figures->elapsedSeconds;
             ++total.accepted;
         }
     }
     return total;
 }
 
+std::string exercisesDoneText(int accepted)
+{
+    // 1, 21, 31 упражнение; 2–4, 22–24 упражнения; 0, 5–20, 25–30 упражнений.
+    const int lastTwo = accepted % 100;
+    const int last = accepted % 10;
+    const char* noun = "упражнений";
+    if (last == 1 && lastTwo != 11)
+        noun = "упражнение";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        noun = "упражнения";
+    return "выполнено " + std::to_string(accepted) + " " + noun + " из " + std::to_string(ExerciseCount);
+}
+
 std::string totalText(const Total& total)
 {
-    if (total.accepted == 0)
-        return "0";
-    return std::to_string(total.right) + " из " + std::to_string(total.asked);
+    return std::to_string(total.right) + " из " + std::to_string(quizItemTotal()) + "; " +
+           exercisesDoneText(total.accepted);
+}
+
+std::string sheetDateTime(const SheetTime& time)
+{
+    return twoDigits(time.day) + "." + twoDigits(time.month) + "." + std::to_string(time.year) + " " +
+           twoDigits(time.hour) + ":" + twoDigits(time.minute);
+}
+
+std::string isoDateTime(const SheetTime& time)
+{
+    return std::to_string(time.year) + "-" + twoDigits(time.month) + "-" + twoDigits(time.day) + " " +
+           twoDigits(time.hour) + ":" + twoDigits(time.minute);
+}
+
+std::string sheetFileName(const ResultSheet& sheet)
+{
+    std::string name = pupilName(sheet.pupilName);
+    if (name.empty())
+        name = "Результаты";
+    // No colon: the file may land on a share that a Windows machine reads.
+    return name + " " + std::to_string(sheet.when.year) + "-" + twoDigits(sheet.when.month) + "-" +
+           twoDigits(sheet.when.day) + " " + twoDigits(sheet.when.hour) + "-" + twoDigits(sheet.when.minute);
 }
 
 std::vector<SheetRow> sheetRows(const ResultSheet& sheet)
@@ -108,11 +103,11 @@ std::vector<SheetRow> sheetRows(const ResultSheet& sheet)
     std::vector<SheetRow> rows;
     rows.reserve(ExerciseCount + 5);
     rows.push_back({Kind::Title, sheetTitle(), {}});
-    rows.push_back({Kind::Field, std::string(PupilNameLabel), oneCell(trimmed(sheet.pupilName))});
-    rows.push_back({Kind::Field, "Дата и время", oneCell(sheet.dateTime)});
+    rows.push_back({Kind::Field, std::string(PupilNameLabel), pupilName(sheet.pupilName)});
+    rows.push_back({Kind::Field, "Дата и время", sheetDateTime(sheet.when)});
     rows.push_back({Kind::Heading, "№", "Верных ответов"});
     for (int n = 1; n <= ExerciseCount; ++n)
-        rows.push_back({Kind::Result, std::to_string(n), sheet.results[n]});
+        rows.push_back({Kind::Result, std::to_string(n), resultText(sheet.results, n, sheet.durationFormat)});
     rows.push_back({Kind::Total, "Всего верных ответов", totalText(totalOf(sheet.results))});
     return rows;
 }

@@ -5,8 +5,9 @@
 // sheet reads the same wherever it ends up.
 
 #include "rules/Acceptance.h"
+#include "rules/ElapsedTime.h"
 
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,28 +21,46 @@ inline constexpr std::string_view PupilNameLabel = "Фамилия, имя";
 // "ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ, 8 КЛАСС": the menu's two heading lines as one.
 std::string sheetTitle();
 
-// The two numbers of a result "5 из 7 за 0:03:25"; none for "-" or any other text.
-struct ResultFigures {
-    int right = 0;
-    int asked = 0;
-};
-std::optional<ResultFigures> figuresOf(std::string_view result);
+// Every answer of the quiz, the twelve exercises' items together: 135.
+int quizItemTotal();
 
-// Right answers and answers asked over every accepted exercise.
+// Over every accepted exercise; `asked` counts only those.
 struct Total {
     int right = 0;
     int asked = 0;
     int accepted = 0;  // exercises with a result
+    std::int64_t elapsedSeconds = 0;
 };
 Total totalOf(const Results& results);
-// "16 из 20", or "0" while nothing is accepted.
+
+// "выполнено 3 упражнения из 12", the noun agreeing with its number.
+std::string exercisesDoneText(int accepted);
+
+// "23 из 135; выполнено 3 упражнения из 12": right answers out of the whole
+// quiz, so exercises not done are not hidden.
 std::string totalText(const Total& total);
 
-struct ResultSheet {
-    std::string pupilName;  // as typed; the sheet trims it
-    std::string dateTime;   // already written in the pupil's way, "21.12.2026 14:05"
-    Results results;
+// When the sheet is handed in, as the computer's clock tells it.
+struct SheetTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
 };
+std::string sheetDateTime(const SheetTime& time);  // "21.12.2026 14:05"
+std::string isoDateTime(const SheetTime& time);    // "2026-12-21 14:05", which spreadsheets read as a date in any locale
+
+struct ResultSheet {
+    std::string pupilName;  // as typed; the sheet keeps only what names contain
+    SheetTime when;
+    Results results;
+    DurationFormat durationFormat;  // the pupil's way of writing a time
+};
+
+// A file name for the sheet, made from the pupil's name and the date:
+// "Иванова Мария 2026-12-21 14-05", "Результаты 2026-12-21 14-05" with no name.
+std::string sheetFileName(const ResultSheet& sheet);
 
 // One line of the sheet: a title over both columns, or a pair of cells.
 struct SheetRow {

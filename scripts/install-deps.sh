@@ -33,10 +33,13 @@ testing=(
     xclip  # the copied results read back from the real program's clipboard
     openbox  # a real window manager for the kiosk test's stacking and full screen
     pulseaudio  # the sound tests' own audio server, frozen and restarted
+    # The copied row and the results files imported as a teacher would,
+    # under locales the test makes from these sources.
+    libreoffice-calc-nogui gnumeric locales
 )
 # CPack's DEB generator works the dependencies out with dpkg-shlibdeps, and
-# finds the files to give it with file.
-packaging=(dpkg-dev file)
+# finds the files to give it with file; lintian checks the package as Debian does.
+packaging=(dpkg-dev file lintian)
 
 packages=("${running[@]}")
 for option in "$@"; do

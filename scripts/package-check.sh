@@ -59,6 +59,13 @@ for needed in libqt6printsupport6 libqt6svg6; do
     [[ "$depends" == *$needed* ]] || fail "the package does not depend on $needed: $depends"
 done
 
+# As Debian checks a package: no error and no warning.
+lintian_status=0
+lintian_report=$(lintian --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+lintian_report=$(grep -v "running with root privileges" <<<"$lintian_report" || true)
+[ $lintian_status -eq 0 ] || fail "lintian finds errors or warnings in $deb: $lintian_report"
+[ -z "$lintian_report" ] || echo "$lintian_report"
+
 was_installed=0
 dpkg-query -W -f='${Status}' sonorix 2>/dev/null | grep -q "install ok installed" && was_installed=1
 install_package() { DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "./$deb"; }
@@ -69,14 +76,17 @@ if [ $was_installed -eq 0 ]; then
 fi
 
 for file in /usr/bin/sonorix \
-            /usr/lib/sonorix/sonorix-printing.so \
+            /usr/lib/sonorix/modules/sonorix-printing.so \
             /usr/share/applications/sonorix.desktop \
             /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/sonorix.svg \
             /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/sonorix.png \
             /usr/share/doc/sonorix/PT-Sans-Narrow-licence \
             /usr/share/xsessions/sonorix-exam.desktop \
-            /usr/share/sonorix/exam/openbox-rc.xml; do
+            /usr/share/sonorix/exam/openbox-rc.xml \
+            /usr/share/doc/sonorix/copyright \
+            /usr/share/doc/sonorix/changelog.gz \
+            /usr/share/man/man1/sonorix.1.gz; do
     [ -f "$file" ] || fail "the package did not install $file"
 done
 # The exam session names its script by the path the package put it at.
@@ -84,7 +94,7 @@ session=$(sed -n 's/^Exec=//p' /usr/share/xsessions/sonorix-exam.desktop)
 [ "$session" = /usr/libexec/sonorix/sonorix-exam-session ] && [ -x "$session" ] ||
     fail "the exam session's entry does not start its installed script: $session"
 grep -q "^program='/usr/bin/sonorix'$" "$session" || fail "the exam session does not start the installed program"
-! ldd /usr/lib/sonorix/sonorix-printing.so | grep -q "not found" || fail "the printing module misses a library"
+! ldd /usr/lib/sonorix/modules/sonorix-printing.so | grep -q "not found" || fail "the printing module misses a library"
 desktop-file-validate /usr/share/applications/sonorix.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.sonorix.sonorix.metainfo.xml >/dev/null \
     || fail "the installed AppStream metadata does not validate"

@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 
+#include "shell/ResultsFolder.h"
 #include "shell/Translation.h"
 #include "exercises/Exercises.h"
 #include "rules/ScreenFit.h"
@@ -161,9 +162,19 @@ LaunchOptions launchOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption kiosk(QStringLiteral("kiosk"));
+    const QCommandLineOption resultsDir(QStringLiteral("results-dir"), QStringLiteral("Where each run keeps its results."),
+                                        QStringLiteral("DIR"));
+    const QCommandLineOption classDir(QStringLiteral("class"), QStringLiteral("The class table of a results folder."),
+                                      QStringLiteral("DIR"));
     parser.addOption(kiosk);
+    parser.addOption(resultsDir);
+    parser.addOption(classDir);
     parser.parse(arguments);  // an unknown option is no reason not to start the quiz
-    return LaunchOptions{.kiosk = parser.isSet(kiosk)};
+    LaunchOptions options;
+    options.kiosk = parser.isSet(kiosk);
+    options.classDir = parser.value(classDir);
+    options.resultsDir = parser.isSet(resultsDir) ? parser.value(resultsDir) : resultsDirFromConfig(systemConfigPath());
+    return options;
 }
 
 std::unique_ptr<sound::Player> soundFor(const QStringList& arguments)

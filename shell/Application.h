@@ -45,6 +45,11 @@ void configureApplication(QApplication& application);
 // What the command line asks for. Options it does not know are left alone.
 struct LaunchOptions {
     bool kiosk = false;  // --kiosk: the exam-day menu, see MainMenu::enterKiosk
+    // --results-dir DIR, else results-dir= in the system's settings file
+    // (shell/ResultsFolder.h); empty: nothing is stored.
+    QString resultsDir;
+    // --class DIR: the teacher's class table of that folder instead of the quiz.
+    QString classDir;
 };
 LaunchOptions launchOptions(const QStringList& arguments);
 

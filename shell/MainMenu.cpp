@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QLocale>
 #include <QMessageBox>
@@ -190,6 +192,11 @@ std::string MainMenu::elapsedText(const ExerciseWindow& window) const
     return sonorix::elapsedText(window.attemptStart(), clock_(), durationFormat_);
 }
 
+std::string MainMenu::resultText(int exercise) const
+{
+    return sonorix::resultText(results_, exercise, durationFormat_);
+}
+
 std::vector<ExerciseWindow*> MainMenu::exerciseWindows() const
 {
     std::vector<ExerciseWindow*> windows;
@@ -209,7 +216,7 @@ void MainMenu::sharedStateChanged(int exercise)
 bool MainMenu::hasWork() const
 {
     for (const CatalogueEntry& entry : Catalogue)
-        if (results_[entry.number] != NoResult)
+        if (results_[entry.number])
             return true;
     const std::vector<ExerciseWindow*> windows = exerciseWindows();
     return std::any_of(windows.begin(), windows.end(), [](const ExerciseWindow* w) { return w->hasAnswers(); });
@@ -259,7 +266,7 @@ void MainMenu::start()
 void MainMenu::showTitle(ExerciseWindow& window, const std::string& elapsed)
 {
     const int exercise = window.number();
-    const bool repeat = results_[exercise] != NoResult && recordedBy_[std::size_t(exercise - 1)] != &window;
+    const bool repeat = results_[exercise].has_value() && recordedBy_[std::size_t(exercise - 1)] != &window;
     window.setWindowTitle(qs(repeat ? repeatTitle(exercise, elapsed) : runningTitle(exercise, elapsed)));
 }
 
@@ -284,6 +291,8 @@ void MainMenu::showResults()
     // One results window, kept current: shown again rather than one more copy.
     if (!resultsWindow_) {
         resultsWindow_ = new ResultsWindow(results_, pupilName_);
+        if (kiosk_)
+            resultsWindow_->printWithoutDialog(resultsFolder_ ? resultsFolder_->folder() : QString());
         connect(resultsWindow_, &ResultsWindow::pupilNameEdited, this, &MainMenu::keepPupilName);
         track(resultsWindow_);
     }
@@ -295,10 +304,49 @@ void MainMenu::showResults()
 void MainMenu::keepPupilName(const QString& name)
 {
     pupilName_ = name;
+    saveResults();
     // Every open results window prints the same name.
     for (const QPointer<QWidget>& window : windows_)
         if (auto* results = qobject_cast<ResultsWindow*>(window.data()))
             results->setPupilName(name);
+}
+
+void MainMenu::keepResultsIn(const QString& folder)
+{
+    resultsFolder_ = std::make_unique<ResultsFolder>(folder);
+    // Told at once, not at the first acceptance, so the teacher sees it before the pupils start.
+    tellResultsFolder(resultsFolder_->check());
+}
+
+void MainMenu::saveResults()
+{
+    if (!resultsFolder_)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const SheetTime when{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                         now.time().minute()};
+    tellResultsFolder(resultsFolder_->save(ResultSheet{pupilName_.toStdString(), when, results_, durationFormat_}));
+}
+
+void MainMenu::tellResultsFolder(const QString& sentence)
+{
+    if (sentence.isEmpty() && !resultsFolderProblem_)
+        return;
+    if (!resultsFolderProblem_) {
+        // Under the buttons, on a strip the menu grows by; the quiz goes on.
+        constexpr int Height = 40;
+        const TextLook look{.pixelSize = 13, .bold = true, .text = NamedColour::Maroon,
+                            .alignment = Qt::AlignHCenter | Qt::AlignVCenter};
+        resultsFolderProblem_ = new TextLabel(this, "ResultsFolderProblem", sentence,
+                                              Place{10, 404, 552, Height}, look);
+        resultsFolderProblem_->setWordWrap(true);
+        resultsFolderProblem_->move(resultsFolderProblem_->pos() + contentOrigin_);
+        if (!kiosk_)
+            setFixedSize(width(), 404 + Height + 4);
+    }
+    resultsFolderProblem_->setText(sentence);
+    resultsFolderProblem_->setAccessibleName(sentence);
+    resultsFolderProblem_->setVisible(!sentence.isEmpty());
 }
 
 void MainMenu::showAbout()
@@ -324,12 +372,16 @@ void MainMenu::acceptAnswers(ExerciseWindow& window)
         window.close();
         return;
     }
-    const std::string elapsed = elapsedText(window);
+    // Whole seconds, as the results keep them: the title says what was recorded.
+    const std::int64_t elapsedSeconds = elapsedMilliseconds(window.attemptStart(), clock_()) / 1000;
+    const std::string elapsed = durationText(elapsedSeconds * 1000, durationFormat_);
     JudgedAnswers judged{standing, window.judge(standing)};
     const int correct = judged.verdicts.correct();
     const int total = itemTotal(exercise);
-    if (results_.recordFirst(exercise, resultString(correct, total, elapsed)))
+    if (results_.recordFirst(exercise, ResultFigures{correct, total, elapsedSeconds})) {
         recordedBy_[std::size_t(exercise - 1)] = &window;
+        saveResults();
+    }
     // The first acceptance ends the attempt's time: the title keeps it, as the results do.
     if (window.attemptRunning()) {
         window.endAttempt();
@@ -442,8 +494,12 @@ void MainMenu::centreControls()
 
 bool MainMenu::confirmEnd()
 {
+    // Where a results folder keeps them, the question does not say they are lost.
+    const bool kept = resultsFolder_ && !(resultsFolderProblem_ && resultsFolderProblem_->isVisible());
     QMessageBox question(QMessageBox::Question, toQString(ProgramName),
-                         QStringLiteral("Завершить работу? Результаты не сохраняются."),
+                         kept ? QStringLiteral("Завершить работу? Результаты сохранены в папке %1.")
+                                    .arg(QDir::toNativeSeparators(resultsFolder_->folder()))
+                              : QStringLiteral("Завершить работу? Результаты не сохраняются."),
                          QMessageBox::Yes | QMessageBox::No, this);
     keepOnScreen(&question);
     question.setDefaultButton(QMessageBox::No);

@@ -6,6 +6,7 @@
 #include "rules/Acceptance.h"
 #include "rules/ElapsedTime.h"
 #include "shell/ReportWindow.h"
+#include "shell/ResultsFolder.h"
 #include "shell/ResultsWindow.h"
 #include "exercises/ExerciseHost.h"
 #include "exercises/Exercises.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QLabel;
 
 namespace sonorix {
 
@@ -49,6 +51,8 @@ public:
     ReportWindow* latestReport() const { return report_; }
     ResultsWindow* resultsWindow() const { return resultsWindow_; }
     const Results& results() const { return results_; }
+    // What the results table shows for the exercise: "5 из 7 за 0:03:25" or "-".
+    std::string resultText(int exercise) const;
     const QTimer& timer() const { return timer_; }
     // Whether what the menu renders ahead after its first frame is all ready.
     bool preparedAhead() const { return preparedAhead_; }
@@ -58,6 +62,12 @@ public:
     std::string elapsedText(const ExerciseWindow& window) const;
     // Whether the pupil has given any answer or has any result: ending the run then asks first.
     bool hasWork() const;
+
+    // Each acceptance and each change of the pupil's name is saved in the
+    // folder from now on (shell/ResultsFolder.h); a folder that cannot take
+    // it is told on the menu and the quiz goes on.
+    void keepResultsIn(const QString& folder);
+    const ResultsFolder* resultsFolder() const { return resultsFolder_.get(); }
 
     void acceptAnswers(ExerciseWindow& window) override;
     SharedStates& sharedStates() override { return sharedStates_; }
@@ -86,6 +96,8 @@ private:
     void tick();
     void showResults();
     void keepPupilName(const QString& name);
+    void saveResults();
+    void tellResultsFolder(const QString& sentence);
     bool confirmEnd();
     void showTitle(ExerciseWindow& window, const std::string& elapsed);
     void placeReport(ReportWindow& report, const ExerciseWindow& window);
@@ -118,6 +130,8 @@ private:
     std::array<QPointer<ExerciseWindow>, ExerciseCount> recordedBy_;
     SharedStates sharedStates_;
     QString pupilName_;
+    std::unique_ptr<ResultsFolder> resultsFolder_;
+    QLabel* resultsFolderProblem_ = nullptr;
     bool kiosk_ = false;
     Kiosk* kioskWatch_ = nullptr;  // on exam days: what keeps the run on the screen and the keys where they are seen
     QPoint contentOrigin_;  // where the menu's controls stand; moved to the middle of a full screen

@@ -7,7 +7,7 @@ namespace sonorix {
 
 namespace {
 
-PrintSheet loaded()
+QFunctionPointer loaded(const char* entry)
 {
     // Only these two places: beside the program (the build tree) and the
     // installed program's own folder of libraries; never the working
@@ -18,8 +18,8 @@ PrintSheet loaded()
     for (const QString& path : {program + name,
                                 program + QStringLiteral("/" SONORIX_MODULES_FROM_PROGRAM) + name}) {
         module.setFileName(path);
-        if (const auto entry = reinterpret_cast<PrintSheet>(module.resolve("sonorix_print_sheet")))
-            return entry;
+        if (const QFunctionPointer found = module.resolve(entry))
+            return found;
     }
     return nullptr;
 }
@@ -28,7 +28,19 @@ PrintSheet loaded()
 
 PrintSheet printingModule()
 {
-    static const PrintSheet entry = loaded();
+    static const auto entry = reinterpret_cast<PrintSheet>(loaded("sonorix_print_sheet"));
+    return entry;
+}
+
+PrintClass classPrinting()
+{
+    static const auto entry = reinterpret_cast<PrintClass>(loaded("sonorix_print_class"));
+    return entry;
+}
+
+PrintSheetUnattended unattendedPrinting()
+{
+    static const auto entry = reinterpret_cast<PrintSheetUnattended>(loaded("sonorix_print_sheet_unattended"));
     return entry;
 }
 

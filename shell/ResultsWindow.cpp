@@ -1,10 +1,13 @@
 #include "shell/ResultsWindow.h"
 
 #include "shell/Printing.h"
+#include "rules/PupilName.h"
+#include "rules/ResultRows.h"
 #include "widgets/Look.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextLabel.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -15,6 +18,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QValidator>
 
 namespace sonorix {
 
@@ -29,15 +33,39 @@ constexpr int NumberWidth = 30 + 1;
 
 // Under the grid: the name line, then the two buttons side by side.
 constexpr int Gap = 8;
+constexpr int TotalHeight = 18;
 constexpr int LabelHeight = 18;
 constexpr int FieldHeight = 26;
 constexpr int ButtonHeight = 30;
+constexpr int CheckHeight = 20;
 constexpr int BottomMargin = 12;
+
+// Keeps in the name line only what a name contains (rules/PupilName.h),
+// typed or pasted, with the cursor where it was among what is kept.
+class NameFilter : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override
+    {
+        const QString kept = QString::fromStdString(typedPupilName(input.toStdString()));
+        if (kept != input) {
+            position = int(QString::fromStdString(typedPupilName(input.left(position).toStdString())).size());
+            position = std::min(position, int(kept.size()));
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
+
+DurationFormat pupilsDurationFormat()
+{
+    return durationFormatOf(QLocale().timeFormat(QLocale::LongFormat).toStdString());
+}
 
 }  // namespace
 
 ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
-    : QWidget(nullptr), results_(results)
+    : QWidget(nullptr), results_(results), durationFormat_(pupilsDurationFormat())
 {
     setObjectName(QStringLiteral("Results"));
     setWindowTitle(QStringLiteral("Результаты"));
@@ -76,7 +104,7 @@ ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
     put(0, 1, QStringLiteral("Верных ответов"));
     for (int r = 1; r < Rows; ++r) {
         put(r, 0, QString::number(r));
-        put(r, 1, QString::fromStdString(results[r]));
+        put(r, 1, QString::fromStdString(resultText(results, r, durationFormat_)));
     }
     for (int r = 0; r < Rows; ++r)
         grid->setRowHeight(r, RowHeight);
@@ -89,15 +117,22 @@ ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
     const QRect below = grid->geometry();
     int top = below.bottom() + 1 + Gap;
     const TextLook labelLook{.pixelSize = 13};
+    auto* total = new TextLabel(this, "TotalLabel",
+                                QStringLiteral("Всего: ") + QString::fromStdString(totalText(totalOf(results))),
+                                Place{below.left(), top, below.width(), TotalHeight}, labelLook);
+    total->setWordWrap(true);
+    top += TotalHeight + Gap;
     auto* label = new TextLabel(this, "PupilNameLabel", toQString(PupilNameLabel),
                                 Place{below.left(), top, below.width(), LabelHeight}, labelLook);
     top += LabelHeight;
 
-    name_ = new QLineEdit(pupilName, this);
+    name_ = new QLineEdit(this);
+    name_->setValidator(new NameFilter(name_));
+    setPupilName(pupilName);
     name_->setObjectName(QStringLiteral("PupilName"));
     name_->setAccessibleName(label->text());
     name_->setFont(uiFont(13));
-    name_->setMaxLength(80);
+    name_->setMaxLength(PupilNameLength);
     name_->setGeometry(below.left(), top, below.width(), FieldHeight);
     label->setBuddy(name_);
     name_->installEventFilter(this);
@@ -117,35 +152,69 @@ ResultsWindow::ResultsWindow(const Results& results, const QString& pupilName)
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &ResultsWindow::print);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &ResultsWindow::copy);
 
-    makeFixedWindow(this, 259, top + ButtonHeight + BottomMargin);
+    top += ButtonHeight + Gap / 2;
+
+    // The first pupil to paste into the class's spreadsheet brings its column headings.
+    header_ = new QCheckBox(QStringLiteral("Копировать с заголовками столбцов"), this);
+    header_->setObjectName(QStringLiteral("HeaderRowChoice"));
+    header_->setAccessibleName(header_->text());
+    header_->setFont(uiFont(11));
+    header_->setGeometry(below.left(), top, below.width(), CheckHeight);
+    top += CheckHeight;
+
+    makeFixedWindow(this, 259, top + BottomMargin);
     setTabOrder(grid, name_);
     setTabOrder(name_, printButton);
     setTabOrder(printButton, copyButton);
+    setTabOrder(copyButton, header_);
 }
 
 void ResultsWindow::showResults(const Results& results)
 {
     results_ = results;
     for (int r = 1; r < Rows; ++r)
-        grid_->item(r, 1)->setText(QString::fromStdString(results[r]));
+        grid_->item(r, 1)->setText(QString::fromStdString(resultText(results, r, durationFormat_)));
+    if (auto* total = findChild<QLabel*>(QStringLiteral("TotalLabel")))
+        total->setText(QStringLiteral("Всего: ") + QString::fromStdString(totalText(totalOf(results))));
 }
 
 QString ResultsWindow::pupilName() const { return name_->text(); }
 
+bool ResultsWindow::copiesHeaderRow() const { return header_->isChecked(); }
+
 void ResultsWindow::setPupilName(const QString& name)
 {
-    if (name_->text() != name)
-        name_->setText(name);
+    // setText() passes the field's filter by: the name is filtered here.
+    const QString kept = QString::fromStdString(typedPupilName(name.toStdString()));
+    if (name_->text() != kept)
+        name_->setText(kept);
 }
 
 ResultSheet ResultsWindow::sheet() const
 {
-    const QString now = QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
-    return ResultSheet{name_->text().toStdString(), now.toStdString(), results_};
+    const QDateTime now = QDateTime::currentDateTime();
+    const SheetTime when{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                         now.time().minute()};
+    return ResultSheet{name_->text().toStdString(), when, results_, durationFormat_};
+}
+
+void ResultsWindow::printWithoutDialog(const QString& pdfFolder)
+{
+    unattended_ = true;
+    pdfFolder_ = pdfFolder;
 }
 
 void ResultsWindow::print()
 {
+    if (unattended_) {
+        const PrintSheetUnattended printSheet = unattendedPrinting();
+        QString where;
+        if (printSheet && printSheet(sheet(), uiFont(11), pdfFolder_, where) == Printed::Yes)
+            QMessageBox::information(this, QStringLiteral("Печать"), QStringLiteral("Результаты напечатаны: %1.").arg(where));
+        else
+            QMessageBox::warning(this, QStringLiteral("Печать"), QStringLiteral("Не удалось напечатать результаты."));
+        return;
+    }
     const PrintSheet printSheet = printingModule();
     if (!printSheet || printSheet(sheet(), uiFont(11), this, choosePrinter_) == Printed::Failed)
         QMessageBox::warning(this, QStringLiteral("Печать"), QStringLiteral("Не удалось напечатать результаты."));
@@ -155,8 +224,8 @@ void ResultsWindow::copy()
 {
     const ResultSheet now = sheet();
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(sheetText(now)));
-    data->setHtml(QString::fromStdString(sheetHtml(now)));
+    data->setText(QString::fromStdString(clipboardText(now, copiesHeaderRow())));
+    data->setHtml(QString::fromStdString(clipboardHtml(now, copiesHeaderRow())));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -2,7 +2,8 @@
 // The results table: each exercise's first accepted result, kept current by
 // the run, with the pupil's name under it and the ways to
 // hand the results in: printed (or saved as a PDF from the print dialog) or
-// copied for a spreadsheet.
+// copied for a spreadsheet: the sheet, and the row a class's spreadsheet
+// takes as data.
 
 #include "rules/Acceptance.h"
 #include "rules/ResultSheet.h"
@@ -10,6 +11,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLineEdit;
 class QTableWidget;
 
@@ -27,11 +29,18 @@ public:
     // The name typed into another results window of the run.
     void setPupilName(const QString& name);
 
+    // Whether "Копировать" puts the column headings above the spreadsheet row.
+    bool copiesHeaderRow() const;
+
     // What "Печать" and "Копировать" hand in now.
     ResultSheet sheet() const;
 
     // The system's print dialog unless replaced, as a test does to print into a PDF.
     void setPrinterChoice(PrinterChoice choice) { choosePrinter_ = std::move(choice); }
+
+    // On exam days: "Печать" opens no dialog and no file chooser (see
+    // PrintSheetUnattended); a PDF, where there is no printer, goes into `pdfFolder`.
+    void printWithoutDialog(const QString& pdfFolder);
 
     void print();
     void copy();
@@ -46,8 +55,12 @@ protected:
 private:
     Results results_;
     QTableWidget* grid_;
+    DurationFormat durationFormat_;
     QLineEdit* name_;
+    QCheckBox* header_;
     PrinterChoice choosePrinter_;
+    bool unattended_ = false;
+    QString pdfFolder_;
 };
 
 }  // namespace sonorix

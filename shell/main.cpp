@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/ClassTableWindow.h"
 #include "shell/MainMenu.h"
 #include "sound/Player.h"
 #include "widgets/Look.h"
@@ -17,8 +18,17 @@ int main(int argc, char* argv[])
     sonorix::configureApplication(*app);
 
     const QStringList arguments = QApplication::arguments();
+    const sonorix::LaunchOptions options = sonorix::launchOptions(arguments);
+    if (!options.classDir.isEmpty()) {
+        sonorix::ClassTableWindow table(options.classDir);
+        table.show();
+        sonorix::registerFace();
+        return QApplication::exec();
+    }
     const std::unique_ptr<sonorix::MainMenu> menu =
-        sonorix::MainMenu::forStart(sonorix::soundFor(arguments), sonorix::launchOptions(arguments).kiosk);
+        sonorix::MainMenu::forStart(sonorix::soundFor(arguments), options.kiosk);
+    if (!options.resultsDir.isEmpty())
+        menu->keepResultsIn(options.resultsDir);
     // Shown; the face (and fontconfig's start with it) before the first frame.
     sonorix::registerFace();
     return QApplication::exec();

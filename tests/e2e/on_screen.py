@@ -21,7 +21,7 @@ from e2e_common import TIMEOUT, fail, wait_for, x_window
 from every_exercise import MENU_START, click, read_keyscript, xdotool
 
 MENU = (572, 408)
-RESULTS = (259, 446)
+RESULTS = (259, 496)
 ABOUT = (309, 158)
 MENU_RESULTS = (351, 376)
 MENU_ABOUT = (479, 376)

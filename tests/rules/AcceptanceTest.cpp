@@ -27,6 +27,9 @@ TEST(Texts, ResultStringAndTitles)
 {
     EXPECT_EQ(resultString(5, 7, "0:03:25"), "5 из 7 за 0:03:25");
     EXPECT_EQ(resultString(0, 24, "1:00:00"), "0 из 24 за 1:00:00");
+    // From the figures, in the pupil's way of writing a time.
+    EXPECT_EQ(resultString(ResultFigures{5, 7, 205}, DurationFormat{}), "5 из 7 за 0:03:25");
+    EXPECT_EQ(resultString(ResultFigures{13, 13, 25 * 3600}, DurationFormat{".", true}), "13 из 13 за 25.00.00");
     EXPECT_EQ(exerciseTitle(8), "Упражнение 8");
     EXPECT_EQ(runningTitle(3, "0:02:17"), "Упражнение 3. Время выполнения 0:02:17");
     EXPECT_EQ(repeatTitle(8, "0:01:02"), "Упражнение 8. Время выполнения 0:01:02 (повтор: результат не заменит первый)");
@@ -49,13 +52,16 @@ TEST(Texts, ReportCaptionFindsItsExerciseByWholeText)
 TEST(Results, KeepOnlyTheFirstResult)
 {
     Results results;
-    for (int n = 1; n <= ExerciseCount; ++n)
-        EXPECT_EQ(results[n], "-");
-    EXPECT_TRUE(results.recordFirst(3, "10 из 12 за 0:01:00"));
-    EXPECT_FALSE(results.recordFirst(3, "12 из 12 за 0:02:00"));
-    EXPECT_EQ(results[3], "10 из 12 за 0:01:00");
-    EXPECT_EQ(results[2], "-");
-    EXPECT_EQ(results[4], "-");
+    for (int n = 1; n <= ExerciseCount; ++n) {
+        EXPECT_EQ(results[n], std::nullopt);
+        EXPECT_EQ(resultText(results, n, DurationFormat{}), "-");
+    }
+    EXPECT_TRUE(results.recordFirst(3, ResultFigures{10, 12, 60}));
+    EXPECT_FALSE(results.recordFirst(3, ResultFigures{12, 12, 120}));
+    EXPECT_EQ(results[3], (ResultFigures{10, 12, 60}));
+    EXPECT_EQ(resultText(results, 3, DurationFormat{}), "10 из 12 за 0:01:00");
+    EXPECT_EQ(results[2], std::nullopt);
+    EXPECT_EQ(results[4], std::nullopt);
 }
 
 }  // namespace

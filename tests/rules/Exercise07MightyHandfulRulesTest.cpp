@@ -55,15 +55,15 @@ TEST(Exercise7Rules, EachAcceptanceJudgesTheTicksAsTheyStand)
     Results results;
     const Verdicts first = rules.judge(ticked({3, 6, 7, 9, 10}));
     EXPECT_EQ(first.correct(), 12);
-    EXPECT_TRUE(results.recordFirst(Number, resultString(first.correct(), first.total(), "0:01:10")));
+    EXPECT_TRUE(results.recordFirst(Number, ResultFigures{first.correct(), first.total(), 70}));
 
     // Box 3, rightly ticked before, unticked; box 1, rightly unticked before, ticked.
     const Verdicts second = rules.judge(ticked({1, 6, 7, 9, 10}));
     EXPECT_EQ(second.correct(), 10);
     EXPECT_FALSE(second.right[0]);
     EXPECT_FALSE(second.right[2]);
-    EXPECT_FALSE(results.recordFirst(Number, resultString(second.correct(), second.total(), "0:02:00")));
-    EXPECT_EQ(results[Number], "12 из 12 за 0:01:10");
+    EXPECT_FALSE(results.recordFirst(Number, ResultFigures{second.correct(), second.total(), 120}));
+    EXPECT_EQ(resultText(results, Number, DurationFormat{}), "12 из 12 за 0:01:10");
 
     EXPECT_EQ(rules.judge(ticked({1, 2, 4, 5, 8, 11, 12})).correct(), 0);
 }

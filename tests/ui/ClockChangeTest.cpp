@@ -163,7 +163,7 @@ private slots:
         const qint64 least = real.afterStart.elapsed();
         QVERIFY(quiz.accept(window));
         const qint64 most = real.beforeStart.elapsed();
-        const QString result = QString::fromStdString(quiz.menu->results()[7]);
+        const QString result = QString::fromStdString(quiz.menu->resultText(7));
         const QString prefix = result.left(result.indexOf(QStringLiteral(" за ")) + 4);
         QVERIFY2(prefix.endsWith(QStringLiteral(" из 12 за ")), qPrintable(result));
         QVERIFY2(isRealTime(secondsIn(result, prefix), least, most),
@@ -189,7 +189,7 @@ private slots:
             QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения ") + QLatin1String(step.shown));
         }
         QVERIFY(quiz.accept(window));
-        QVERIFY2(quiz.menu->results()[7].ends_with(" из 12 за 00:01:00"), quiz.menu->results()[7].c_str());
+        QVERIFY2(quiz.menu->resultText(7).ends_with(" из 12 за 00:01:00"), quiz.menu->resultText(7).c_str());
     }
 };
 

@@ -118,7 +118,7 @@ private slots:
         QVERIFY(report);
         QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->results()[1], std::string("7 из 7 за 00:03:25"));
+        QCOMPARE(quiz.menu->resultText(1), std::string("7 из 7 за 00:03:25"));
     }
 
     void pressesThatMissMoveNothing()
@@ -166,7 +166,7 @@ private slots:
         QVERIFY2(report, "every slot holds a plate");
         QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("5"));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("2"));
-        QCOMPARE(quiz.menu->results()[1], std::string("5 из 7 за 00:02:00"));
+        QCOMPARE(quiz.menu->resultText(1), std::string("5 из 7 за 00:02:00"));
 
         // The marks tell the same: all but the flute's and the trumpet's slots.
         clickControl(report, "ShowErrorsButton");
@@ -182,7 +182,7 @@ private slots:
         clickControl(window, "AcceptButton");
         QVERIFY(again->asked);
         QCOMPARE(quiz.menu->latestReport(), report);
-        QCOMPARE(quiz.menu->results()[1], std::string("5 из 7 за 00:02:00"));
+        QCOMPARE(quiz.menu->resultText(1), std::string("5 из 7 за 00:02:00"));
     }
 
     void aPlateStillAtHomeAsksToGoBack()
@@ -261,7 +261,7 @@ private slots:
         // The key now stands in the window; the results keep the pupil's own attempt.
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
-        QVERIFY(quiz.menu->results()[1].starts_with("0 из 7"));
+        QVERIFY(quiz.menu->resultText(1).starts_with("0 из 7"));
     }
 
     // A right and a wrong attempt, their reports' actions used in turn: the

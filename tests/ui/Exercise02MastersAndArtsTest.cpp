@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению 2"));
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
-        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
+        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:02:05"));
 
         // Linking a master again moves its line: the answer can be corrected.
         link(window, 4, rightKind(4));
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(colourAlong(window, 4, wrongKind(4), moved), Background);
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("11"));
-        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:02:05"));
+        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:02:05"));
     }
 
     void aLinkIsOnTheScreenAsSoonAsItIsMade()

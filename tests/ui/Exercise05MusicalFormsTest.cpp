@@ -104,7 +104,7 @@ private slots:
         ReportWindow* second = quiz.accept(window);
         QVERIFY(second);
         QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("5"));
-        QVERIFY2(quiz.menu->results()[Number].starts_with("3 из 5 за "), "the first acceptance stays recorded");
+        QVERIFY2(quiz.menu->resultText(Number).starts_with("3 из 5 за "), "the first acceptance stays recorded");
     }
 };
 

@@ -144,7 +144,7 @@ private slots:
         windows.push_back(std::move(report));
         Results results;
         for (int n = 1; n <= ExerciseCount; ++n)
-            results.recordFirst(n, "24 из 24 за 23:59:59");
+            results.recordFirst(n, ResultFigures{24, 24, 24 * 3600 - 1});  // "24 из 24 за 23:59:59"
         windows.push_back(std::make_unique<ResultsWindow>(results));
         windows.push_back(std::make_unique<AboutWindow>());
         QStringList narrowed;

@@ -167,7 +167,7 @@ private slots:
         clickControl(menu, "ResultsButton");
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(results.size(), 1);
-        checkWindow(results[0], QSize(259, 446));  // the grid, then the name line and the two buttons
+        checkWindow(results[0], QSize(259, 496));  // the grid, the total, the name line, the two buttons and the header choice
         auto* grid = results[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
         const QFontMetricsF cellMetrics(grid->font(), grid);
         QVERIFY2(cellMetrics.horizontalAdvance(grid->item(1, 1)->text()) < grid->columnWidth(1),

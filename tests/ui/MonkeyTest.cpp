@@ -231,7 +231,7 @@ private:
         }
 
         for (int n = 1; n <= ExerciseCount; ++n) {
-            const QString now = QString::fromStdString(menu.results()[n]);
+            const QString now = QString::fromStdString(menu.resultText(n));
             QString& before = results_[std::size_t(n - 1)];
             if (now == before)
                 continue;

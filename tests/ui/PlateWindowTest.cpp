@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению %1").arg(exercise));
         QCOMPARE(reportCount(report, "CorrectCount"), QString::number(total));
         QCOMPARE(reportCount(report, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->results()[exercise], std::to_string(total) + " из " + std::to_string(total) + " за 00:03:25");
+        QCOMPARE(quiz.menu->resultText(exercise), std::to_string(total) + " из " + std::to_string(total) + " за 00:03:25");
         QVERIFY(!quiz.menu->timer().isActive());
     }
 
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(!quiz.menu->latestReport());
         QVERIFY(window->isVisible());
         QVERIFY(quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->results()[exercise], std::string("-"));
+        QCOMPARE(quiz.menu->resultText(exercise), std::string("-"));
         // Going back, the pupil places the last plate and the attempt is complete.
         const int last = plateCount(exercise) - 1;
         placeOn(window, exercise, last, answerSlot(exercise, last));
@@ -228,7 +228,7 @@ private slots:
         ReportWindow* again = quiz.accept(window);
         QVERIFY(again);
         QCOMPARE(reportCount(again, "CorrectCount"), QString::number(itemTotal(exercise)));
-        QVERIFY(quiz.menu->results()[exercise].starts_with(right.toStdString() + " из "));
+        QVERIFY(quiz.menu->resultText(exercise).starts_with(right.toStdString() + " из "));
     }
 
     void restartOpensAFreshWindow_data() { addExercises(); }
@@ -239,7 +239,7 @@ private slots:
         QPointer<ExerciseWindow> window = quiz.start(exercise);
         placeAllRight(window, exercise);
         ReportWindow* report = quiz.accept(window);
-        const std::string result = quiz.menu->results()[exercise];
+        const std::string result = quiz.menu->resultText(exercise);
 
         clickControl(report, "RestartButton");
         ExerciseWindow* fresh = quiz.menu->testForm(exercise);
@@ -255,7 +255,7 @@ private slots:
         // A new attempt, timed from the restart.
         QVERIFY(fresh->attemptRunning());
         QVERIFY(quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->results()[exercise], result);
+        QCOMPARE(quiz.menu->resultText(exercise), result);
         // The fresh attempt takes plates on every slot again.
         placeOn(fresh, exercise, 0, 0);
         QCOMPARE(plateAt(fresh, exercise, 0), point(slotSpec(exercise, 0).landing));

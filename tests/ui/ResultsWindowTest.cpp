@@ -5,6 +5,7 @@
 #include "Answers.h"
 #include "Driver.h"
 
+#include "rules/PupilName.h"
 #include "shell/ResultsWindow.h"
 #include "shell/Translation.h"
 #include "widgets/Look.h"
@@ -117,7 +118,20 @@ struct AcceptedRun {
 };
 
 const QStringList AcceptedRows{"1\t7 из 7 за 00:01:05", "7\t11 из 12 за 00:03:25", "12\t24 из 24 за 00:10:00"};
-const QString AcceptedTotal = QStringLiteral("42 из 43");
+const QString AcceptedTotal = QStringLiteral("42 из 135; выполнено 3 упражнения из 12");
+// The spreadsheet row of that run after the name and the date: right, asked and time of each exercise, then the totals.
+const QStringList AcceptedCells = [] {
+    QStringList cells;
+    const QStringList none{"", "", ""};
+    cells << QStringList{"7", "7", "0:01:05"};
+    for (int n = 2; n <= 6; ++n)
+        cells << none;
+    cells << QStringList{"11", "12", "0:03:25"};
+    for (int n = 8; n <= 11; ++n)
+        cells << none;
+    cells << QStringList{"24", "24", "0:10:00"} << QStringList{"42", "135", "3", "0:14:30"};
+    return cells;
+}();
 
 }  // namespace
 
@@ -147,18 +161,46 @@ private slots:
 
             // "РЕЗУЛЬТАТЫ" again shows the same window, the name in it.
             QCOMPARE(openResults(quiz), results);
-            typeText(results, QStringLiteral("!"));
+            typeText(results, QStringLiteral("-Петрова"));
+            name += QStringLiteral("-Петрова");
 
             // Closed and opened again: the name is still there.
             pressKey(results, Qt::Key_Escape);
             QVERIFY(!results->isVisible());
             ResultsWindow* again = openResults(quiz);
-            QCOMPARE(nameField(again)->text(), name + QStringLiteral("!"));
-            QCOMPARE(quiz.menu->pupilName(), name + QStringLiteral("!"));
+            QCOMPARE(nameField(again)->text(), name);
+            QCOMPARE(quiz.menu->pupilName(), name);
         }
         // A new run starts with no name.
         Quiz next;
         QCOMPARE(nameField(openResults(next))->text(), QString());
+    }
+
+    void theNameLineKeepsOnlyWhatNamesContainTypedOrPasted()
+    {
+        Quiz quiz;
+        ResultsWindow* results = openResults(quiz);
+        tabTo(results, QStringLiteral("PupilName"));
+        // A paragraph separator once forged a second line on the sheet; an override reversed the text.
+        typeText(results, QStringLiteral("Анна\u2028Всего: 100 из 100\u202E😀\t"));
+        QCOMPARE(nameField(results)->text(), QStringLiteral("Анна Всего из "));
+        QApplication::clipboard()->setText(QStringLiteral("\u0007Римская-Корсакова\r\n=1+1"));
+        pressKey(results, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(nameField(results)->text(), QStringLiteral("Анна Всего из Римская-Корсакова "));
+        QCOMPARE(quiz.menu->pupilName(), nameField(results)->text());
+        QCOMPARE(QString::fromStdString(pupilName(results->sheet().pupilName)),
+                 QStringLiteral("Анна Всего из Римская-Корсакова"));
+    }
+
+    void theTotalCountsTheWholeQuiz()
+    {
+        AcceptedRun run;
+        ResultsWindow* results = openResults(run.quiz);
+        QCOMPARE(qobject_cast<QLabel*>(control(results, "TotalLabel"))->text(),
+                 QStringLiteral("Всего: ") + AcceptedTotal);
+        Quiz fresh;
+        QCOMPARE(qobject_cast<QLabel*>(control(openResults(fresh), "TotalLabel"))->text(),
+                 QStringLiteral("Всего: 0 из 135; выполнено 0 упражнений из 12"));
     }
 
     void theWindowKeepsItsGridAndGrowsOnlyDownwards()
@@ -168,7 +210,8 @@ private slots:
         QWidget* grid = control(results, "ResultsGrid");
         QCOMPARE(grid->geometry(), QRect(16, 15, 230, 329));
         QCOMPARE(results->width(), 259);
-        for (const char* name : {"PupilNameLabel", "PupilName", "PrintButton", "CopyButton"}) {
+        for (const char* name : {"TotalLabel", "PupilNameLabel", "PupilName", "PrintButton", "CopyButton",
+                                 "HeaderRowChoice"}) {
             const QRect place = control(results, name)->geometry();
             QVERIFY2(place.top() > grid->geometry().bottom(), name);
             QVERIFY2(results->rect().contains(place), name);
@@ -181,8 +224,10 @@ private slots:
         AcceptedRun run;
         ResultsWindow* results = openResults(run.quiz);
         tabTo(results, QStringLiteral("PupilName"));
-        QCOMPARE(tabTo(results, QStringLiteral("CopyButton")),
-                 (QStringList{QStringLiteral("PrintButton"), QStringLiteral("CopyButton")}));
+        QCOMPARE(tabTo(results, QStringLiteral("HeaderRowChoice")),
+                 (QStringList{QStringLiteral("PrintButton"), QStringLiteral("CopyButton"),
+                              QStringLiteral("HeaderRowChoice")}));
+        pressKey(results, Qt::Key_Backtab);
         for (auto [name, text] : {std::pair{"PrintButton", "Печать"}, std::pair{"CopyButton", "Копировать"}}) {
             auto* button = qobject_cast<QAbstractButton*>(control(results, name));
             QCOMPARE(button->text(), QString::fromUtf8(text));
@@ -207,7 +252,7 @@ private slots:
         const QDateTime after = QDateTime::currentDateTime();
 
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 18);  // 17 rows and the last line's end
+        QCOMPARE(lines.size(), 20);  // 17 rows, an empty line, the spreadsheet row and the last line's end
         QCOMPARE(lines[0], QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ, 8 КЛАСС"));
         QCOMPARE(lines[1], QStringLiteral("Фамилия, имя\tПетров Пётр"));
         const QString format = QStringLiteral("dd.MM.yyyy HH:mm");
@@ -220,6 +265,24 @@ private slots:
             QVERIFY2(lines.contains(row), qPrintable(row));
         QCOMPARE(lines[16], QStringLiteral("Всего верных ответов\t") + AcceptedTotal);
         QCOMPARE(lines[17], QString());
+        QStringList row = lines[18].split(QLatin1Char('\t'));
+        QCOMPARE(row.size(), 2 + AcceptedCells.size());
+        QCOMPARE(row[0], QStringLiteral("Петров Пётр"));
+        const QDateTime copied = QDateTime::fromString(row[1], QStringLiteral("yyyy-MM-dd HH:mm"));
+        QVERIFY2(copied.isValid() && copied >= before.addSecs(-60) && copied <= after, qPrintable(row[1]));
+        QCOMPARE(row.mid(2), AcceptedCells);
+        QCOMPARE(lines[19], QString());
+
+        // With the headings asked for, they come first, one over each cell.
+        clickControl(results, "HeaderRowChoice");
+        clickControl(results, "CopyButton");
+        const QStringList withHeader = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(withHeader.size(), 21);
+        const QStringList headings = withHeader[18].split(QLatin1Char('\t'));
+        QCOMPARE(headings.size(), row.size());
+        QCOMPARE(headings.mid(0, 5), (QStringList{"Фамилия, имя", "Дата и время", "1 верно", "1 вопросов", "1 время"}));
+        QCOMPARE(headings.last(), QStringLiteral("Общее время"));
+        QCOMPARE(withHeader[19].split(QLatin1Char('\t')).mid(2), AcceptedCells);
 
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data->hasHtml());
@@ -345,21 +408,79 @@ private slots:
     {
         Quiz quiz;
         ResultsWindow* results = openResults(quiz);
+        tabTo(results, QStringLiteral("PupilName"));
+        typeText(results, QStringLiteral("Орлова Вера"));
         QString seen;
+        QString document;
         QPageSize::PageSizeId paper = QPageSize::Custom;
         onNextDialog([&](QDialog* dialog) {
             if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
                 seen = print->windowTitle();
                 paper = print->printer()->pageLayout().pageSize().id();
+                document = print->printer()->docName();
             }
             dialog->reject();
         });
         tabTo(results, QStringLiteral("PrintButton"));
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         pressKey(results, Qt::Key_Space);
         QCOMPARE(seen, QStringLiteral("Печать"));
         QCOMPARE(paper, QPageSize::A4);
+        // The dialog offers to print into a file of that name, not one name for the whole class.
+        QVERIFY2(document.startsWith(QStringLiteral("Орлова Вера ") + today + QLatin1Char(' ')), qPrintable(document));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(results->isVisible());
+    }
+
+    void theSheetFitsEveryPaperWithEveryRowAndTheTotal_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("A6") << int(QPageSize::A6) << false;
+        QTest::newRow("A5") << int(QPageSize::A5) << false;
+        QTest::newRow("A4") << int(QPageSize::A4) << false;
+        QTest::newRow("Letter") << int(QPageSize::Letter) << false;
+        QTest::newRow("A4 landscape") << int(QPageSize::A4) << true;
+    }
+
+    void theSheetFitsEveryPaperWithEveryRowAndTheTotal()
+    {
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed (scripts/install-deps.sh installs them)");
+        AcceptedRun run;
+        ResultsWindow* results = openResults(run.quiz);
+        tabTo(results, QStringLiteral("PupilName"));
+        // The longest name the line takes, in the widest letters: it shrinks or wraps, never runs off the page.
+        const QString name = QString(39, QChar(u'Ш')) + QLatin1Char(' ') + QString(40, QChar(u'Щ'));
+        typeText(results, name);
+        QCOMPARE(nameField(results)->text(), name);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("results.pdf"));
+        results->setPrinterChoice([&](QPrinter& printer, QWidget*) {
+            // What the dialog's paper and orientation set.
+            printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+            printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        clickControl(results, "PrintButton");
+        const QString info = output(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        // pdftotext keeps only what lies on the page: a row cut off at its edge is missing from it.
+        const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (const QString& row : gridRows(results)) {
+            const QStringList cells = row.split(QLatin1Char('\t'));
+            const QRegularExpression line(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s*(\\n|$)")
+                                              .arg(cells[0], QRegularExpression::escape(cells[1])));
+            QVERIFY2(text.contains(line), qPrintable(row + QStringLiteral(" in\n") + text));
+        }
+        QString flat = text.simplified();
+        QVERIFY2(flat.contains(QStringLiteral("Всего верных ответов: ") + AcceptedTotal), qPrintable(text));
+        QCOMPARE(text.count(QChar(u'Ш')), 39);
+        QCOMPARE(text.count(QChar(u'Щ')), 40);
     }
 
     void aPrinterThatCannotBeWrittenSaysSo()

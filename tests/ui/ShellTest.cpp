@@ -256,7 +256,7 @@ private slots:
         // and the title keeps the time recorded, to the second.
         quiz.setTime(quiz.now + 1500);
         quiz.accept(third);
-        QCOMPARE(quiz.menu->results()[3], std::string("12 из 12 за 00:01:11"));
+        QCOMPARE(quiz.menu->resultText(3), std::string("12 из 12 за 00:01:11"));
         QCOMPARE(third->windowTitle(), QStringLiteral("Упражнение 3. Время выполнения 00:01:11"));
         QVERIFY2(quiz.menu->timer().isActive(), "exercise 7 is still under way");
         quiz.setTime(quiz.now + 20 * Second);
@@ -264,7 +264,7 @@ private slots:
                                   TickWait);
         QCOMPARE(third->windowTitle(), QStringLiteral("Упражнение 3. Время выполнения 00:01:11"));
         quiz.accept(seventh);
-        QCOMPARE(quiz.menu->results()[7], std::string("12 из 12 за 00:00:31"));
+        QCOMPARE(quiz.menu->resultText(7), std::string("12 из 12 за 00:00:31"));
         QVERIFY2(!quiz.menu->timer().isActive(), "no attempt is under way");
     }
 
@@ -357,7 +357,7 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(!quiz.menu->timer().isActive());
         QVERIFY(!quiz.menu->latestReport());
-        QCOMPARE(quiz.menu->results()[1], std::string("-"));
+        QCOMPARE(quiz.menu->resultText(1), std::string("-"));
         // Closed without being judged: "СТАРТ" begins afresh.
         QVERIFY(quiz.start(1) != window);
     }
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
         QVERIFY(!quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
+        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:01:05"));
 
         // Accepted again later with other answers: a second report, the first result kept.
         window->correct = 13;
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(report->isVisible());
         QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("13"));
         QCOMPARE(labelText(second, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->results()[2], std::string("10 из 13 за 00:01:05"));
+        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:01:05"));
         QCOMPARE(quiz.menu->latestReport(), second);
     }
 
@@ -456,7 +456,7 @@ private slots:
         clickControl(secondReport, "RestartButton");
         QVERIFY(quiz.menu->testForm(6) != replacement);
         QVERIFY(!replacement || !replacement->isVisible());
-        QCOMPARE(quiz.menu->results()[6], std::string("0 из 19 за 00:00:00"));
+        QCOMPARE(quiz.menu->resultText(6), std::string("0 из 19 за 00:00:00"));
         QCOMPARE(quiz.now, startedAt + 35 * Second);
         QCOMPARE(quiz.menu->elapsedText(*quiz.menu->testForm(6)), std::string("00:00:00"));
     }

@@ -41,7 +41,7 @@ namespace {
 
 // The widest a report count and a result can be.
 const QString LongestCount = QStringLiteral("100");
-const std::string LongestResult = "24 из 24 за 23:59:59";
+const ResultFigures LongestResult{24, 24, 24 * 3600 - 1};  // "24 из 24 за 23:59:59"
 
 // One line of text and the room its control draws it in.
 struct Line {
