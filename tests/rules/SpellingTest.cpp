@@ -257,8 +257,8 @@ std::vector<std::pair<std::string, std::string>> quizTexts()
     addLabels(12, russian_composers::ColumnHeadings);
 
     Results results;
-    results.recordFirst(2, resultString(5, 13, "00:03:25"));
-    const ResultSheet sheet{"Иванова Мария", "21.12.2026 14:05", results};
+    results.recordFirst(2, ResultFigures{5, 13, 205});
+    const ResultSheet sheet{"Иванова Мария", SheetTime{2026, 12, 21, 14, 5}, results, DurationFormat{}};
     for (const SheetRow& row : sheetRows(sheet)) {
         add("results sheet", row.first);
         add("results sheet", row.second);
