@@ -46,7 +46,7 @@ CAPTION_COLOUR = 0xBFCDDB
 MENU_BACKGROUND = (5, 60)
 EXERCISE_7_BACKGROUND = (5, 560)
 RESULTS_BACKGROUND = (5, 5)
-RESULTS_NAME = (131, 383)  # the middle of the name line
+RESULTS_NAME = (131, 409)  # the middle of the name line, under the grid and the total
 # In the letters of the keyboard's own layout: xdotool types others by mapping
 # them in for each key, which a program slowed by strace can read too late.
 PUPIL_NAME = "Ivanova Maria"

@@ -121,7 +121,7 @@ class Run:
             click(d, menu, MENU_START)
             exercise = window(d, "^Упражнение 7", p)
             click(d, exercise, ACCEPT_7)
-            window(d, "^Отчет по упражнению 7$", p)
+            window(d, "^Отчёт по упражнению 7$", p)
             self.seen.add(7)
             self.stage(1)
             click(d, menu, MENU_RESULTS)
@@ -139,10 +139,17 @@ class Run:
                     click(d, forms, what)
                 else:
                     xdotool(d, "key", what)
-            window(d, "^Отчет по упражнению 5$", p)
+            window(d, "^Отчёт по упражнению 5$", p)
             self.seen.add(5)
             self.stage(4)
+            shown = set(xdotool(d, "search", "--onlyvisible", "--classname", "^sonorix$").split())
             click(d, menu, MENU_EXIT)
+            # The run has results in it: the end asks first; Tab moves from "Нет" to "Да".
+            question = wait_for("the question before the end", lambda: next(iter(
+                set(xdotool(d, "search", "--onlyvisible", "--classname", "^sonorix$").split()) - shown), None))
+            xdotool(d, "windowfocus", "--sync", question)
+            time.sleep(0.3)
+            xdotool(d, "key", "Tab", "space")
             if p.wait(timeout=TIMEOUT) != 0:
                 fail(f"run {self.index} ended with {p.returncode}")
             self.ended = True
@@ -262,7 +269,7 @@ def folder_that_cannot_take(program, how):
             click(display, menu, MENU_START)
             exercise = window(display, "^Упражнение 7", program_run)
             click(display, exercise, ACCEPT_7)
-            window(display, "^Отчет по упражнению 7$", program_run)
+            window(display, "^Отчёт по упражнению 7$", program_run)
             if sentence() != expected:
                 fail(f"after an acceptance the {how} folder is told as {sentence()!r}")
             print(f"results folder: a {how} folder: \"{told}\", and the quiz goes on")

@@ -43,12 +43,12 @@ QString focusName(QWidget* window)
 ResultsWindow* openResults(Quiz& quiz)
 {
     clickControl(quiz.menu.get(), "ResultsButton");
-    const QList<QWidget*> shown = windowsTitled(QStringLiteral("Результаты"));
-    if (shown.size() != 1)
-        qFatal("РЕЗУЛЬТАТЫ showed %d windows", int(shown.size()));
-    if (!QTest::qWaitForWindowExposed(shown.front()))
+    ResultsWindow* shown = quiz.menu->resultsWindow();
+    if (!shown || !shown->isVisible())
+        qFatal("РЕЗУЛЬТАТЫ showed no window");
+    if (!QTest::qWaitForWindowExposed(shown))
         qFatal("the results were never shown");
-    return qobject_cast<ResultsWindow*>(shown.front());
+    return shown;
 }
 
 QLineEdit* nameField(QWidget* window) { return qobject_cast<QLineEdit*>(control(window, "PupilName")); }
