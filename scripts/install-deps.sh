@@ -20,6 +20,7 @@ running=(
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-paratype qt6-translations-l10n fonts-dejavu-core
     libfluidsynth-dev timgm6mb-soundfont
+    libicu-dev  # the pupil's name filtered by Unicode's letter classes
 )
 # The suite: rules tests and benchmark smoke runs, the real program under
 # Xvfb driven from outside, read through the accessibility bus and traced

@@ -81,7 +81,6 @@ double shrinkingScaleFactor()
     const double desktop = screen->devicePixelRatio();
     const QRect area = screen->availableGeometry();
     const RunScale run = runScale(largestExerciseWindow(), area.width() * desktop, area.height() * desktop, desktop);
-    setCompactLayouts(run.compact);
     const double scale = run.scale;
     if (scale >= desktop)
         return 0;
@@ -90,6 +89,16 @@ double shrinkingScaleFactor()
     if (!set || outside <= 0)
         outside = 1;
     return outside * scale / desktop;
+}
+
+bool screenNeedsCompactLayouts()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const double scale = screen->devicePixelRatio();
+    const QRect area = screen->availableGeometry();
+    return runScale(largestExerciseWindow(), area.width() * scale, area.height() * scale, scale).compact;
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)

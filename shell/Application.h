@@ -26,6 +26,10 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 // the primary screen, or 0 when the desktop's own scale fits already; and
 // the compact layouts chosen where even scale 1 does not fit.
 double shrinkingScaleFactor();
+// Once the application draws at its scale: whether the primary screen is too
+// small for the largest exercise window even at scale 1, so the windows take
+// their compact layouts.
+bool screenNeedsCompactLayouts();
 
 // From here until displayOpened(), a display that cannot be opened (none
 // named, no server, refused, a platform that is not there) ends the program

@@ -71,6 +71,9 @@ public:
 
     void acceptAnswers(ExerciseWindow& window) override;
     SharedStates& sharedStates() override { return sharedStates_; }
+    bool compactLayouts() const override { return compact_; }
+    // Chosen from the screen when the menu is made; a test may choose.
+    void setCompactLayouts(bool compact) { compact_ = compact; }
     void sharedStateChanged(int exercise) override;
 
     // The run plays the "▶" controls through this player; without it (the
@@ -133,6 +136,7 @@ private:
     std::unique_ptr<ResultsFolder> resultsFolder_;
     QLabel* resultsFolderProblem_ = nullptr;
     bool kiosk_ = false;
+    bool compact_ = false;
     Kiosk* kioskWatch_ = nullptr;  // on exam days: what keeps the run on the screen and the keys where they are seen
     QPoint contentOrigin_;  // where the menu's controls stand; moved to the middle of a full screen
     // Every window the run opened, so none outlives the menu.

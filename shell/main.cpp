@@ -27,6 +27,8 @@ int main(int argc, char* argv[])
     }
     const std::unique_ptr<sonorix::MainMenu> menu =
         sonorix::MainMenu::forStart(sonorix::soundFor(arguments), options.kiosk);
+    // Exercise windows are made only on "СТАРТ": the choice is in before the first.
+    menu->setCompactLayouts(sonorix::screenNeedsCompactLayouts());
     if (!options.resultsDir.isEmpty())
         menu->keepResultsIn(options.resultsDir);
     // Shown; the face (and fontconfig's start with it) before the first frame.

@@ -265,10 +265,6 @@ private:
 
 }  // namespace
 
-namespace {
-bool compact = false;
-}  // namespace
-
 void keepOnScreen(QWidget* window)
 {
     // Title, system menu and close box only, where the window manager asks.
@@ -277,8 +273,6 @@ void keepOnScreen(QWidget* window)
     new StaysOnScreen(window);
 }
 
-bool compactLayouts() { return compact; }
-void setCompactLayouts(bool on) { compact = on; }
 
 void makeFixedWindow(QWidget* window, int width, int height)
 {

@@ -49,11 +49,6 @@ QIcon runIcon(const QString& resource);
 void setBackground(QWidget* widget, NamedColour name);
 void setTextColour(QWidget* widget, NamedColour name);
 
-// Whether the windows take their compact layouts: on a screen too small for
-// the largest of them even at scale 1, below which the toolkit's controls are
-// not drawn whole. Chosen once, at start-up, from the screen.
-bool compactLayouts();
-void setCompactLayouts(bool compact);
 
 // Fixed client size, close box only, centred on the primary screen
 // with the window manager's frame; it cannot be minimised.

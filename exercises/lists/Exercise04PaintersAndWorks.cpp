@@ -27,7 +27,7 @@ public:
                         painting.picture);
             list(int(k))->setAccessibleName(QStringLiteral("Художник картины «%1»").arg(toQString(painting.title)));
         }
-        if (compactLayouts()) {
+        if (host.compactLayouts()) {
             raiseControls(Heading2Top, CompactBelowHeading);
             raiseControls(CompactBottomFrom, CompactBottomBy);
             placeControl("Picture7", CompactTrinity);

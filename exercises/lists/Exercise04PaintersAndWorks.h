@@ -59,7 +59,7 @@ inline constexpr std::array<ListSpec, 7> Lists{{
     {"List7", {306, 742}, Entries},
 }};
 
-// On a screen too small for the window (Look's compactLayouts): the empty
+// On a screen too small for the window (the run's compact layouts): the empty
 // band under the heading shrinks, and the bottom painting with the buttons
 // moves up between the side lists, to 4 px under the list above it.
 constexpr int CompactBelowHeading = 12;

@@ -9,7 +9,7 @@ ExerciseWindow* createWindow(ExerciseHost& host)
 {
     auto* window = new ListWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise, Lists);
     window->labelLists(Definitions);
-    if (compactLayouts()) {
+    if (host.compactLayouts()) {
         const Place longest = Definitions[2].place;
         window->placeControl(Definitions[2].control,
                              Place{longest.left, longest.top, longest.width - CompactNarrowerBy - 8, longest.height});

@@ -33,7 +33,7 @@ inline constexpr std::array<ListSpec, 16> Lists{{
     {"List16", {10, 490}, Entries},
 }};
 
-// On a screen too small for the window (Look's compactLayouts): the longest
+// On a screen too small for the window (the run's compact layouts): the longest
 // definition's box ends nearer its text, the buttons move left by as much,
 // and the window is that much narrower.
 constexpr int CompactNarrowerBy = 41;

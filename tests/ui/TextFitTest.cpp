@@ -301,9 +301,9 @@ private slots:
         QFETCH(int, exercise);
         Quiz quiz;
         std::unique_ptr<ExerciseWindow> full(createExerciseWindow(exercise, *quiz.menu));
-        setCompactLayouts(true);
+        quiz.menu->setCompactLayouts(true);
         std::unique_ptr<ExerciseWindow> compact(createExerciseWindow(exercise, *quiz.menu));
-        setCompactLayouts(false);
+        quiz.menu->setCompactLayouts(false);
         QVERIFY(compact->width() + FrameAllowance.width <= 1024);
         QVERIFY(compact->height() + FrameAllowance.height <= 768);
         showAndSettle(compact.get());
