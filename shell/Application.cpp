@@ -68,6 +68,7 @@ void holdWhileOpening(QtMsgType type, const QMessageLogContext& context, const Q
 void nameApplication()
 {
     QApplication::setApplicationName(QStringLiteral("sonorix"));
+    QApplication::setApplicationVersion(QStringLiteral(SONORIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("sonorix"));
 }
 
@@ -167,24 +168,67 @@ void configureApplication(QApplication& application)
     useFaceThroughout();
 }
 
-LaunchOptions launchOptions(const QStringList& arguments)
+CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption kiosk(QStringLiteral("kiosk"));
-    const QCommandLineOption resultsDir(QStringLiteral("results-dir"), QStringLiteral("Where each run keeps its results."),
+    parser.setApplicationDescription(
+        QStringLiteral("Sonorix: итоговая контрольная работа по музыке, 8 класс."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Показать эту справку и выйти."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Показать версию программы и выйти."));
+    const QCommandLineOption kiosk(QStringLiteral("kiosk"),
+                                   QStringLiteral("Режим экзамена: меню на весь экран, выход только с подтверждением."));
+    const QCommandLineOption noSound(QStringLiteral("no-sound"), QStringLiteral("Без звука: кнопки «▶» не показываются."));
+    const QCommandLineOption resultsDir(QStringLiteral("results-dir"),
+                                        QStringLiteral("Сохранять результаты каждого запуска в папке DIR."),
                                         QStringLiteral("DIR"));
-    const QCommandLineOption classDir(QStringLiteral("class"), QStringLiteral("The class table of a results folder."),
+    const QCommandLineOption classDir(QStringLiteral("class"),
+                                      QStringLiteral("Показать сводную таблицу класса из папки результатов DIR."),
                                       QStringLiteral("DIR"));
-    parser.addOption(kiosk);
-    parser.addOption(resultsDir);
-    parser.addOption(classDir);
-    parser.parse(arguments);  // an unknown option is no reason not to start the quiz
-    LaunchOptions options;
-    options.kiosk = parser.isSet(kiosk);
-    options.classDir = parser.value(classDir);
-    options.resultsDir = parser.isSet(resultsDir) ? parser.value(resultsDir) : resultsDirFromConfig(systemConfigPath());
-    return options;
+    for (const QCommandLineOption& option : {help, version, kiosk, noSound, resultsDir, classDir})
+        parser.addOption(option);
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.ends = CommandLine::Ends::Refused;
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString what = unknown.isEmpty() ? parser.errorText()
+                                               : QStringLiteral("unknown option %1%2")
+                                                     .arg(unknown.front().size() == 1 ? QStringLiteral("-")
+                                                                                      : QStringLiteral("--"),
+                                                          unknown.front());
+        line.message = QStringLiteral("sonorix: %1 (sonorix --help lists the options)").arg(what);
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        line.ends = CommandLine::Ends::Refused;
+        line.message = QStringLiteral("sonorix: unexpected argument \"%1\" (sonorix --help lists the options)")
+                           .arg(parser.positionalArguments().front());
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.ends = CommandLine::Ends::Help;
+        // Read before the toolkit (and its Russian texts) is there: its two words are said here.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Запуск: sonorix [параметры]"));
+        line.message = text.replace(QStringLiteral("Options:"), QStringLiteral("Параметры:"));
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.ends = CommandLine::Ends::Version;
+        line.message = QStringLiteral("Sonorix " SONORIX_VERSION "\n");
+        return line;
+    }
+    line.options.kiosk = parser.isSet(kiosk);
+    line.options.noSound = parser.isSet(noSound);
+    line.options.classDir = parser.value(classDir);
+    line.options.resultsDir =
+        parser.isSet(resultsDir) ? parser.value(resultsDir) : resultsDirFromConfig(systemConfigPath());
+    return line;
 }
+
+LaunchOptions launchOptions(const QStringList& arguments) { return readCommandLine(arguments).options; }
 
 std::unique_ptr<sound::Player> soundFor(const QStringList& arguments)
 {

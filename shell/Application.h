@@ -46,15 +46,26 @@ std::string displayFailureMessage();
 // and the program's face for whatever sets no font of its own.
 void configureApplication(QApplication& application);
 
-// What the command line asks for. Options it does not know are left alone.
+// What the command line asks for.
 struct LaunchOptions {
     bool kiosk = false;  // --kiosk: the exam-day menu, see MainMenu::enterKiosk
+    bool noSound = false;  // --no-sound
     // --results-dir DIR, else results-dir= in the system's settings file
     // (shell/ResultsFolder.h); empty: nothing is stored.
     QString resultsDir;
     // --class DIR: the teacher's class table of that folder instead of the quiz.
     QString classDir;
 };
+// The whole command line: the options, or what ends the program instead:
+// --help and --version (status 0) with the text to print, and an option or
+// argument the program does not know (status 2) with its one line.
+struct CommandLine {
+    enum class Ends { No, Help, Version, Refused };
+    LaunchOptions options;
+    Ends ends = Ends::No;
+    QString message;
+};
+CommandLine readCommandLine(const QStringList& arguments);
 LaunchOptions launchOptions(const QStringList& arguments);
 
 namespace sound {

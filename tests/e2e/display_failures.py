@@ -49,9 +49,9 @@ def refusing_server(server):
     return display, admits
 
 
-def run(exe, env):
+def run(exe, env, *arguments):
     try:
-        done = subprocess.run([exe], env=env, capture_output=True, text=True, timeout=TIMEOUT)
+        done = subprocess.run([exe, *arguments], env=env, capture_output=True, text=True, timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
         fail("the program did not end")
     return done.returncode, done.stdout, done.stderr
@@ -91,7 +91,14 @@ def main(exe):
                 if not line.startswith("sonorix: ") or words not in line or ADVICE not in line:
                     fail("%s: the message does not say it: %r" % (name, line))
                 print("display failures: %s: %s" % (name, line))
-    print("display failures: ok (%d ways, each its own clear line and status 1)" % len(cases))
+    # What a terminal asks of it needs no display at all.
+    for asked, words in (("--help", "--no-sound"), ("--version", "Sonorix ")):
+        code, out, err = run(exe, base, asked)
+        if code != 0 or words not in out or err:
+            fail("%s without a display: status %d, %r %r" % (asked, code, out, err))
+        print("display failures: %s without a display: status 0" % asked)
+    print("display failures: ok (%d ways, each its own clear line and status 1; help and version without one)"
+          % len(cases))
 
 
 if __name__ == "__main__":
