@@ -79,7 +79,7 @@ private slots:
         QTest::addColumn<bool>("kiosk");
         QTest::newRow("none") << QStringList{"sonorix"} << false;
         QTest::newRow("kiosk") << QStringList{"sonorix", "--kiosk"} << true;
-        QTest::newRow("among others") << QStringList{"sonorix", "--unknown", "--kiosk", "file"} << true;
+        QTest::newRow("among others") << QStringList{"sonorix", "--no-sound", "--kiosk"} << true;
         QTest::newRow("a look-alike") << QStringList{"sonorix", "--kiosks"} << false;
     }
     void theFlagIsReadFromTheCommandLine()
