@@ -15,28 +15,9 @@ if [ -z "${SONORIX_KIOSK_INNER:-}" ]; then
     exec python3 "$here/x_server.py" -screen 0 1280x1024x24 -noreset -- "$0" "$exe"
 fi
 
-fail() { echo "kiosk: $*" >&2; exit 1; }
-pids=()
-scratch="$(mktemp -d)"
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-wait_until() {  # what, command...: retries the command for up to ten seconds
-    local what="$1"
-    shift
-    for _ in $(seq 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "gave up waiting for $what"
-}
-
-unset QT_QPA_PLATFORM
-# Openbox names itself on the root window before it has taken over the
-# screen: a window mapped in that moment is never managed. It runs its
-# --startup command once it has.
-openbox --sm-disable --startup "touch $scratch/ready" >/dev/null 2>&1 &
-pids+=($!)
-wait_until "the window manager" test -e "$scratch/ready"
+script=kiosk
+# shellcheck source=under_openbox.sh
+source "$here/under_openbox.sh"
 
 "$exe" --kiosk &
 program=$!

@@ -13,26 +13,9 @@ if [ -z "${SONORIX_ACTIONS_INNER:-}" ]; then
     exec python3 "$here/x_server.py" -screen 0 1920x1080x24 -noreset -- "$0" "$exe"
 fi
 
-fail() { echo "window-actions: $*" >&2; exit 1; }
-pids=()
-scratch="$(mktemp -d)"
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-wait_until() {  # what, command...: retries the command for up to twenty seconds
-    local what="$1"
-    shift
-    for _ in $(seq 200); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "gave up waiting for $what"
-}
-
-unset QT_QPA_PLATFORM
-# Openbox runs its --startup command once it has taken over the screen.
-openbox --sm-disable --startup "touch $scratch/ready" >/dev/null 2>&1 &
-pids+=($!)
-wait_until "the window manager" test -e "$scratch/ready"
+script=window-actions
+# shellcheck source=under_openbox.sh
+source "$here/under_openbox.sh"
 
 "$exe" &
 program=$!
