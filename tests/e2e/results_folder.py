@@ -202,7 +202,14 @@ def thirty_runs(program, keyscript, sheetbytes):
         if broken:
             fail(f"runs {broken} could not be driven to their end")
         files = read_folder(sheetbytes, folder)
-        leftovers = [f for f in os.listdir(folder) if not f.endswith(".csv")]
+        # A run killed while it wrote may leave the temporary file its write
+        # had not yet renamed (where the file system has no unnamed ones): never
+        # a results file, and only a killed run's. Anything else is a fault.
+        killed = {str(run.program.pid) for run in runs if run.killed}
+        def left_by_a_killed_write(name):
+            found = re.fullmatch(r".+_(\d+)_\d{8}-\d{6}\.csv\.\w{6}", name)
+            return found is not None and found.group(1) in killed
+        leftovers = [f for f in os.listdir(folder) if not f.endswith(".csv") and not left_by_a_killed_write(f)]
         if leftovers:
             fail(f"files other than results were left in the folder: {leftovers}")
         for run in runs:
@@ -247,7 +254,10 @@ def folder_that_cannot_take(program, how):
             mount = f"mount -t tmpfs -o ro tmpfs '{folder}'"
             expected = f"Результаты не сохраняются в папку {folder}: в неё нельзя записывать."
         env = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        program_run = subprocess.Popen(["unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
+        # A mount of its own: as root a mount namespace is enough (and a chroot,
+        # as on a fresh machine's test run, allows no user namespace); others map themselves to root in one.
+        private = ["unshare", "--mount"] if os.geteuid() == 0 else ["unshare", "--user", "--map-root-user", "--mount"]
+        program_run = subprocess.Popen([*private, "sh", "-c",
                                         mount + ' && exec "$0" --no-sound --results-dir "$1"', program, folder],
                                        env=env, stderr=subprocess.PIPE, text=True)
         try:
