@@ -254,12 +254,18 @@ def folder_that_cannot_take(program, how):
             mount = f"mount -t tmpfs -o ro tmpfs '{folder}'"
             expected = f"Результаты не сохраняются в папку {folder}: в неё нельзя записывать."
         env = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        # A mount of its own: as root a mount namespace is enough (and a chroot,
-        # as on a fresh machine's test run, allows no user namespace); others map themselves to root in one.
-        private = ["unshare", "--mount"] if os.geteuid() == 0 else ["unshare", "--user", "--map-root-user", "--mount"]
-        program_run = subprocess.Popen([*private, "sh", "-c",
-                                        mount + ' && exec "$0" --no-sound --results-dir "$1"', program, folder],
-                                       env=env, stderr=subprocess.PIPE, text=True)
+        # Root mounts the folder where it is, and takes it away after; others
+        # mount it in a namespace of their own, mapped to root there. (A chroot,
+        # as on a fresh machine's test run, allows no user namespace, nor a
+        # mount namespace that changes the propagation of its root.)
+        as_root = os.geteuid() == 0
+        if as_root:
+            subprocess.run(["sh", "-c", mount], check=True)
+            command = [program, "--no-sound", "--results-dir", folder]
+        else:
+            command = ["unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
+                       mount + ' && exec "$0" --no-sound --results-dir "$1"', program, folder]
+        program_run = subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True)
         try:
             def sentence():
                 if program_run.poll() is not None:
@@ -288,6 +294,8 @@ def folder_that_cannot_take(program, how):
             program_run.wait()
             server.terminate()
             server.wait()
+            if as_root and subprocess.run(["umount", folder]).returncode != 0:
+                subprocess.run(["umount", "--lazy", folder])
 
 
 def main():
