@@ -55,7 +55,6 @@ void ExerciseWindow::pupilAnswered()
         unmarkVerdicts();
         verdictsShown_ = false;
     }
-    emit answerChanged();
 }
 
 void ExerciseWindow::beginAttempt(SteadyTime start)

@@ -73,10 +73,6 @@ public:
     // Where the answers stand, in client pixels: what a report must not cover.
     std::vector<Place> answerPlaces() const;
 
-signals:
-    // The pupil changed an answer.
-    void answerChanged();
-
 protected:
     ExerciseHost& host() const { return host_; }
     PushButton* backButton() const { return backButton_; }

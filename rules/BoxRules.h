@@ -17,7 +17,6 @@ public:
     explicit BoxRules(std::span<const bool> key) : key_(key) {}
 
     int boxCount() const { return static_cast<int>(key_.size()); }
-    bool rightTick(int box) const { return key_[static_cast<std::size_t>(box)]; }
 
     // By box: Ticked or Unticked.
     Standing key() const;

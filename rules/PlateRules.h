@@ -81,8 +81,6 @@ public:
     Point platePosition(int plate) const;
     // The slot a plate stands on, or NoSlot while it is at home.
     int slotOf(int plate) const { return standsOn_[index(plate)]; }
-    // The state this window shares with the other windows of its exercise.
-    const PlateUnitState& sharedState() const { return unit_; }
 
     // By plate: the slot it stands on, or NoSlot.
     Standing standing() const { return Standing(standsOn_.begin(), standsOn_.begin() + plateCount()); }

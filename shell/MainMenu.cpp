@@ -303,12 +303,9 @@ void MainMenu::showResults()
 
 void MainMenu::keepPupilName(const QString& name)
 {
+    // Typed into the run's one results window, which shows it already.
     pupilName_ = name;
     saveResults();
-    // Every open results window prints the same name.
-    for (const QPointer<QWidget>& window : windows_)
-        if (auto* results = qobject_cast<ResultsWindow*>(window.data()))
-            results->setPupilName(name);
 }
 
 void MainMenu::keepResultsIn(const QString& folder)

@@ -26,7 +26,7 @@ public:
     void showResults(const Results& results);
 
     QString pupilName() const;
-    // The name typed into another results window of the run.
+    // The name the run keeps, put into the name line as its filter lets it stand.
     void setPupilName(const QString& name);
 
     // Whether "Копировать" puts the column headings above the spreadsheet row.
