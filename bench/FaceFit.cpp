@@ -14,6 +14,7 @@
 // not measured, with the Debian package that brings it.
 
 #include "exercises/ExerciseWindow.h"
+#include "support/ExerciseTables.h"
 #include "exercises/Exercises.h"
 #include "rules/Acceptance.h"
 #include "rules/Catalogue.h"
@@ -367,7 +368,7 @@ std::vector<Shown> collectWindows(std::vector<QString>& windowOrder)
     windowOrder.push_back(QStringLiteral("report"));
     collect(windowOrder.back(), &report, shown);
 
-    Results results;
+    Results results = test::quizResults();
     for (int n = 1; n <= ExerciseCount; ++n)
         results.recordFirst(n, ResultFigures{LongestCount, LongestCount, 24 * 3600 - 1});
     ResultsWindow table(results);

@@ -1,6 +1,5 @@
 #include "bench/Floor.h"
 
-#include "rules/Catalogue.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -156,8 +155,19 @@ FloorWindow floorMenu()
     floor.controls << control(Kind::Label, QRect(0, 0, 572, 28), "ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ")
                    << control(Kind::Label, QRect(0, 28, 572, 28), "8 КЛАСС")
                    << control(Kind::GroupBox, QRect(35, 66, 503, 278), "");
-    for (int i = 0; i < int(Catalogue.size()); ++i)
-        floor.controls << control(Kind::RadioButton, QRect(43, 70 + 22 * i, 487, 22), Catalogue[std::size_t(i)].menuText.data());  // the menu's own texts: the same glyphs to lay out
+    // The menu's own texts, the same glyphs to lay out; written here, as the
+    // floor links nothing of the program's.
+    const std::array<const char*, 12> items{
+        "Упражнение 1.   Музыкальные инструменты.",   "Упражнение 2.   Мастера и виды искусства.",
+        "Упражнение 3.   Композиторы и их творения.", "Упражнение 4.   Художники и их творения.",
+        "Упражнение 5.   Музыкальные формы.",         "Упражнение 6.   Симфонический оркестр.",
+        "Упражнение 7.   Кружок «Могучая кучка».",    "Упражнение 8.   Названия певческих голосов.",
+        "Упражнение 9.   Средства музыкальной выразительности.",
+        "Упражнение 10.   Виды искусств.",            "Упражнение 11.   Музыкальные термины.",
+        "Упражнение 12.   Русские композиторы.",
+    };
+    for (int i = 0; i < int(items.size()); ++i)
+        floor.controls << control(Kind::RadioButton, QRect(43, 70 + 22 * i, 487, 22), items[std::size_t(i)]);
     const std::array<const char*, 4> buttons{"СТАРТ", "ВЫХОД", "РЕЗУЛЬТАТЫ", "О ПРОГРАММЕ"};
     for (int i = 0; i < int(buttons.size()); ++i)
         floor.controls << control(Kind::PushButton, QRect(35 + 128 * i, 355, 120, 42), buttons[std::size_t(i)]);

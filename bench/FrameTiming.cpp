@@ -3,7 +3,6 @@
 #include "exercises/ExerciseWindow.h"
 #include "exercises/Exercises.h"
 #include "exercises/plates/Exercise01Instruments.h"
-#include "rules/Catalogue.h"
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
 #include "sound/Player.h"
@@ -130,9 +129,9 @@ QPoint insideSlot(const SlotSpec& slot) { return {slot.outline.left + 5, slot.ou
 std::vector<int> exercisesWithWindows()
 {
     std::vector<int> found;
-    for (const CatalogueEntry& entry : Catalogue)
-        if (exerciseHasWindow(entry.number))
-            found.push_back(entry.number);
+    for (const ExerciseDescriptor* exercise : exercises())
+        if (exerciseHasWindow(exercise->entry.number))
+            found.push_back(exercise->entry.number);
     return found;
 }
 

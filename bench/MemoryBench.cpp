@@ -9,7 +9,7 @@
 #include "exercises/ExerciseWindow.h"
 #include "exercises/plates/Exercise01Instruments.h"
 #include "rules/Acceptance.h"
-#include "rules/Catalogue.h"
+#include "exercises/Exercises.h"
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
 #include "shell/ReportWindow.h"
@@ -76,7 +76,7 @@ RunFloors readRunFloors(int argc, char* argv[])
                 floors.exercises << floorOfExercise(n);
             ReportWindow report;
             floors.report = floorOf(report);
-            ResultsWindow results{Results()};
+            ResultsWindow results{Results(itemTotals())};
             floors.results = floorOf(results);
             QDataStream out(&bytes, QIODevice::WriteOnly);
             out << floors.exercises << floors.report << floors.results;
@@ -137,7 +137,8 @@ int programMemory(int argc, char* argv[], int rounds)
     // Twelve reports, one per exercise, opened directly: what is measured is
     // the windows' memory, not the attempts that lead to them.
     std::vector<std::unique_ptr<ReportWindow>> reports;
-    for (const CatalogueEntry& entry : Catalogue) {
+    for (const ExerciseDescriptor* exercise : sonorix::exercises()) {
+        const CatalogueEntry& entry = exercise->entry;
         reports.push_back(std::make_unique<ReportWindow>());
         reports.back()->setCounts(entry.itemTotal - 1, 1);
         reports.back()->setWindowTitle(QString::fromStdString(reportCaption(entry.number)));

@@ -51,7 +51,7 @@ void acceptanceTable(benchmark::State& state)
     const DurationFormat format;
     for (auto _ : state) {
         for (int n = 1; n <= ExerciseCount; ++n) {
-            const int total = itemTotal(n);
+            constexpr int total = 24;  // the most items an exercise asks: the longest text
             benchmark::DoNotOptimize(resultString(total - 1, total, durationText(205'000, format)));
             benchmark::DoNotOptimize(exerciseOfCaption(reportCaption(n)));
         }

@@ -1,18 +1,17 @@
 #include "exercises/Exercises.h"
 
-#include "rules/Acceptance.h"
-#include "exercises/plates/Exercise01Instruments.h"
-#include "exercises/plates/Exercise10KindsOfArt.h"
+#include "exercises/boxes/Exercise07MightyHandful.h"
+#include "exercises/links/Exercise02MastersAndArts.h"
+#include "exercises/lists/Exercise04PaintersAndWorks.h"
+#include "exercises/lists/Exercise06SymphonyOrchestra.h"
+#include "exercises/lists/Exercise09MeansOfExpression.h"
 #include "exercises/lists/Exercise11MusicalTerms.h"
 #include "exercises/lists/Exercise12RussianComposers.h"
-#include "exercises/links/Exercise02MastersAndArts.h"
+#include "exercises/plates/Exercise01Instruments.h"
 #include "exercises/plates/Exercise03ComposersAndWorks.h"
-#include "exercises/lists/Exercise04PaintersAndWorks.h"
 #include "exercises/plates/Exercise05MusicalForms.h"
-#include "exercises/lists/Exercise06SymphonyOrchestra.h"
-#include "exercises/boxes/Exercise07MightyHandful.h"
 #include "exercises/plates/Exercise08SingingVoices.h"
-#include "exercises/lists/Exercise09MeansOfExpression.h"
+#include "exercises/plates/Exercise10KindsOfArt.h"
 
 #include <algorithm>
 #include <array>
@@ -21,70 +20,62 @@ namespace sonorix {
 
 namespace {
 
-// Indexed by ExerciseNumber − 1.
-constexpr std::array<ExerciseFactory, ExerciseCount> Factories{
-    instruments::createWindow,   // 1
-    masters_and_arts::createWindow,   // 2
-    composers_and_works::createWindow,   // 3
-    painters_and_works::createWindow,   // 4
-    musical_forms::createWindow,   // 5
-    symphony_orchestra::createWindow,   // 6
-    mighty_handful::createWindow,   // 7
-    singing_voices::createWindow,   // 8
-    means_of_expression::createWindow,   // 9
-    kinds_of_art::createWindow,  // 10
-    musical_terms::createWindow,  // 11
-    russian_composers::createWindow,  // 12
+constexpr std::array MenuOrder{
+    &instruments::Descriptor,
+    &masters_and_arts::Descriptor,
+    &composers_and_works::Descriptor,
+    &painters_and_works::Descriptor,
+    &musical_forms::Descriptor,
+    &symphony_orchestra::Descriptor,
+    &mighty_handful::Descriptor,
+    &singing_voices::Descriptor,
+    &means_of_expression::Descriptor,
+    &kinds_of_art::Descriptor,
+    &musical_terms::Descriptor,
+    &russian_composers::Descriptor,
 };
 
-template <class Table, class Resource, class Where>
-void addPictures(std::vector<PictureOfWindow>& pictures, const Table& table, Resource resource, Where place)
+constexpr bool numberedInMenuOrder()
 {
-    for (const auto& row : table)
-        pictures.push_back({row.*resource, row.*place});
+    for (std::size_t i = 0; i < MenuOrder.size(); ++i)
+        if (MenuOrder[i]->entry.number != int(i) + 1)
+            return false;
+    return true;
 }
+static_assert(MenuOrder.size() == ExerciseCount, "the results keep a place for every exercise");
+static_assert(numberedInMenuOrder(), "exercise n stands at place n of the menu");
 
 }  // namespace
 
-std::vector<PictureOfWindow> picturesOf(int exercise)
+std::span<const ExerciseDescriptor* const> exercises() { return MenuOrder; }
+
+const ExerciseDescriptor& descriptorOf(int exercise) { return *MenuOrder.at(std::size_t(exercise - 1)); }
+
+const CatalogueEntry& catalogueEntry(int exercise) { return descriptorOf(exercise).entry; }
+
+int itemTotal(int exercise) { return catalogueEntry(exercise).itemTotal; }
+
+ItemTotals itemTotals()
 {
-    std::vector<PictureOfWindow> pictures;
-    switch (exercise) {
-    case instruments::Number: addPictures(pictures, instruments::Pictures, &PictureSpec::resource, &PictureSpec::place); break;
-    case composers_and_works::Number:
-        addPictures(pictures, composers_and_works::Portraits, &PictureSpec::resource, &PictureSpec::place);
-        break;
-    case painters_and_works::Number:
-        addPictures(pictures, painters_and_works::Paintings, &painters_and_works::PaintingSpec::resource,
-                    &painters_and_works::PaintingSpec::picture);
-        break;
-    case mighty_handful::Number:
-        addPictures(pictures, mighty_handful::Boxes, &mighty_handful::BoxSpec::portrait,
-                    &mighty_handful::BoxSpec::portraitPlace);
-        break;
-    case kinds_of_art::Number: addPictures(pictures, kinds_of_art::Pictures, &PictureSpec::resource, &PictureSpec::place); break;
-    default: break;
-    }
-    return pictures;
+    ItemTotals totals{};
+    for (std::size_t i = 0; i < MenuOrder.size(); ++i)
+        totals[i] = MenuOrder[i]->entry.itemTotal;
+    return totals;
 }
 
 ExerciseWindow* createExerciseWindow(int exercise, ExerciseHost& host)
 {
     if (!isValidExercise(exercise))
         return nullptr;
-    const ExerciseFactory factory = Factories[static_cast<std::size_t>(exercise - 1)];
-    return factory ? factory(host) : nullptr;
+    return descriptorOf(exercise).createWindow(host);
 }
 
 Size largestExerciseWindow()
 {
     Size largest;
-    for (const Size client : {instruments::Client, masters_and_arts::Client, composers_and_works::Client,
-                              painters_and_works::Client, musical_forms::Client, symphony_orchestra::Client,
-                              mighty_handful::Client, singing_voices::Client, means_of_expression::Client,
-                              kinds_of_art::Client, musical_terms::Client, russian_composers::Client}) {
-        largest.width = std::max(largest.width, client.width);
-        largest.height = std::max(largest.height, client.height);
+    for (const ExerciseDescriptor* exercise : MenuOrder) {
+        largest.width = std::max(largest.width, exercise->client.width);
+        largest.height = std::max(largest.height, exercise->client.height);
     }
     return largest;
 }

@@ -1,31 +1,26 @@
 #pragma once
-// The window of each exercise, by number.
+// The exercises of the quiz, in menu order: the shell, the tests and the
+// benchmarks all go through this one list.
 
-#include "rules/Geometry.h"
+#include "exercises/Descriptor.h"
 
-#include <vector>
+#include <span>
 
 namespace sonorix {
 
-class ExerciseWindow;
-class ExerciseHost;
+// Element n − 1 is exercise n.
+std::span<const ExerciseDescriptor* const> exercises();
+// Exercise n, 1..ExerciseCount.
+const ExerciseDescriptor& descriptorOf(int exercise);
+const CatalogueEntry& catalogueEntry(int exercise);
+int itemTotal(int exercise);
+ItemTotals itemTotals();
 
-using ExerciseFactory = ExerciseWindow* (*)(ExerciseHost&);
-
-// A new window of exercise n (1..12), or null while that exercise has none yet.
+// A new window of exercise n, or null for a number the quiz has not.
 ExerciseWindow* createExerciseWindow(int exercise, ExerciseHost& host);
 
 // The widest and the tallest of the exercise windows' client areas (they
 // need not be one window's): what the screen must hold.
 Size largestExerciseWindow();
-
-// A picture a window of exercise n shows: its resource and its place.
-struct PictureOfWindow {
-    const char* resource;
-    Place place;
-};
-// Every picture of exercise n's window, read from its tables without making
-// the window, so they can be rendered before the pupil asks for it.
-std::vector<PictureOfWindow> picturesOf(int exercise);
 
 }  // namespace sonorix

@@ -56,6 +56,14 @@ bool Results::recordFirst(int exercise, ResultFigures figures)
     return true;
 }
 
+int Results::quizItemTotal() const
+{
+    int total = 0;
+    for (const int items : itemTotals_)
+        total += items;
+    return total;
+}
+
 std::string resultText(const Results& results, int exercise, const DurationFormat& format)
 {
     const std::optional<ResultFigures>& figures = results[exercise];

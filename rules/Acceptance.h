@@ -42,11 +42,20 @@ inline constexpr std::string_view NoResult = "-";
 // Results[1..12]: none until the first complete acceptance, then never changed.
 class Results {
 public:
+    // The quiz's exercises, by how many items each asks.
+    explicit Results(const ItemTotals& itemTotals) : itemTotals_(itemTotals) {}
+
     const std::optional<ResultFigures>& operator[](int exercise) const;
     // Stores the result only while the exercise still has none; tells whether it did.
     bool recordFirst(int exercise, ResultFigures figures);
 
+    const ItemTotals& itemTotals() const { return itemTotals_; }
+    int itemTotal(int exercise) const { return itemTotals_[std::size_t(exercise - 1)]; }
+    // Every item of the quiz: what a pupil who did all the exercises was asked.
+    int quizItemTotal() const;
+
 private:
+    ItemTotals itemTotals_;
     std::array<std::optional<ResultFigures>, ExerciseCount> results_;
 };
 

@@ -126,7 +126,7 @@ Cells pupilRowCells(const PupilRow& row)
     }
     const Total total = totalOf(row.results);
     cells.push_back(std::to_string(total.right));
-    cells.push_back(std::to_string(quizItemTotal()));
+    cells.push_back(std::to_string(total.quizItems));
     cells.push_back(std::to_string(total.accepted));
     cells.push_back(duration(total.elapsedSeconds));
     return cells;
@@ -248,7 +248,7 @@ std::string resultsFile(const ResultSheet& sheet)
     return file;
 }
 
-std::variant<PupilRow, std::string> readResultsFile(std::string_view content)
+std::variant<PupilRow, std::string> readResultsFile(std::string_view content, const ItemTotals& itemTotals)
 {
     const std::string foreign = "не файл результатов";
     if (content.starts_with(ByteOrderMark))
@@ -262,7 +262,7 @@ std::variant<PupilRow, std::string> readResultsFile(std::string_view content)
     const Cells& cells = (*rows)[1];
     if (cells.size() != RowLength)
         return std::string("повреждён: неполная строка");
-    PupilRow row;
+    PupilRow row{.pupilName = {}, .dateTime = {}, .results = Results(itemTotals)};
     row.pupilName = pupilName(cells[0]);
     row.dateTime = cells[1];
     for (int n = 1; n <= ExerciseCount; ++n) {
@@ -272,7 +272,7 @@ std::variant<PupilRow, std::string> readResultsFile(std::string_view content)
         const auto right = number(cells[at]);
         const auto asked = number(cells[at + 1]);
         const auto elapsed = seconds(cells[at + 2]);
-        if (!right || !asked || !elapsed || *asked != itemTotal(n) || *right > *asked)
+        if (!right || !asked || !elapsed || *asked != row.results.itemTotal(n) || *right > *asked)
             return "повреждён: упражнение " + std::to_string(n);
         row.results.recordFirst(n, ResultFigures{int(*right), int(*asked), *elapsed});
     }

@@ -55,8 +55,8 @@ struct PupilRow {
 // The file read back, or why it is not one: "не файл результатов" for a
 // file of another kind, "сводная таблица, а не файл одного ученика" for the
 // class table's export, "повреждён" with what is wrong for one that is
-// damaged.
-std::variant<PupilRow, std::string> readResultsFile(std::string_view content);
+// damaged, or written for other exercises than `itemTotals` gives.
+std::variant<PupilRow, std::string> readResultsFile(std::string_view content, const ItemTotals& itemTotals);
 
 // The rows of many pupils, as the class table exports them: the header row
 // and one row each, in a file like a results file.

@@ -34,17 +34,10 @@ std::string sheetTitle()
     return title;
 }
 
-int quizItemTotal()
-{
-    int total = 0;
-    for (const CatalogueEntry& entry : Catalogue)
-        total += entry.itemTotal;
-    return total;
-}
-
 Total totalOf(const Results& results)
 {
     Total total;
+    total.quizItems = results.quizItemTotal();
     for (int n = 1; n <= ExerciseCount; ++n) {
         if (const std::optional<ResultFigures>& figures = results[n]) {
             total.right += figures->right;
@@ -71,7 +64,7 @@ std::string exercisesDoneText(int accepted)
 
 std::string totalText(const Total& total)
 {
-    return std::to_string(total.right) + " из " + std::to_string(quizItemTotal()) + "; " +
+    return std::to_string(total.right) + " из " + std::to_string(total.quizItems) + "; " +
            exercisesDoneText(total.accepted);
 }
 

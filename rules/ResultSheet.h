@@ -21,13 +21,11 @@ inline constexpr std::string_view PupilNameLabel = "Фамилия, имя";
 // "ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ, 8 КЛАСС": the menu's two heading lines as one.
 std::string sheetTitle();
 
-// Every answer of the quiz, the twelve exercises' items together: 135.
-int quizItemTotal();
-
 // Over every accepted exercise; `asked` counts only those.
 struct Total {
     int right = 0;
     int asked = 0;
+    int quizItems = 0;  // every item of the quiz, done or not: 135
     int accepted = 0;  // exercises with a result
     std::int64_t elapsedSeconds = 0;
 };

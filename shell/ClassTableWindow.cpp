@@ -1,6 +1,7 @@
 #include "shell/ClassTableWindow.h"
 
 #include "shell/Printing.h"
+#include "exercises/Exercises.h"
 #include "widgets/Look.h"
 #include "widgets/PushButton.h"
 
@@ -43,7 +44,7 @@ ClassTable readClassFolder(const QString& folder)
 {
     ClassTable table;
     struct Newest {
-        qint64 modified = -1;
+        qint64 modified;
         PupilRow row;
     };
     std::map<QString, Newest> runs;
@@ -55,15 +56,15 @@ ClassTable readClassFolder(const QString& folder)
             continue;
         }
         const QByteArray content = file.read(1 << 20);
-        const auto read = readResultsFile(std::string_view(content.constData(), std::size_t(content.size())));
+        const auto read = readResultsFile(std::string_view(content.constData(), std::size_t(content.size())), itemTotals());
         if (const auto* why = std::get_if<std::string>(&read)) {
             table.skipped << info.fileName() + QStringLiteral(": ") + QString::fromStdString(*why);
             continue;
         }
-        Newest& newest = runs[runOf(info.fileName())];
         const qint64 modified = info.lastModified().toMSecsSinceEpoch();
-        if (modified >= newest.modified)
-            newest = Newest{modified, std::get<PupilRow>(read)};
+        Newest found{modified, std::get<PupilRow>(read)};
+        if (const auto [at, first] = runs.try_emplace(runOf(info.fileName()), found); !first && modified >= at->second.modified)
+            at->second = std::move(found);
     }
     for (auto& [run, newest] : runs)
         table.rows.push_back(std::move(newest.row));
@@ -101,7 +102,7 @@ ClassTableWindow::ClassTableWindow(const QString& folder) : QWidget(nullptr), ta
         }
         const Total total = totalOf(row.results);
         grid_->setItem(r, ExerciseCount + 2,
-                       new NumberItem(QStringLiteral("%1/%2").arg(total.right).arg(quizItemTotal()), total.right));
+                       new NumberItem(QStringLiteral("%1/%2").arg(total.right).arg(total.quizItems), total.right));
         grid_->setItem(r, ExerciseCount + 3, new NumberItem(QString::number(total.accepted), total.accepted));
     }
     grid_->setSortingEnabled(true);

@@ -3,7 +3,6 @@
 #include "shell/AboutWindow.h"
 #include "shell/Kiosk.h"
 #include "widgets/Look.h"
-#include "rules/Catalogue.h"
 #include "rules/ResultSheet.h"
 #include "shell/ResultsWindow.h"
 #include "widgets/PushButton.h"
@@ -49,7 +48,8 @@ MainMenu::MainMenu(WindowOnly, Factory factory, Clock clock)
     : QWidget(nullptr),
       factory_(factory ? std::move(factory) : Factory(createExerciseWindow)),
       clock_(std::move(clock)),
-      durationFormat_(durationFormatOf(QLocale().timeFormat(QLocale::LongFormat).toStdString()))
+      durationFormat_(durationFormatOf(QLocale().timeFormat(QLocale::LongFormat).toStdString())),
+      results_(itemTotals())
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(toQString(ProgramName));
@@ -97,7 +97,7 @@ void MainMenu::buildControls()
     // a layout would measure every text at start-up only to arrive here.
     const auto rowTop = [](int row) { return 10 + 22 * row - row / 4; };
     for (int i = 0; i < ExerciseCount; ++i) {
-        auto* item = new RadioItem(toQString(Catalogue[std::size_t(i)].menuText), group);
+        auto* item = new RadioItem(toQString(catalogueEntry(i + 1).menuText), group);
         item->setObjectName(QStringLiteral("ExerciseItem%1").arg(i + 1));
         item->setAccessibleName(item->text());
         item->setGeometry(11, rowTop(i), 481, rowTop(i + 1) - rowTop(i));
@@ -154,9 +154,8 @@ void MainMenu::afterFirstFrame()
         QApplication::setWindowIcon(icon);
     // The pupil takes a moment to choose: the pictures are ready by then,
     // and a window's first frame only copies them.
-    for (const CatalogueEntry& entry : Catalogue)
-        for (const PictureOfWindow& picture : picturesOf(entry.number))
-            picturesToPrepare_.push_back(picture);
+    for (const ExerciseDescriptor* exercise : exercises())
+        picturesToPrepare_.insert(picturesToPrepare_.end(), exercise->pictures.begin(), exercise->pictures.end());
     std::reverse(picturesToPrepare_.begin(), picturesToPrepare_.end());  // taken from the back, in menu order
     preparing_.start();
 }
@@ -215,8 +214,8 @@ void MainMenu::sharedStateChanged(int exercise)
 
 bool MainMenu::hasWork() const
 {
-    for (const CatalogueEntry& entry : Catalogue)
-        if (results_[entry.number])
+    for (int n = 1; n <= ExerciseCount; ++n)
+        if (results_[n])
             return true;
     const std::vector<ExerciseWindow*> windows = exerciseWindows();
     return std::any_of(windows.begin(), windows.end(), [](const ExerciseWindow* w) { return w->hasAnswers(); });

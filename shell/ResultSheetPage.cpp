@@ -268,7 +268,7 @@ extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_class(const std::vector<
             cells << (figures ? QStringLiteral("%1/%2").arg(figures->right).arg(figures->asked) : QStringLiteral("-"));
         }
         const Total total = totalOf(row.results);
-        cells << QStringLiteral("%1/%2").arg(total.right).arg(quizItemTotal()) << QString::number(total.accepted);
+        cells << QStringLiteral("%1/%2").arg(total.right).arg(total.quizItems) << QString::number(total.accepted);
         drawRow(y, cells, false);
         y += rowHeight;
     }

@@ -3,14 +3,10 @@
 // each with a check box named after its composer, in three columns of four.
 // Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/Geometry.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::mighty_handful {
 
@@ -69,6 +65,31 @@ inline constexpr std::array<bool, Boxes.size()> Key = [] {
     return key;
 }();
 
+}  // namespace sonorix::mighty_handful
+
+namespace sonorix {
+
+struct BoxTables {
+    std::span<const mighty_handful::BoxSpec> boxes;  // in box order
+    int boxHeight;
+};
+}  // namespace sonorix
+
+namespace sonorix::mighty_handful {
+
+inline constexpr BoxTables Tables{Boxes, BoxHeight};
+
 ExerciseWindow* createWindow(ExerciseHost& host);
+inline constexpr auto PicturesAhead = picturesOf(Boxes, &BoxSpec::portrait, &BoxSpec::portraitPlace);
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 7.   Кружок «Могучая кучка».", WayOfAnswering::Boxes, int(Boxes.size()),
+              ""},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .pictures = PicturesAhead,
+    .boxes = &Tables,
+};
 
 }  // namespace sonorix::mighty_handful

@@ -3,15 +3,11 @@
 // kinds of art on the right, an end point beside each name, and a line from
 // a master to a kind for each answer. Layout, lines and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/Colours.h"
 #include "rules/LinkRules.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::masters_and_arts {
 
@@ -83,6 +79,30 @@ inline constexpr std::array<KindSpec, KindCount> Kinds{{
 
 inline constexpr LinkExercise Exercise{Masters, Lines};
 
+}  // namespace sonorix::masters_and_arts
+
+namespace sonorix {
+
+struct LinkTables {
+    std::span<const MasterSpec> masters;  // in screen order
+    std::span<const LineRow> lines;       // one row per master, in the same order
+    std::span<const masters_and_arts::KindSpec> kinds;
+};
+}  // namespace sonorix
+
+namespace sonorix::masters_and_arts {
+
+inline constexpr LinkTables Tables{Masters, Lines, Kinds};
+
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 2.   Мастера и виды искусства.", WayOfAnswering::Links, int(Masters.size()),
+              "Вы установили не все связи! Хотите вернуться и расставить их?"},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .links = &Tables,
+};
 
 }  // namespace sonorix::masters_and_arts

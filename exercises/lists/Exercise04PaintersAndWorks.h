@@ -2,15 +2,11 @@
 // Exercise 4, painters and their works: seven paintings, each with its title
 // above it and a list of seven painters below. Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/ListRules.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::painters_and_works {
 
@@ -78,5 +74,18 @@ inline constexpr ListExercise Exercise{
     .entryCount = int(Entries.size()), .rightEntries = RightEntries, .groups = {}};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr ListTables Tables{Lists, Exercise};
+inline constexpr auto PicturesAhead = picturesOf(Paintings, &PaintingSpec::resource, &PaintingSpec::picture);
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 4.   Художники и их творения.", WayOfAnswering::Lists, int(Lists.size()),
+              "Вы указали не всех художников! Хотите вернуться и выбрать их?"},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .pictures = PicturesAhead,
+    .lists = &Tables,
+};
 
 }  // namespace sonorix::painters_and_works

@@ -3,15 +3,11 @@
 // list offering the same nineteen instruments; each section takes its own
 // instruments in any order, each once. Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/ListRules.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::symphony_orchestra {
 
@@ -80,5 +76,17 @@ inline constexpr ListExercise Exercise{
     .entryCount = int(Entries.size()), .rightEntries = {}, .groups = Sections, .entryOncePerGroup = true};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr ListTables Tables{Lists, Exercise};
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 6.   Симфонический оркестр.", WayOfAnswering::Lists, int(Lists.size()),
+              "Вы указали не все инструменты или указали один и тот же инструмент несколько раз! "
+                  "Хотите вернуться и указать их?"},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .lists = &Tables,
+};
 
 }  // namespace sonorix::symphony_orchestra

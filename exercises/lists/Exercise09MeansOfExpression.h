@@ -2,15 +2,11 @@
 // Exercise 9, means of musical expression: seven definitions, each with a
 // list beside it naming the means it defines. Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/ListRules.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::means_of_expression {
 
@@ -51,5 +47,16 @@ inline constexpr std::array<int, 7> RightEntries{5, 2, 0, 6, 1, 3, 4};
 inline constexpr ListExercise Exercise{.entryCount = int(Entries.size()), .rightEntries = RightEntries, .groups = {}};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr ListTables Tables{Lists, Exercise};
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 9.   Средства музыкальной выразительности.", WayOfAnswering::Lists, int(Lists.size()),
+              "Вы указали не все средства музыкальной выразительности! Хотите вернуться и выбрать их?"},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .lists = &Tables,
+};
 
 }  // namespace sonorix::means_of_expression

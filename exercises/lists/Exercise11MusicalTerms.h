@@ -2,15 +2,11 @@
 // Exercise 11, musical terms: sixteen definitions, each with a list of terms
 // beside it. Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/ListRules.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::musical_terms {
 
@@ -72,5 +68,16 @@ inline constexpr std::array<int, 16> RightEntries{1, 3, 5, 0, 2, 4, 8, 12, 9, 6,
 inline constexpr ListExercise Exercise{.entryCount = int(Entries.size()), .rightEntries = RightEntries, .groups = {}};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr ListTables Tables{Lists, Exercise};
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 11.   Музыкальные термины.", WayOfAnswering::Lists, int(Lists.size()),
+              "Вы сопоставили не все термины! Хотите вернуться и указать их?"},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .lists = &Tables,
+};
 
 }  // namespace sonorix::musical_terms

@@ -3,15 +3,11 @@
 // the same 24 composers; each column takes its own composers in any order,
 // each once. Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/ListRules.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::russian_composers {
 
@@ -82,5 +78,16 @@ inline constexpr std::array<AnswerGroup, 3> Columns{{{0, Century19}, {9, Century
 inline constexpr ListExercise Exercise{.entryCount = int(Entries.size()), .rightEntries = {}, .groups = Columns};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr ListTables Tables{Lists, Exercise};
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 12.   Русские композиторы.", WayOfAnswering::Lists, int(Lists.size()),
+              "Вы указали не всех композиторов! Хотите вернуться и указать их?"},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .lists = &Tables,
+};
 
 }  // namespace sonorix::russian_composers

@@ -2,16 +2,12 @@
 // Exercise 1, musical instruments: seven pictures, a slot under each, seven
 // name plates below. Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
 #include "sound/Phrases.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::instruments {
 
@@ -99,5 +95,18 @@ inline constexpr PlateExercise Exercise{
     {.placingEndsPending = true, .slotHoldsOnePlate = false, .credit = Credit::PerSlot}, Plates, Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr PlateTables Tables{PlateSize, PlateControls, Exercise, Marks};
+inline constexpr auto PicturesAhead = picturesOf(Pictures, &PictureSpec::resource, &PictureSpec::place);
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 1.   Музыкальные инструменты.", WayOfAnswering::Plates, int(Slots.size()),
+              PlatesQuestion},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .pictures = PicturesAhead,
+    .plates = &Tables,
+};
 
 }  // namespace sonorix::instruments

@@ -4,15 +4,11 @@
 // Either of a composer's two works is right on either of the composer's slots.
 // Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::composers_and_works {
 
@@ -94,5 +90,18 @@ inline constexpr PlateExercise Exercise{
     {.placingEndsPending = true, .slotHoldsOnePlate = true, .credit = Credit::PerSlot}, Plates, Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr PlateTables Tables{PlateSize, PlateControls, Exercise, Marks};
+inline constexpr auto PicturesAhead = picturesOf(Portraits, &PictureSpec::resource, &PictureSpec::place);
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 3.   Композиторы и их творения.", WayOfAnswering::Plates, int(Slots.size()),
+              PlatesQuestion},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .pictures = PicturesAhead,
+    .plates = &Tables,
+};
 
 }  // namespace sonorix::composers_and_works

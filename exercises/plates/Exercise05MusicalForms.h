@@ -3,15 +3,11 @@
 // under each, five names of forms on plates at the right. A chosen plate stays
 // chosen after it is placed. Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::musical_forms {
 
@@ -61,5 +57,16 @@ inline constexpr PlateExercise Exercise{
     {.placingEndsPending = false, .slotHoldsOnePlate = false, .credit = Credit::PerPlate}, Plates, Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr PlateTables Tables{PlateSize, PlateControls, Exercise};
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 5.   Музыкальные формы.", WayOfAnswering::Plates, int(Plates.size()),
+              PlatesQuestion},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .plates = &Tables,
+};
 
 }  // namespace sonorix::musical_forms

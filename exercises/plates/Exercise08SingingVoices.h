@@ -5,16 +5,12 @@
 // chosen after it is placed; a slot takes one plate while none stands
 // on it. Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
 #include "sound/Phrases.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::singing_voices {
 
@@ -148,5 +144,16 @@ inline constexpr PlateExercise Exercise{
     {.placingEndsPending = false, .slotHoldsOnePlate = true, .credit = Credit::PerSlot}, Plates, Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr PlateTables Tables{PlateSize, PlateControls, Exercise};
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 8.   Названия певческих голосов.", WayOfAnswering::Plates, int(Slots.size()),
+              PlatesQuestion},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .plates = &Tables,
+};
 
 }  // namespace sonorix::singing_voices

@@ -4,15 +4,11 @@
 // placed; a slot takes one plate while none stands on it. Every window keeps
 // its own pending plate. Layout and key.
 
+#include "exercises/Descriptor.h"
 #include "rules/LayoutTables.h"
 #include "rules/PlateRules.h"
 
 #include <array>
-
-namespace sonorix {
-class ExerciseWindow;
-class ExerciseHost;
-}
 
 namespace sonorix::kinds_of_art {
 
@@ -62,5 +58,18 @@ inline constexpr PlateExercise Exercise{{.placingEndsPending = false,
                                         Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
+
+inline constexpr PlateTables Tables{PlateSize, PlateControls, Exercise};
+inline constexpr auto PicturesAhead = picturesOf(Pictures, &PictureSpec::resource, &PictureSpec::place);
+
+inline constexpr ExerciseDescriptor Descriptor{
+    .entry = {Number, "Упражнение 10.   Виды искусств.", WayOfAnswering::Plates, int(Slots.size()),
+              PlatesQuestion},
+    .client = Client,
+    .heading = Heading,
+    .createWindow = createWindow,
+    .pictures = PicturesAhead,
+    .plates = &Tables,
+};
 
 }  // namespace sonorix::kinds_of_art

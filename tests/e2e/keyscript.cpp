@@ -14,7 +14,7 @@
 
 #include "../ui/Answers.h"
 #include "../ui/Driver.h"
-#include "rules/Catalogue.h"
+#include "support/ExerciseTables.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const bool oneWrong = QCoreApplication::arguments().contains(QStringLiteral("--one-wrong"));
-    for (const CatalogueEntry& entry : Catalogue) {
+    for (const CatalogueEntry& entry : catalogue()) {
         const int n = entry.number;
         Quiz quiz;
         std::printf("exercise %d\n", n);

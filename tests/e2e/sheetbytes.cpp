@@ -8,6 +8,7 @@
 //   the class table reads it, one line each: "FILE\tok\tNAME\tN=R/A/S …"
 //   or "FILE\tskipped\tWHY".
 #include "rules/ResultRows.h"
+#include "support/ExerciseTables.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
         for (const auto& entry : std::filesystem::directory_iterator(argv[2])) {
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const auto read = readResultsFile(content);
+            const auto read = readResultsFile(content, itemTotals());
             std::cout << entry.path().filename().string();
             if (const auto* why = std::get_if<std::string>(&read)) {
                 std::cout << "\tskipped\t" << *why << '\n';
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
         std::fputs("usage: sheetbytes FOLDER | sheetbytes --read FOLDER\n", stderr);
         return 2;
     }
-    Results results;
+    Results results = test::quizResults();
     results.recordFirst(1, ResultFigures{5, 7, 205});
     results.recordFirst(7, ResultFigures{12, 12, 59});
     results.recordFirst(12, ResultFigures{0, 24, 25 * 3600 + 61});

@@ -7,7 +7,7 @@
 
 #include "../ui/Answers.h"
 #include "../ui/Driver.h"
-#include "rules/Catalogue.h"
+#include "support/ExerciseTables.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,12 +42,12 @@ int main(int argc, char* argv[])
     }
     const QDir dir(arguments.takeFirst());
     QDir().mkpath(dir.path());
-    for (const CatalogueEntry& entry : Catalogue) {
+    for (const CatalogueEntry& entry : catalogue()) {
         const int n = entry.number;
         if (!arguments.isEmpty() && !arguments.contains(QString::number(n)))
             continue;
         Quiz quiz;
-        if (n == Catalogue.front().number)
+        if (n == catalogue().front().number)
             save(quiz.menu.get(), dir.filePath(QStringLiteral("menu.png")));
         ExerciseWindow* window = quiz.start(n);
         if (!window)

@@ -1,4 +1,5 @@
 #include "rules/Acceptance.h"
+#include "support/ExerciseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(Texts, ReportCaptionFindsItsExerciseByWholeText)
 
 TEST(Results, KeepOnlyTheFirstResult)
 {
-    Results results;
+    Results results = test::quizResults();
     for (int n = 1; n <= ExerciseCount; ++n) {
         EXPECT_EQ(results[n], std::nullopt);
         EXPECT_EQ(resultText(results, n, DurationFormat{}), "-");

@@ -1,4 +1,5 @@
 #include "rules/Acceptance.h"
+#include "support/ExerciseTables.h"
 #include "rules/BoxRules.h"
 #include "exercises/boxes/Exercise07MightyHandful.h"
 
@@ -52,7 +53,7 @@ TEST(Exercise7Rules, EveryBoxIsRightWhenItsTickIsTheKeys)
 TEST(Exercise7Rules, EachAcceptanceJudgesTheTicksAsTheyStand)
 {
     const BoxRules rules(Key);
-    Results results;
+    Results results = test::quizResults();
     const Verdicts first = rules.judge(ticked({3, 6, 7, 9, 10}));
     EXPECT_EQ(first.correct(), 12);
     EXPECT_TRUE(results.recordFirst(Number, ResultFigures{first.correct(), first.total(), 70}));

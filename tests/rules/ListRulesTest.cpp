@@ -62,7 +62,7 @@ std::vector<int> wrongLists(const Verdicts& verdicts)
 class EveryListExercise : public ::testing::TestWithParam<ListCase> {
 protected:
     const ListCase& c = GetParam();
-    const test::ListTables& tables = listTables(c.number);
+    const ListTables& tables = listTables(c.number);
     ListRules rules{tables.exercise};
     int lists() const { return itemTotal(c.number); }
     int entries() const { return tables.exercise.entryCount; }

@@ -1,4 +1,5 @@
 #include "rules/ResultRows.h"
+#include "support/ExerciseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ const SheetTime Afternoon{2026, 12, 21, 14, 5};
 
 Results acceptedThree()
 {
-    Results results;
+    Results results = test::quizResults();
     results.recordFirst(1, ResultFigures{5, 7, 205});
     results.recordFirst(3, ResultFigures{11, 12, 42});
     results.recordFirst(12, ResultFigures{0, 24, 25 * 3600});
@@ -81,7 +82,7 @@ TEST(ResultsFile, ReadsBackWhatItWrote)
     const ResultSheet sheet{"Д’Артаньян-Петрова И. И.", Afternoon, acceptedThree(), DurationFormat{}};
     const std::string file = resultsFile(sheet);
     EXPECT_TRUE(file.starts_with("\xEF\xBB\xBF\"Фамилия, имя\",Дата и время,1 верно,"));
-    const auto read = readResultsFile(file);
+    const auto read = readResultsFile(file, itemTotals());
     ASSERT_TRUE(std::holds_alternative<PupilRow>(read)) << std::get<std::string>(read);
     const PupilRow& row = std::get<PupilRow>(read);
     EXPECT_EQ(row.pupilName, "Д’Артаньян-Петрова И. И.");
@@ -90,8 +91,8 @@ TEST(ResultsFile, ReadsBackWhatItWrote)
         EXPECT_EQ(row.results[n], sheet.results[n]) << n;
     // The class table's export is the same format, row after row.
     EXPECT_EQ(classFile({row}), file);
-    const ResultSheet noName{"", Afternoon, Results(), DurationFormat{}};
-    ASSERT_TRUE(std::holds_alternative<PupilRow>(readResultsFile(resultsFile(noName))));
+    const ResultSheet noName{"", Afternoon, test::quizResults(), DurationFormat{}};
+    ASSERT_TRUE(std::holds_alternative<PupilRow>(readResultsFile(resultsFile(noName), itemTotals())));
 }
 
 struct DamageCase {
@@ -125,7 +126,7 @@ TEST(ResultsFile, AForeignOrDamagedFileSaysWhy)
         {"totals edited", replaced(good, ",16,135,3,", ",99,135,3,"), "повреждён: итоги не сходятся"},
     };
     for (const DamageCase& c : cases) {
-        const auto read = readResultsFile(c.content);
+        const auto read = readResultsFile(c.content, itemTotals());
         ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.what;
         EXPECT_EQ(std::get<std::string>(read), c.reason) << c.what;
     }

@@ -1,4 +1,5 @@
 #include "rules/ResultSheet.h"
+#include "support/ExerciseTables.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ const SheetTime Afternoon{2026, 12, 21, 14, 5};
 
 Results acceptedThree()
 {
-    Results results;
+    Results results = test::quizResults();
     results.recordFirst(1, ResultFigures{5, 7, 205});
     results.recordFirst(3, ResultFigures{11, 12, 42});
     results.recordFirst(12, ResultFigures{0, 24, 600});
@@ -18,8 +19,8 @@ Results acceptedThree()
 
 TEST(Total, CountsTheWholeQuizAndTheExercisesDone)
 {
-    EXPECT_EQ(quizItemTotal(), 135);
-    const Total none = totalOf(Results());
+    EXPECT_EQ(test::quizResults().quizItemTotal(), 135);
+    const Total none = totalOf(test::quizResults());
     EXPECT_EQ(none.accepted, 0);
     EXPECT_EQ(totalText(none), "0 из 135; выполнено 0 упражнений из 12");
 
@@ -67,7 +68,7 @@ TEST(Sheet, TimesFollowThePupilsWayOfWritingThem)
 TEST(Sheet, ANameCannotSplitOrForgeTheRows)
 {
     // A paragraph separator once printed a second bold line after the name.
-    const ResultSheet sheet{"Петров\tПётр\nВторой\u2028Всего правильных ответов: 100 из 100", Afternoon, Results(),
+    const ResultSheet sheet{"Петров\tПётр\nВторой\u2028Всего правильных ответов: 100 из 100", Afternoon, test::quizResults(),
                             DurationFormat{}};
     const std::string text = sheetText(sheet);
     EXPECT_NE(text.find("Фамилия, имя\tПетров Пётр Второй Всего правильных ответов из\n"), std::string::npos) << text;
@@ -76,9 +77,9 @@ TEST(Sheet, ANameCannotSplitOrForgeTheRows)
 
 TEST(Sheet, FileNameHasThePupilAndTheDay)
 {
-    EXPECT_EQ(sheetFileName(ResultSheet{"Иванова Мария ", Afternoon, Results(), DurationFormat{}}),
+    EXPECT_EQ(sheetFileName(ResultSheet{"Иванова Мария ", Afternoon, test::quizResults(), DurationFormat{}}),
               "Иванова Мария 2026-12-21 14-05");
-    EXPECT_EQ(sheetFileName(ResultSheet{"/../..", SheetTime{2027, 1, 2, 8, 0}, Results(), DurationFormat{}}),
+    EXPECT_EQ(sheetFileName(ResultSheet{"/../..", SheetTime{2027, 1, 2, 8, 0}, test::quizResults(), DurationFormat{}}),
               "Результаты 2027-01-02 08-00");
 }
 

@@ -125,11 +125,11 @@ TEST(Spelling, TheMendedTextsReadAsTheyShould)
     // The report of exercise n and the results sheet's headings.
     for (int n = 1; n <= ExerciseCount; ++n)
         EXPECT_EQ(reportCaption(n), "Отчёт по упражнению " + std::to_string(n));
-    const std::vector<SheetRow> rows = sheetRows(ResultSheet{});
+    const std::vector<SheetRow> rows = sheetRows(ResultSheet{.pupilName = {}, .when = {}, .results = test::quizResults(), .durationFormat = {}});
     EXPECT_EQ(rows[3].second, "Верных ответов");
     EXPECT_EQ(rows.back().first, "Всего верных ответов");
     // Every item of the menu has three spaces after its number's full stop.
-    for (const CatalogueEntry& entry : Catalogue) {
+    for (const CatalogueEntry& entry : test::catalogue()) {
         const std::string number = "Упражнение " + std::to_string(entry.number) + ".   ";
         EXPECT_TRUE(entry.menuText.starts_with(number) && entry.menuText[number.size()] != ' ') << entry.menuText;
     }
@@ -211,15 +211,15 @@ std::vector<std::pair<std::string, std::string>> quizTexts()
         for (const PictureSpec& picture : pictures)
             add("exercise " + std::to_string(exercise) + ", " + picture.control, picture.description);
     };
-    for (const CatalogueEntry& entry : Catalogue) {
+    for (const CatalogueEntry& entry : test::catalogue()) {
         add("menu item " + std::to_string(entry.number), entry.menuText);
         add("question of exercise " + std::to_string(entry.number), entry.question);
         add("title of exercise " + std::to_string(entry.number), exerciseTitle(entry.number));
         add("running title of exercise " + std::to_string(entry.number), runningTitle(entry.number, "00:01:02"));
         add("report of exercise " + std::to_string(entry.number), reportCaption(entry.number));
     }
-    for (const test::ExerciseTables& exercise : test::Tables)
-        add("heading of exercise " + std::to_string(exercise.number), exercise.heading);
+    for (const ExerciseDescriptor* exercise : exercises())
+        add("heading of exercise " + std::to_string(exercise->entry.number), exercise->heading);
     addPlates(1, instruments::Plates);
     addPictures(1, instruments::Pictures);
     addPlates(3, composers_and_works::Plates);
@@ -256,7 +256,7 @@ std::vector<std::pair<std::string, std::string>> quizTexts()
     addEntries(12, russian_composers::EntriesPakhmutovaUnspaced);
     addLabels(12, russian_composers::ColumnHeadings);
 
-    Results results;
+    Results results = test::quizResults();
     results.recordFirst(2, ResultFigures{5, 13, 205});
     const ResultSheet sheet{"Иванова Мария", SheetTime{2026, 12, 21, 14, 5}, results, DurationFormat{}};
     for (const SheetRow& row : sheetRows(sheet)) {

@@ -1,11 +1,12 @@
 #pragma once
-// Each exercise's tables, looked up by its number: the catalogue says how an
-// exercise is answered, this says where the tests find its plates, masters,
-// lists or boxes. Tests iterate the catalogue and look here, so a new
-// exercise reaches every test that concerns its way of answering. No Qt, so
-// the rules tests use it too.
+// Each exercise's tables, looked up by its number through the program's own
+// list of exercises: the catalogue row says how an exercise is answered, its
+// tables where the tests find its plates, masters, lists or boxes. Tests
+// iterate the list, so a new exercise reaches every test that concerns its
+// way of answering.
 
-#include "rules/Catalogue.h"
+#include "exercises/Exercises.h"
+#include "rules/Acceptance.h"
 #include "exercises/boxes/Exercise07MightyHandful.h"
 #include "exercises/links/Exercise02MastersAndArts.h"
 #include "exercises/lists/Exercise04PaintersAndWorks.h"
@@ -19,108 +20,13 @@
 #include "exercises/plates/Exercise08SingingVoices.h"
 #include "exercises/plates/Exercise10KindsOfArt.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
 #include <vector>
 
 namespace sonorix::test {
 
-struct PlateTables {
-    Size plateSize;
-    std::span<const char* const> plateControls;  // by plate number
-    const PlateExercise& exercise;
-    // Where "Показать ошибки" ticks a mark at each slot instead of colouring
-    // the plates; empty where it colours them.
-    std::span<const MarkSpec> marks = {};
-};
-
-struct LinkTables {
-    std::span<const MasterSpec> masters;  // in screen order
-    std::span<const LineRow> lines;       // one row per master, in the same order
-    std::span<const masters_and_arts::KindSpec> kinds;
-};
-
-struct ListTables {
-    std::span<const ListSpec> lists;  // in list order
-    const ListExercise& exercise;
-};
-
-struct BoxTables {
-    std::span<const mighty_handful::BoxSpec> boxes;  // in box order
-    int boxHeight;
-};
-
-// One exercise: its window, and the tables of its way of answering (the
-// other three are null).
-struct ExerciseTables {
-    int number;
-    Size client;
-    const char* heading;
-    const PlateTables* plates = nullptr;
-    const LinkTables* links = nullptr;
-    const ListTables* lists = nullptr;
-    const BoxTables* boxes = nullptr;
-};
-
-namespace tables {
-
-inline constexpr PlateTables Instruments{instruments::PlateSize, instruments::PlateControls, instruments::Exercise,
-                                         instruments::Marks};
-inline constexpr LinkTables MastersAndArts{masters_and_arts::Masters, masters_and_arts::Lines,
-                                           masters_and_arts::Kinds};
-inline constexpr PlateTables ComposersAndWorks{composers_and_works::PlateSize, composers_and_works::PlateControls,
-                                               composers_and_works::Exercise, composers_and_works::Marks};
-inline constexpr ListTables PaintersAndWorks{painters_and_works::Lists, painters_and_works::Exercise};
-inline constexpr PlateTables MusicalForms{musical_forms::PlateSize, musical_forms::PlateControls,
-                                          musical_forms::Exercise};
-inline constexpr ListTables SymphonyOrchestra{symphony_orchestra::Lists, symphony_orchestra::Exercise};
-inline constexpr BoxTables MightyHandful{mighty_handful::Boxes, mighty_handful::BoxHeight};
-inline constexpr PlateTables SingingVoices{singing_voices::PlateSize, singing_voices::PlateControls,
-                                           singing_voices::Exercise};
-inline constexpr ListTables MeansOfExpression{means_of_expression::Lists, means_of_expression::Exercise};
-inline constexpr PlateTables KindsOfArt{kinds_of_art::PlateSize, kinds_of_art::PlateControls, kinds_of_art::Exercise};
-inline constexpr ListTables MusicalTerms{musical_terms::Lists, musical_terms::Exercise};
-inline constexpr ListTables RussianComposers{russian_composers::Lists, russian_composers::Exercise};
-
-}  // namespace tables
-
-// In menu order, as the catalogue.
-inline constexpr std::array<ExerciseTables, ExerciseCount> Tables{{
-    {.number = instruments::Number, .client = instruments::Client, .heading = instruments::Heading,
-     .plates = &tables::Instruments},
-    {.number = masters_and_arts::Number, .client = masters_and_arts::Client, .heading = masters_and_arts::Heading,
-     .links = &tables::MastersAndArts},
-    {.number = composers_and_works::Number,
-     .client = composers_and_works::Client,
-     .heading = composers_and_works::Heading,
-     .plates = &tables::ComposersAndWorks},
-    {.number = painters_and_works::Number,
-     .client = painters_and_works::Client,
-     .heading = painters_and_works::Heading,
-     .lists = &tables::PaintersAndWorks},
-    {.number = musical_forms::Number, .client = musical_forms::Client, .heading = musical_forms::Heading,
-     .plates = &tables::MusicalForms},
-    {.number = symphony_orchestra::Number,
-     .client = symphony_orchestra::Client,
-     .heading = symphony_orchestra::Heading,
-     .lists = &tables::SymphonyOrchestra},
-    {.number = mighty_handful::Number, .client = mighty_handful::Client, .heading = mighty_handful::Heading,
-     .boxes = &tables::MightyHandful},
-    {.number = singing_voices::Number, .client = singing_voices::Client, .heading = singing_voices::Heading,
-     .plates = &tables::SingingVoices},
-    {.number = means_of_expression::Number,
-     .client = means_of_expression::Client,
-     .heading = means_of_expression::Heading,
-     .lists = &tables::MeansOfExpression},
-    {.number = kinds_of_art::Number, .client = kinds_of_art::Client, .heading = kinds_of_art::Heading,
-     .plates = &tables::KindsOfArt},
-    {.number = musical_terms::Number, .client = musical_terms::Client, .heading = musical_terms::Heading,
-     .lists = &tables::MusicalTerms},
-    {.number = russian_composers::Number, .client = russian_composers::Client, .heading = russian_composers::Heading,
-     .lists = &tables::RussianComposers},
-}};
+using ExerciseTables = ExerciseDescriptor;
 
 constexpr bool hasTablesOf(const ExerciseTables& row, WayOfAnswering way)
 {
@@ -133,13 +39,11 @@ constexpr bool hasTablesOf(const ExerciseTables& row, WayOfAnswering way)
     return false;
 }
 
-// Row n is exercise n + 1, with exactly the tables of the way the catalogue
-// gives it. (Checked by a test: under the sanitizers GCC cannot compare the
-// tables' addresses in a constant expression.)
+// Each exercise has exactly the tables of the way its catalogue row gives.
 inline bool tablesFollowTheCatalogue()
 {
-    for (std::size_t i = 0; i < Tables.size(); ++i)
-        if (Tables[i].number != Catalogue[i].number || !hasTablesOf(Tables[i], Catalogue[i].way))
+    for (const ExerciseDescriptor* exercise : exercises())
+        if (!hasTablesOf(*exercise, exercise->entry.way))
             return false;
     return true;
 }
@@ -154,7 +58,7 @@ inline const ExerciseTables& exerciseTables(int number)
 {
     if (!isValidExercise(number))
         noSuchTables(number, "is not in the catalogue");
-    return Tables[std::size_t(number - 1)];
+    return descriptorOf(number);
 }
 
 inline const PlateTables& plateTables(int number)
@@ -193,8 +97,8 @@ inline const BoxTables& boxTables(int number)
 inline std::vector<int> everyExercise()
 {
     std::vector<int> numbers;
-    for (const CatalogueEntry& entry : Catalogue)
-        numbers.push_back(entry.number);
+    for (const ExerciseDescriptor* exercise : exercises())
+        numbers.push_back(exercise->entry.number);
     return numbers;
 }
 
@@ -202,10 +106,22 @@ inline std::vector<int> everyExercise()
 inline std::vector<int> exercisesAnswered(WayOfAnswering way)
 {
     std::vector<int> numbers;
-    for (const CatalogueEntry& entry : Catalogue)
-        if (entry.way == way)
-            numbers.push_back(entry.number);
+    for (const ExerciseDescriptor* exercise : exercises())
+        if (exercise->entry.way == way)
+            numbers.push_back(exercise->entry.number);
     return numbers;
 }
+
+// Every exercise's catalogue row, in menu order.
+inline std::vector<CatalogueEntry> catalogue()
+{
+    std::vector<CatalogueEntry> rows;
+    for (const ExerciseDescriptor* exercise : exercises())
+        rows.push_back(exercise->entry);
+    return rows;
+}
+
+// Results for the quiz's own exercises.
+inline Results quizResults() { return Results(itemTotals()); }
 
 }  // namespace sonorix::test

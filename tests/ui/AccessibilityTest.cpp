@@ -332,7 +332,7 @@ private slots:
     {
         // Each exercise as it gets its window: at least its heading and its two buttons.
         Quiz quiz;
-        for (const CatalogueEntry& entry : Catalogue)
+        for (const CatalogueEntry& entry : catalogue())
             if (ExerciseWindow* window = quiz.start(entry.number))
                 checkNames(window, 3);
     }

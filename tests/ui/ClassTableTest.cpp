@@ -3,6 +3,7 @@
 // export in the results files' own format.
 
 #include "Driver.h"
+#include "support/ExerciseTables.h"
 
 #include "shell/ClassTableWindow.h"
 
@@ -33,7 +34,7 @@ void write(const QString& path, const std::string& content, int secondsAgo = 0)
 
 std::string fileOf(const char* name, std::initializer_list<std::pair<int, ResultFigures>> results)
 {
-    ResultSheet sheet{name, SheetTime{2026, 12, 21, 9, 30}, Results(), DurationFormat{}};
+    ResultSheet sheet{name, SheetTime{2026, 12, 21, 9, 30}, test::quizResults(), DurationFormat{}};
     for (const auto& [n, figures] : results)
         sheet.results.recordFirst(n, figures);
     return resultsFile(sheet);

@@ -6,6 +6,7 @@
 // widened.
 
 #include "Driver.h"
+#include "support/ExerciseTables.h"
 
 #include "exercises/Exercises.h"
 #include "shell/AboutWindow.h"
@@ -142,7 +143,7 @@ private slots:
         auto report = std::make_unique<ReportWindow>();
         report->setCounts(24, 24);  // the widest counts an exercise gives
         windows.push_back(std::move(report));
-        Results results;
+        Results results = test::quizResults();
         for (int n = 1; n <= ExerciseCount; ++n)
             results.recordFirst(n, ResultFigures{24, 24, 24 * 3600 - 1});  // "24 из 24 за 23:59:59"
         windows.push_back(std::make_unique<ResultsWindow>(results));

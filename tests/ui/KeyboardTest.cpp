@@ -372,7 +372,7 @@ private slots:
     void everyExerciseWindowMeetsItsButtonsLast()
     {
         Quiz quiz;
-        for (const CatalogueEntry& entry : Catalogue) {
+        for (const CatalogueEntry& entry : catalogue()) {
             const int n = entry.number;
             ExerciseWindow* window = quiz.start(n);
             if (!window)

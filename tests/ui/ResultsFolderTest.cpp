@@ -31,7 +31,7 @@ PupilRow readBack(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
     const QByteArray content = file.readAll();
-    const auto read = readResultsFile(std::string_view(content.constData(), std::size_t(content.size())));
+    const auto read = readResultsFile(std::string_view(content.constData(), std::size_t(content.size())), itemTotals());
     if (const auto* why = std::get_if<std::string>(&read))
         qFatal("%s: %s", qPrintable(path), why->c_str());
     return std::get<PupilRow>(read);

@@ -102,7 +102,7 @@ QList<Side> sidesIn(QWidget* window, int n, qreal s)
         else
             sides << sidesOf(what, outer, s, colours.windowText().color(), colours.windowText().color());
     }
-    const PlateTables* plates = Tables[std::size_t(n - 1)].plates;
+    const PlateTables* plates = descriptorOf(n).plates;
     if (!plates)
         return sides;
     for (const SlotSpec& slot : plates->exercise.slotTable) {
@@ -145,7 +145,7 @@ private slots:
     void everySideShowsAtOneWidth_data()
     {
         std::vector<int> numbers;
-        for (const CatalogueEntry& entry : Catalogue)
+        for (const CatalogueEntry& entry : catalogue())
             numbers.push_back(entry.number);
         addExerciseRows("exercise", numbers);
     }

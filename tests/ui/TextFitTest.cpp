@@ -3,6 +3,7 @@
 // scale factors 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR).
 
 #include "Driver.h"
+#include "support/ExerciseTables.h"
 #include "ShownText.h"
 
 #include "exercises/Exercises.h"
@@ -358,7 +359,7 @@ private slots:
 
     void theResultsShowTheLongestResultsWholeWithNoEmptyStrip()
     {
-        Results results;
+        Results results = test::quizResults();
         for (int n = 1; n <= ExerciseCount; ++n)
             results.recordFirst(n, LongestResult);
         ResultsWindow window(results);
