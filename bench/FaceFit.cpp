@@ -352,7 +352,7 @@ std::vector<Shown> collectWindows(std::vector<QString>& windowOrder)
     collect(windowOrder.back(), &menu, shown);
 
     for (int n = 1; n <= ExerciseCount; ++n) {
-        std::unique_ptr<ExerciseWindow> window(createExerciseWindow(n, menu));
+        std::unique_ptr<ExerciseWindow> window(createExerciseWindow(n, menu.run()));
         if (!window)
             continue;
         window->show();

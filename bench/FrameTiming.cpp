@@ -99,7 +99,7 @@ void showAndWait(QWidget* window)
 void pupilPause(const MainMenu& menu)
 {
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
-    while (!menu.preparedAhead()) {
+    while (!menu.run().preparedAhead()) {
         if (Clock::now() > deadline)
             fail("the menu was still preparing after 60 s");
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -138,7 +138,7 @@ std::vector<int> exercisesWithWindows()
 std::unique_ptr<MainMenu> openMenu()
 {
     auto menu = std::make_unique<MainMenu>();
-    menu->offerSound(soundFor(QApplication::arguments()));  // as main() does; nothing of it loads yet
+    menu->run().offerSound(soundFor(QApplication::arguments()));  // as main() does; nothing of it loads yet
     showAndWait(menu.get());
     pupilPause(*menu);  // what the menu prepares after its first frame is not any figure's
     return menu;
@@ -155,7 +155,7 @@ double timeStart(MainMenu& menu, int n, TimedClick timed)
 {
     test::selectExercise(menu, n);
     settle();
-    ExerciseWindow* before = menu.testForm(n);
+    ExerciseWindow* before = menu.run().testForm(n);
     app().watch([before](QWidget* top) {
         auto* window = qobject_cast<ExerciseWindow*>(top);
         return window && window != before;
@@ -167,7 +167,7 @@ ExerciseWindow* start(MainMenu& menu, int n)
 {
     timeStart(menu, n);
     settle();
-    return menu.testForm(n);
+    return menu.run().testForm(n);
 }
 
 double timeFloorStart(const FloorWindow& exercise, TimedClick timed)

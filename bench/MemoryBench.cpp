@@ -156,14 +156,14 @@ int programMemory(int argc, char* argv[], int rounds)
     // and restarted from its report, the results opened and closed.
     for (int round = 1; round <= rounds; ++round) {
         for (int n : exercises) {
-            menu->testForm(n)->close();
+            menu->run().testForm(n)->close();
             start(*menu, n);
         }
-        if (ExerciseWindow* first = menu->testForm(instruments::Number)) {
+        if (ExerciseWindow* first = menu->run().testForm(instruments::Number)) {
             test::answerWithKey(first, instruments::Number);
             test::clickControl(first, "AcceptButton");
             settle();
-            if (ReportWindow* report = menu->latestReport())
+            if (ReportWindow* report = menu->run().latestReport())
                 test::clickControl(report, "RestartButton");
         }
         test::clickControl(menu.get(), "ResultsButton");

@@ -132,7 +132,7 @@ int windowFigures(int iterations, int only)
             settle();
             // Read only after the first opening, so that one renders the pictures cold.
             if (i == 0)
-                floor = floorOf(*menu->testForm(n));
+                floor = floorOf(*menu->run().testForm(n));
             bare.ms.push_back(timeFloorStart(floor));
         }
         printRow("open exercise " + std::to_string(n) + " (СТАРТ to first frame)", program, &bare);

@@ -58,9 +58,9 @@ int main(int argc, char* argv[])
     const std::unique_ptr<sonorix::MainMenu> menu =
         sonorix::MainMenu::forStart(sonorix::soundFor(arguments), options.kiosk);
     // Exercise windows are made only on "СТАРТ": the choice is in before the first.
-    menu->setCompactLayouts(sonorix::screenNeedsCompactLayouts());
+    menu->run().setCompactLayouts(sonorix::screenNeedsCompactLayouts());
     if (!options.resultsDir.isEmpty())
-        menu->keepResultsIn(options.resultsDir);
+        menu->run().keepResultsIn(options.resultsDir);
     // Shown; the face (and fontconfig's start with it) before the first frame.
     sonorix::registerFace();
     return QApplication::exec();

@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QString::number(itemTotal(exercise)));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("0"));
         const QString total = QString::number(itemTotal(exercise));
-        QVERIFY(QString::fromStdString(quiz.menu->resultText(exercise)).startsWith(total + " из " + total + " за "));
+        QVERIFY(QString::fromStdString(quiz.menu->run().resultText(exercise)).startsWith(total + " из " + total + " за "));
     }
 };
 

@@ -107,7 +107,7 @@ class ClockChangeTest : public QObject {
     static void expectRealTimeAtTheNextTick(Quiz& quiz, QWidget* window, const RealTime& real)
     {
         const qint64 least = real.afterStart.elapsed();
-        QSignalSpy ticks(&quiz.menu->timer(), &QTimer::timeout);
+        QSignalSpy ticks(&quiz.menu->run().timer(), &QTimer::timeout);
         QVERIFY2(ticks.wait(10000), "the timer did not tick");
         const qint64 most = real.beforeStart.elapsed();
         const QString title = window->windowTitle();
@@ -163,7 +163,7 @@ private slots:
         const qint64 least = real.afterStart.elapsed();
         QVERIFY(quiz.accept(window));
         const qint64 most = real.beforeStart.elapsed();
-        const QString result = QString::fromStdString(quiz.menu->resultText(7));
+        const QString result = QString::fromStdString(quiz.menu->run().resultText(7));
         const QString prefix = result.left(result.indexOf(QStringLiteral(" за ")) + 4);
         QVERIFY2(prefix.endsWith(QStringLiteral(" из 12 за ")), qPrintable(result));
         QVERIFY2(isRealTime(secondsIn(result, prefix), least, most),
@@ -184,12 +184,12 @@ private slots:
         for (const auto& step : steps) {
             jump(step.wallJump);
             quiz.setTime(quiz.now + step.steadyStep);
-            QSignalSpy ticks(&quiz.menu->timer(), &QTimer::timeout);
+            QSignalSpy ticks(&quiz.menu->run().timer(), &QTimer::timeout);
             QVERIFY2(ticks.wait(10000), "the timer did not tick");
             QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения ") + QLatin1String(step.shown));
         }
         QVERIFY(quiz.accept(window));
-        QVERIFY2(quiz.menu->resultText(7).ends_with(" из 12 за 00:01:00"), quiz.menu->resultText(7).c_str());
+        QVERIFY2(quiz.menu->run().resultText(7).ends_with(" из 12 за 00:01:00"), quiz.menu->run().resultText(7).c_str());
     }
 };
 

@@ -192,7 +192,7 @@ ExerciseWindow* Quiz::start(int exercise)
 {
     selectExercise(exercise);
     clickControl(menu.get(), "StartButton");
-    ExerciseWindow* window = menu->testForm(exercise);
+    ExerciseWindow* window = menu->run().testForm(exercise);
     if (window && !QTest::qWaitForWindowExposed(window))
         qFatal("exercise %d was never shown", exercise);
     return window;
@@ -200,9 +200,9 @@ ExerciseWindow* Quiz::start(int exercise)
 
 ReportWindow* Quiz::accept(ExerciseWindow* window)
 {
-    ReportWindow* before = menu->latestReport();
+    ReportWindow* before = menu->run().latestReport();
     clickControl(window, "AcceptButton");
-    ReportWindow* report = menu->latestReport();
+    ReportWindow* report = menu->run().latestReport();
     if (report == before)
         return nullptr;
     if (!QTest::qWaitForWindowExposed(report))

@@ -118,7 +118,7 @@ private slots:
         QVERIFY(report);
         QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->resultText(1), std::string("7 из 7 за 00:03:25"));
+        QCOMPARE(quiz.menu->run().resultText(1), std::string("7 из 7 за 00:03:25"));
     }
 
     void pressesThatMissMoveNothing()
@@ -159,14 +159,14 @@ private slots:
         auto question = answerNextQuestion(QMessageBox::Yes);
         clickControl(window, "AcceptButton");
         QVERIFY2(question->asked, "the flute's slot is empty");
-        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(!quiz.menu->run().latestReport());
         placeOn(window, 4, 4);  // the trumpet from home onto the flute's slot
         quiz.setTime(quiz.now + 2 * 60 * 1000);
         ReportWindow* report = quiz.accept(window);
         QVERIFY2(report, "every slot holds a plate");
         QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("5"));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("2"));
-        QCOMPARE(quiz.menu->resultText(1), std::string("5 из 7 за 00:02:00"));
+        QCOMPARE(quiz.menu->run().resultText(1), std::string("5 из 7 за 00:02:00"));
 
         // The marks tell the same: all but the flute's and the trumpet's slots.
         clickControl(report, "ShowErrorsButton");
@@ -181,8 +181,8 @@ private slots:
         auto again = answerNextQuestion(QMessageBox::Yes);
         clickControl(window, "AcceptButton");
         QVERIFY(again->asked);
-        QCOMPARE(quiz.menu->latestReport(), report);
-        QCOMPARE(quiz.menu->resultText(1), std::string("5 из 7 за 00:02:00"));
+        QCOMPARE(quiz.menu->run().latestReport(), report);
+        QCOMPARE(quiz.menu->run().resultText(1), std::string("5 из 7 за 00:02:00"));
     }
 
     void aPlateStillAtHomeAsksToGoBack()
@@ -196,7 +196,7 @@ private slots:
         clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
-        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(!quiz.menu->run().latestReport());
         QVERIFY(window->isVisible());
         QCOMPARE(window->standing(), standingOf({{0, 0}, {1, 2}, {2, 4}, {3, 3}, {4, 5}, {5, 6}}));
         placeOn(window, 6, 1);
@@ -261,7 +261,7 @@ private slots:
         // The key now stands in the window; the results keep the pupil's own attempt.
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
-        QVERIFY(quiz.menu->resultText(1).starts_with("0 из 7"));
+        QVERIFY(quiz.menu->run().resultText(1).starts_with("0 из 7"));
     }
 
     // A right and a wrong attempt, their reports' actions used in turn: the
@@ -296,7 +296,7 @@ private slots:
         clickControl(report, "ShowErrorsButton");
         clickControl(window, "BackButton");  // the pupil closes the exercise first
         clickControl(report, "RestartButton");
-        QCOMPARE(quiz.menu->testForm(1), window);
+        QCOMPARE(quiz.menu->run().testForm(1), window);
         QVERIFY2(!window->isVisible(), "a hidden window is reset and stays hidden");
         QVERIFY(!report->isVisible());
         for (int p = 0; p < 7; ++p)
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(!window->hasAnswers());
         // A new attempt of its own, timed from the restart, whose result will not replace the first.
         QVERIFY(window->attemptRunning());
-        QVERIFY(quiz.menu->timer().isActive());
+        QVERIFY(quiz.menu->run().timer().isActive());
         QCOMPARE(window->windowTitle(),
                  QStringLiteral("Упражнение 1. Время выполнения 00:00:00 (повтор: результат не заменит первый)"));
     }

@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению 2"));
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
-        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:02:05"));
+        QCOMPARE(quiz.menu->run().resultText(2), std::string("10 из 13 за 00:02:05"));
 
         // Linking a master again moves its line: the answer can be corrected.
         link(window, 4, rightKind(4));
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(colourAlong(window, 4, wrongKind(4), moved), Background);
         ReportWindow* again = quiz.accept(window);
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("11"));
-        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:02:05"));
+        QCOMPARE(quiz.menu->run().resultText(2), std::string("10 из 13 за 00:02:05"));
     }
 
     void aLinkIsOnTheScreenAsSoonAsItIsMade()
@@ -284,7 +284,7 @@ private slots:
         clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QStringLiteral("Вы установили не все связи! Хотите вернуться и расставить их?"));
-        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(!quiz.menu->run().latestReport());
         QVERIFY(window->isVisible());
         clickControl(window, "Kind5");  // master 13 was still chosen
         ReportWindow* report = quiz.accept(window);
@@ -392,7 +392,7 @@ private slots:
         ReportWindow* report = quiz.accept(old);
         clickControl(report, "ShowErrorsButton");
         clickControl(report, "RestartButton");
-        ExerciseWindow* fresh = quiz.menu->testForm(2);
+        ExerciseWindow* fresh = quiz.menu->run().testForm(2);
         QVERIFY(fresh != old.data());
         QVERIFY(QTest::qWaitForWindowExposed(fresh));
         QVERIFY(!report->isVisible());

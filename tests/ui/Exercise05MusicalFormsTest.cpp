@@ -86,7 +86,7 @@ private slots:
         auto question = answerNextQuestion(QMessageBox::Yes);
         clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
-        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(!quiz.menu->run().latestReport());
 
         // Plate 1 left on "Сонатная"'s scheme, and "Сонатная" on plate 1's; the rest right.
         placeOn(window, Number, 1, 0);
@@ -104,7 +104,7 @@ private slots:
         ReportWindow* second = quiz.accept(window);
         QVERIFY(second);
         QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("5"));
-        QVERIFY2(quiz.menu->resultText(Number).starts_with("3 из 5 за "), "the first acceptance stays recorded");
+        QVERIFY2(quiz.menu->run().resultText(Number).starts_with("3 из 5 за "), "the first acceptance stays recorded");
     }
 };
 

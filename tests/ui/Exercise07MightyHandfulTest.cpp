@@ -251,8 +251,8 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению 7"));
         QCOMPARE(shown(report, "CorrectCount"), QStringLiteral("12"));
         QCOMPARE(shown(report, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->resultText(7), std::string("12 из 12 за 00:02:05"));
-        QVERIFY(!quiz.menu->timer().isActive());
+        QCOMPARE(quiz.menu->run().resultText(7), std::string("12 из 12 за 00:02:05"));
+        QVERIFY(!quiz.menu->run().timer().isActive());
         QVERIFY(window->isVisible());
         QCOMPARE(ticksOf(window), only({3, 6, 7, 9, 10}));
     }
@@ -300,7 +300,7 @@ private slots:
         ReportWindow* first = quiz.accept(window);
         QCOMPARE(shown(first, "CorrectCount"), QStringLiteral("7"));
         QCOMPARE(shown(first, "WrongCount"), QStringLiteral("5"));
-        QCOMPARE(quiz.menu->resultText(7), std::string("7 из 12 за 00:00:30"));
+        QCOMPARE(quiz.menu->run().resultText(7), std::string("7 из 12 за 00:00:30"));
 
         clickControl(first, "ShowAnswersButton");
         quiz.setTime(quiz.now + 60 * 1000);
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(second && second != first);
         QCOMPARE(shown(second, "CorrectCount"), QStringLiteral("12"));
         QCOMPARE(shown(second, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->resultText(7), std::string("7 из 12 за 00:00:30"));
+        QCOMPARE(quiz.menu->run().resultText(7), std::string("7 из 12 за 00:00:30"));
         QVERIFY(first->isVisible());
     }
 
@@ -319,7 +319,7 @@ private slots:
         tick(first, {3});
         // Once it has hidden itself, nothing refers to it and the run releases it.
         QPointer<ReportWindow> old = quiz.accept(first);
-        const std::string recorded = quiz.menu->resultText(7);
+        const std::string recorded = quiz.menu->run().resultText(7);
 
         QPointer<ExerciseWindow> second = quiz.start(7);
         QVERIFY(second != first);
@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(shown(newer, "CorrectCount"), QStringLiteral("12"));
         clickControl(old, "RestartButton");
         QVERIFY(!old || !old->isVisible());
-        ExerciseWindow* third = quiz.menu->testForm(7);
+        ExerciseWindow* third = quiz.menu->run().testForm(7);
         QVERIFY(third != first && third != second);
         QVERIFY(QTest::qWaitForWindowExposed(third));
         QCOMPARE(third->windowTitle(), QStringLiteral("Упражнение 7"));
@@ -355,8 +355,8 @@ private slots:
         QCOMPARE(bandColours(third), limeWhere(only({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
         // The fresh window's own attempt runs; the first result stays.
         QVERIFY(third->attemptRunning());
-        QVERIFY(quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->resultText(7), recorded);
+        QVERIFY(quiz.menu->run().timer().isActive());
+        QCOMPARE(quiz.menu->run().resultText(7), recorded);
     }
 
     // The boxes are drawn once a run for each look and then copied: no copy

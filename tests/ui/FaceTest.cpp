@@ -139,7 +139,7 @@ private slots:
         Quiz quiz;
         std::vector<std::unique_ptr<QWidget>> windows;
         for (int n = 1; n <= ExerciseCount; ++n)
-            windows.emplace_back(createExerciseWindow(n, *quiz.menu));
+            windows.emplace_back(createExerciseWindow(n, quiz.menu->run()));
         auto report = std::make_unique<ReportWindow>();
         report->setCounts(24, 24);  // the widest counts an exercise gives
         windows.push_back(std::move(report));

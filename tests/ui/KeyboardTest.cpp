@@ -217,7 +217,7 @@ private slots:
 
         pressKey(menu, Qt::Key_Tab);
         pressKey(menu, Qt::Key_Return);
-        ExerciseWindow* window = menu->testForm(1);
+        ExerciseWindow* window = menu->run().testForm(1);
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 1"));
     }
@@ -237,7 +237,7 @@ private slots:
         MainMenu* menu = quiz.menu.get();
         focusOn(menu, "StartButton");
         pressKey(menu, Qt::Key(key));
-        QVERIFY(menu->testForm(1));
+        QVERIFY(menu->run().testForm(1));
 
         focusOn(menu, "ResultsButton");
         pressKey(menu, Qt::Key(key));
@@ -287,9 +287,9 @@ private slots:
         holdKey(Qt::Key(key), 8, [&] { held = true; });
         QTRY_VERIFY(held);
         QCOMPARE(reports.count, 1);
-        QVERIFY(quiz.menu->latestReport() && quiz.menu->latestReport()->isVisible());
+        QVERIFY(quiz.menu->run().latestReport() && quiz.menu->run().latestReport()->isVisible());
         QVERIFY2(!window->verdictsShown(), "the report's buttons were pressed");
-        QCOMPARE(quiz.menu->testForm(7), window);  // not started again from the report
+        QCOMPARE(quiz.menu->run().testForm(7), window);  // not started again from the report
 
         ExerciseWindow* unfinished = quiz.start(1);
         focusOn(unfinished, "AcceptButton");
@@ -329,9 +329,9 @@ private slots:
         ExerciseWindow* window = quiz.start(7);  // always complete: a press would report at once
         focusOn(window, "AcceptButton");
         pressKey(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(!quiz.menu->run().latestReport());
         pressKey(window, Qt::Key(key));
-        QVERIFY2(quiz.menu->latestReport(), "the key alone still presses the button");
+        QVERIFY2(quiz.menu->run().latestReport(), "the key alone still presses the button");
     }
 
     void aboutClosesWithReturnOnOk()
@@ -404,7 +404,7 @@ private slots:
         }
         focusOn(window, "AcceptButton");
         pressKey(window, Qt::Key_Return);
-        ReportWindow* report = quiz.menu->latestReport();
+        ReportWindow* report = quiz.menu->run().latestReport();
         QVERIFY(report);
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("7"));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
@@ -444,7 +444,7 @@ private slots:
         QVERIFY2(window->complete(window->standing()), "the keys did not answer every item");
         tabTo(window, QStringLiteral("AcceptButton"));
         pressKey(window, Qt::Key_Return);
-        ReportWindow* report = quiz.menu->latestReport();
+        ReportWindow* report = quiz.menu->run().latestReport();
         QVERIFY2(report, "no report: the answers were not all taken");
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению %1").arg(exercise));
         QCOMPARE(labelText(report, "CorrectCount"), QString::number(itemTotal(exercise)));

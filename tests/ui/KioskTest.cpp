@@ -112,7 +112,7 @@ private slots:
 
         // Everything the run opens stands above it: none of them is kept down too.
         clickControl(&menu, "StartButton");
-        ExerciseWindow* exercise = menu.testForm(1);
+        ExerciseWindow* exercise = menu.run().testForm(1);
         QVERIFY(exercise && QTest::qWaitForWindowExposed(exercise));
         clickControl(&menu, "ResultsButton");
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
@@ -170,7 +170,7 @@ private slots:
         KioskRun run;
         selectExercise(*run.menu, 4);  // the tallest: it leaves the buttons no free place
         clickControl(run.menu.get(), "StartButton");
-        ExerciseWindow* exercise = run.menu->testForm(4);
+        ExerciseWindow* exercise = run.menu->run().testForm(4);
         QVERIFY(exercise && QTest::qWaitForWindowExposed(exercise));
         QWidget* start = control(run.menu.get(), "StartButton");
         QVERIFY2(exercise->frameGeometry().intersects(QRect(start->mapToGlobal(QPoint(0, 0)), start->size())),
@@ -180,7 +180,7 @@ private slots:
         start->setFocus(Qt::OtherFocusReason);
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(run.menu->windowHandle(), key);
-        QCOMPARE(run.menu->testForm(4), exercise);  // "СТАРТ" opened no new one
+        QCOMPARE(run.menu->run().testForm(4), exercise);  // "СТАРТ" opened no new one
         QCOMPARE(control(run.menu.get(), "ExerciseItem4")->property("checked").toBool(), true);
         QTRY_VERIFY(exercise->isActiveWindow());
 
@@ -194,7 +194,7 @@ private slots:
     {
         KioskRun run;
         clickControl(run.menu.get(), "StartButton");
-        ExerciseWindow* exercise = run.menu->testForm(1);
+        ExerciseWindow* exercise = run.menu->run().testForm(1);
         QVERIFY(exercise && QTest::qWaitForWindowExposed(exercise));
         exercise->setWindowState(Qt::WindowMinimized);
         run.menu->setWindowState(run.menu->windowState() | Qt::WindowMinimized);

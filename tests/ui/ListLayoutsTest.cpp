@@ -228,8 +228,8 @@ private slots:
     {
         QFETCH(bool, compact);
         Quiz quiz;
-        quiz.menu->setCompactLayouts(compact);
-        const std::unique_ptr<ExerciseWindow> window(createExerciseWindow(painters_and_works::Number, *quiz.menu));
+        quiz.menu->run().setCompactLayouts(compact);
+        const std::unique_ptr<ExerciseWindow> window(createExerciseWindow(painters_and_works::Number, quiz.menu->run()));
         // The gap between two rectangles, 0 where they touch or overlap.
         const auto gap = [](const QRect& a, const QRect& b) {
             const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});

@@ -199,7 +199,7 @@ private slots:
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         QCOMPARE(labelText(report, "CorrectCount"), QString::number(expected));
-        QVERIFY(quiz.menu->resultText(9).starts_with(QStringLiteral("%1 из 7 за ").arg(expected).toStdString()));
+        QVERIFY(quiz.menu->run().resultText(9).starts_with(QStringLiteral("%1 из 7 за ").arg(expected).toStdString()));
         clickControl(report, "ShowErrorsButton");
         int lime = 0;
         for (int k = 0; k < itemTotal(9); ++k)
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(question->title, QStringLiteral("Sonorix"));
         QCOMPARE(question->icon, QMessageBox::Question);
         QVERIFY(window->isVisible());
-        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(!quiz.menu->run().latestReport());
 
         pickWithMouse(window, total - 1, keyOf(number, total - 1));
         quiz.setTime(quiz.now + 4 * 60 * 1000 + 9 * 1000);
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению %1").arg(number));
         QCOMPARE(labelText(report, "CorrectCount"), QString::number(total));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->resultText(number), QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
+        QCOMPARE(quiz.menu->run().resultText(number), QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
         QVERIFY2(window->isVisible(), "acceptance leaves the window open");
 
         // A second acceptance judges the lists as they stand then, and keeps the first result.
@@ -293,7 +293,7 @@ private slots:
         ReportWindow* again = quiz.accept(window);
         QVERIFY(again && again != report);
         QCOMPARE(labelText(again, "CorrectCount"), QString::number(total - 1));
-        QCOMPARE(quiz.menu->resultText(number), QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
+        QCOMPARE(quiz.menu->run().resultText(number), QStringLiteral("%1 из %1 за 00:04:09").arg(total).toStdString());
     }
 
     void incompleteAndNoClosesTheWindow()
@@ -304,8 +304,8 @@ private slots:
         answerNextQuestion(QMessageBox::No);
         clickControl(window, "AcceptButton");
         QVERIFY(QTest::qWaitFor([window] { return !window->isVisible(); }));
-        QVERIFY(!quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->resultText(4), std::string("-"));
+        QVERIFY(!quiz.menu->run().timer().isActive());
+        QCOMPARE(quiz.menu->run().resultText(4), std::string("-"));
     }
 
     void showErrorsMarksTheAcceptedAnswersAndShowAnswersSetsTheKey_data() { addExercises(); }
@@ -419,7 +419,7 @@ private slots:
 
         const QPointer<ExerciseWindow> replaced = second;
         clickControl(report, "RestartButton");
-        ExerciseWindow* third = quiz.menu->testForm(number);
+        ExerciseWindow* third = quiz.menu->run().testForm(number);
         QVERIFY(third != second);
         QVERIFY(QTest::qWaitForWindowExposed(third));
         QVERIFY2(!replaced || !replaced->isVisible(), "the replaced window is closed, and may be released");

@@ -110,7 +110,7 @@ private slots:
     void exercise1HasOneControlInACornerOfEachPicture()
     {
         Quiz quiz;
-        quiz.menu->offerSound(quietPlayer());
+        quiz.menu->run().offerSound(quietPlayer());
         ExerciseWindow* window = quiz.start(1);
         const QList<ListenButton*> buttons = listenButtons(window);
         QCOMPARE(buttons.size(), 7);
@@ -149,7 +149,7 @@ private slots:
     void exercise8HasOneControlBesideEachRangeBox()
     {
         Quiz quiz;
-        quiz.menu->offerSound(quietPlayer());
+        quiz.menu->run().offerSound(quietPlayer());
         ExerciseWindow* window = quiz.start(8);
         const QList<ListenButton*> buttons = listenButtons(window);
         QCOMPARE(buttons.size(), 8);
@@ -172,8 +172,8 @@ private slots:
         if (sound::soundFont().empty())
             QSKIP("no General MIDI sound font installed: the first press would find no sound");
         Quiz quiz;
-        quiz.menu->offerSound(quietPlayer());
-        sound::Player* player = quiz.menu->soundPlayer();
+        quiz.menu->run().offerSound(quietPlayer());
+        sound::Player* player = quiz.menu->run().soundPlayer();
         QVERIFY(player != nullptr);
         ExerciseWindow* window = quiz.start(1);
         // After the seven slots, the seven controls in the pictures' order.
@@ -210,8 +210,8 @@ private slots:
         if (sound::soundFont().empty())
             QSKIP("no General MIDI sound font installed: the first press would find no sound");
         Quiz quiz;
-        quiz.menu->offerSound(quietPlayer());
-        sound::Player* player = quiz.menu->soundPlayer();
+        quiz.menu->run().offerSound(quietPlayer());
+        sound::Player* player = quiz.menu->run().soundPlayer();
         ExerciseWindow* first = quiz.start(1);
         ExerciseWindow* voices = quiz.start(8);
         clickControl(first, "Listen4");
@@ -235,10 +235,10 @@ private slots:
             Quiz silent;
             ExerciseWindow* without = silent.start(exercise);
             QVERIFY(listenButtons(without).isEmpty());
-            QCOMPARE(silent.menu->soundPlayer(), nullptr);
+            QCOMPARE(silent.menu->run().soundPlayer(), nullptr);
 
             Quiz heard;
-            heard.menu->offerSound(quietPlayer());
+            heard.menu->run().offerSound(quietPlayer());
             ExerciseWindow* with = heard.start(exercise);
             QVERIFY(!listenButtons(with).isEmpty());
             QCOMPARE(childrenApartFromListening(with), childrenApartFromListening(without));
@@ -250,7 +250,7 @@ private slots:
         if (sound::soundFont().empty())
             QSKIP("no General MIDI sound font installed: the player fails before it looks for an output");
         Quiz quiz;
-        quiz.menu->offerSound(playerWithoutOutput());
+        quiz.menu->run().offerSound(playerWithoutOutput());
         ExerciseWindow* first = quiz.start(1);
         ExerciseWindow* voices = quiz.start(8);
         QCOMPARE(listenButtons(first).size(), 7);
@@ -262,7 +262,7 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(noneShown(first), 20000);
         QVERIFY(noneShown(voices));
-        QCOMPARE(quiz.menu->soundPlayer(), nullptr);
+        QCOMPARE(quiz.menu->run().soundPlayer(), nullptr);
         // The pupil is told once, over the window whose control was pressed.
         QList<QMessageBox*> told;
         for (QWidget* top : QApplication::topLevelWidgets())

@@ -60,7 +60,7 @@ private slots:
         Quiz quiz;
         QList<int> exercises;
         for (int n = 1; n <= ExerciseCount; ++n)
-            if (std::unique_ptr<ExerciseWindow> probe{createExerciseWindow(n, *quiz.menu)})
+            if (std::unique_ptr<ExerciseWindow> probe{createExerciseWindow(n, quiz.menu->run())})
                 exercises << n;
         QVERIFY(!exercises.isEmpty());
 
@@ -71,14 +71,14 @@ private slots:
         };
         auto acceptAndRestart = [&](int i) {
             const int n = exercises[i % exercises.size()];
-            ExerciseWindow* window = quiz.menu->testForm(n);
+            ExerciseWindow* window = quiz.menu->run().testForm(n);
             if (!window || !window->isVisible())
                 window = quiz.start(n);
             answerWithKey(window, n);
             ReportWindow* report = quiz.accept(window);
             QVERIFY2(report, qPrintable(QStringLiteral("no report for exercise %1").arg(n)));
             clickControl(report, "RestartButton");
-            clickControl(quiz.menu->testForm(n), "BackButton");  // back to the menu
+            clickControl(quiz.menu->run().testForm(n), "BackButton");  // back to the menu
             settle();
         };
 

@@ -231,7 +231,7 @@ private:
         }
 
         for (int n = 1; n <= ExerciseCount; ++n) {
-            const QString now = QString::fromStdString(menu.resultText(n));
+            const QString now = QString::fromStdString(menu.run().resultText(n));
             QString& before = results_[std::size_t(n - 1)];
             if (now == before)
                 continue;
@@ -247,7 +247,7 @@ private:
 
         // TestForms[n] only ever moves to a window that appeared in this step.
         for (int n = 1; n <= ExerciseCount; ++n) {
-            ExerciseWindow* form = menu.testForm(n);
+            ExerciseWindow* form = menu.run().testForm(n);
             QPointer<ExerciseWindow>& last = testForms_[std::size_t(n - 1)];
             if (form == last.data())
                 continue;
@@ -270,11 +270,11 @@ private:
             resultsWindows += qobject_cast<ResultsWindow*>(widget) != nullptr;
             if (resultsWindows > 1)
                 return QStringLiteral("more than one results window");
-            if (widget->isVisible() || widget == menu.latestReport() || widget == menu.resultsWindow())
+            if (widget->isVisible() || widget == menu.run().latestReport() || widget == menu.run().resultsWindow())
                 continue;
             bool referenced = false;
             for (int n = 1; n <= ExerciseCount; ++n)
-                referenced = referenced || widget == menu.testForm(n);
+                referenced = referenced || widget == menu.run().testForm(n);
             if (!referenced)
                 return QStringLiteral("hidden window %1 was kept").arg(widget->windowTitle());
         }

@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению %1").arg(exercise));
         QCOMPARE(reportCount(report, "CorrectCount"), QString::number(total));
         QCOMPARE(reportCount(report, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->resultText(exercise), std::to_string(total) + " из " + std::to_string(total) + " за 00:03:25");
-        QVERIFY(!quiz.menu->timer().isActive());
+        QCOMPARE(quiz.menu->run().resultText(exercise), std::to_string(total) + " из " + std::to_string(total) + " за 00:03:25");
+        QVERIFY(!quiz.menu->run().timer().isActive());
     }
 
     void oneAnswerShortAsksToGoBack_data() { addExercises(); }
@@ -143,10 +143,10 @@ private slots:
         clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
         QCOMPARE(question->text, QStringLiteral("Вы расставили не все таблички! Хотите вернуться и расставить их?"));
-        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(!quiz.menu->run().latestReport());
         QVERIFY(window->isVisible());
-        QVERIFY(quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->resultText(exercise), std::string("-"));
+        QVERIFY(quiz.menu->run().timer().isActive());
+        QCOMPARE(quiz.menu->run().resultText(exercise), std::string("-"));
         // Going back, the pupil places the last plate and the attempt is complete.
         const int last = plateCount(exercise) - 1;
         placeOn(window, exercise, last, answerSlot(exercise, last));
@@ -228,7 +228,7 @@ private slots:
         ReportWindow* again = quiz.accept(window);
         QVERIFY(again);
         QCOMPARE(reportCount(again, "CorrectCount"), QString::number(itemTotal(exercise)));
-        QVERIFY(quiz.menu->resultText(exercise).starts_with(right.toStdString() + " из "));
+        QVERIFY(quiz.menu->run().resultText(exercise).starts_with(right.toStdString() + " из "));
     }
 
     void restartOpensAFreshWindow_data() { addExercises(); }
@@ -239,10 +239,10 @@ private slots:
         QPointer<ExerciseWindow> window = quiz.start(exercise);
         placeAllRight(window, exercise);
         ReportWindow* report = quiz.accept(window);
-        const std::string result = quiz.menu->resultText(exercise);
+        const std::string result = quiz.menu->run().resultText(exercise);
 
         clickControl(report, "RestartButton");
-        ExerciseWindow* fresh = quiz.menu->testForm(exercise);
+        ExerciseWindow* fresh = quiz.menu->run().testForm(exercise);
         QVERIFY(fresh && fresh != window);
         QVERIFY(!window || !window->isVisible());
         QVERIFY(!report->isVisible());
@@ -254,8 +254,8 @@ private slots:
             QCOMPARE(plateAt(fresh, exercise, p), point(home(exercise, p)));
         // A new attempt, timed from the restart.
         QVERIFY(fresh->attemptRunning());
-        QVERIFY(quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->resultText(exercise), result);
+        QVERIFY(quiz.menu->run().timer().isActive());
+        QCOMPARE(quiz.menu->run().resultText(exercise), result);
         // The fresh attempt takes plates on every slot again.
         placeOn(fresh, exercise, 0, 0);
         QCOMPARE(plateAt(fresh, exercise, 0), point(slotSpec(exercise, 0).landing));

@@ -49,7 +49,7 @@ private slots:
     {
         QTemporaryDir folder;
         Quiz quiz;
-        quiz.menu->keepResultsIn(folder.path());
+        quiz.menu->run().keepResultsIn(folder.path());
         QVERIFY(filesIn(folder.path()).isEmpty());  // nothing until there is something to keep
         QVERIFY(!problemLabel(quiz));
 
@@ -98,7 +98,7 @@ private slots:
         QTemporaryDir folder;
         const std::unique_ptr<MainMenu> menu = MainMenu::forStart(nullptr, true);
         QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
-        menu->keepResultsIn(folder.path());
+        menu->run().keepResultsIn(folder.path());
         clickControl(menu.get(), "ResultsButton");
         auto* results = qobject_cast<ResultsWindow*>(windowsTitled(QStringLiteral("Результаты")).last());
         results->setPupilName(QStringLiteral("Орлова Вера"));
@@ -146,7 +146,7 @@ private slots:
         const QString missing = parent.filePath(QStringLiteral("results"));
         Quiz quiz;
         const int height = quiz.menu->height();
-        quiz.menu->keepResultsIn(missing);
+        quiz.menu->run().keepResultsIn(missing);
         QLabel* problem = problemLabel(quiz);
         QVERIFY(problem);
         const QString sentence = QStringLiteral("Результаты не сохраняются в папку %1: её нет.").arg(missing);
@@ -159,7 +159,7 @@ private slots:
         ExerciseWindow* circle = quiz.start(7);
         answerWithKey(circle, 7);
         QVERIFY(quiz.accept(circle));
-        QVERIFY(quiz.menu->resultText(7).starts_with("12 из 12 за "));
+        QVERIFY(quiz.menu->run().resultText(7).starts_with("12 из 12 за "));
         QVERIFY(!QFileInfo::exists(missing));
 
         // Made meanwhile: the next save lands and the sentence goes.

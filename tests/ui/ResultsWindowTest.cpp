@@ -43,7 +43,7 @@ QString focusName(QWidget* window)
 ResultsWindow* openResults(Quiz& quiz)
 {
     clickControl(quiz.menu.get(), "ResultsButton");
-    ResultsWindow* shown = quiz.menu->resultsWindow();
+    ResultsWindow* shown = quiz.menu->run().resultsWindow();
     if (!shown || !shown->isVisible())
         qFatal("РЕЗУЛЬТАТЫ showed no window");
     if (!QTest::qWaitForWindowExposed(shown))
@@ -169,7 +169,7 @@ private slots:
             QVERIFY(!results->isVisible());
             ResultsWindow* again = openResults(quiz);
             QCOMPARE(nameField(again)->text(), name);
-            QCOMPARE(quiz.menu->pupilName(), name);
+            QCOMPARE(quiz.menu->run().pupilName(), name);
         }
         // A new run starts with no name.
         Quiz next;
@@ -187,7 +187,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("\u0007Римская-Корсакова\r\n=1+1"));
         pressKey(results, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(nameField(results)->text(), QStringLiteral("Анна Всего из Римская-Корсакова "));
-        QCOMPARE(quiz.menu->pupilName(), nameField(results)->text());
+        QCOMPARE(quiz.menu->run().pupilName(), nameField(results)->text());
         QCOMPARE(QString::fromStdString(pupilName(results->sheet().pupilName)),
                  QStringLiteral("Анна Всего из Римская-Корсакова"));
     }

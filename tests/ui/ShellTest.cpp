@@ -143,7 +143,7 @@ private slots:
             QCOMPARE(button->text(), QString::fromUtf8(text));
             QCOMPARE(button->accessibleName(), QString::fromUtf8(text));
         }
-        QVERIFY(!menu.timer().isActive());
+        QVERIFY(!menu.run().timer().isActive());
     }
 
     void theProgramsStartShowsTheWholeMenuInItsFirstFrame()
@@ -196,10 +196,10 @@ private slots:
         ExerciseWindow* first = quiz.start(3);
         QVERIFY(first);
         QCOMPARE(first->windowTitle(), QStringLiteral("Упражнение 3"));
-        QVERIFY(quiz.menu->timer().isActive());
+        QVERIFY(quiz.menu->run().timer().isActive());
         ExerciseWindow* second = quiz.start(3);
         QVERIFY(second != first);
-        QCOMPARE(quiz.menu->testForm(3), second);
+        QCOMPARE(quiz.menu->run().testForm(3), second);
         QVERIFY(first->isVisible());
         QVERIFY(second->isVisible());
     }
@@ -211,14 +211,14 @@ private slots:
         quiz.selectExercise(12);
         clickControl(quiz.menu.get(), "StartButton");
         QCOMPARE(QApplication::topLevelWidgets().size(), before);
-        QVERIFY(!quiz.menu->timer().isActive());
+        QVERIFY(!quiz.menu->run().timer().isActive());
     }
 
     void timerKeepsItsPeriodWhenStartedAgain()
     {
         Quiz quiz(withProbes);
         quiz.start(2);
-        const QTimer& timer = quiz.menu->timer();
+        const QTimer& timer = quiz.menu->run().timer();
         QSignalSpy ticks(&timer, &QTimer::timeout);
         // Half a period gone, "СТАРТ" again: the next tick stays due when it
         // was, rather than a whole period later. A tick in between, on a slow
@@ -256,16 +256,16 @@ private slots:
         // and the title keeps the time recorded, to the second.
         quiz.setTime(quiz.now + 1500);
         quiz.accept(third);
-        QCOMPARE(quiz.menu->resultText(3), std::string("12 из 12 за 00:01:11"));
+        QCOMPARE(quiz.menu->run().resultText(3), std::string("12 из 12 за 00:01:11"));
         QCOMPARE(third->windowTitle(), QStringLiteral("Упражнение 3. Время выполнения 00:01:11"));
-        QVERIFY2(quiz.menu->timer().isActive(), "exercise 7 is still under way");
+        QVERIFY2(quiz.menu->run().timer().isActive(), "exercise 7 is still under way");
         quiz.setTime(quiz.now + 20 * Second);
         QTRY_COMPARE_WITH_TIMEOUT(seventh->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения 00:00:31"),
                                   TickWait);
         QCOMPARE(third->windowTitle(), QStringLiteral("Упражнение 3. Время выполнения 00:01:11"));
         quiz.accept(seventh);
-        QCOMPARE(quiz.menu->resultText(7), std::string("12 из 12 за 00:00:31"));
-        QVERIFY2(!quiz.menu->timer().isActive(), "no attempt is under way");
+        QCOMPARE(quiz.menu->run().resultText(7), std::string("12 из 12 за 00:00:31"));
+        QVERIFY2(!quiz.menu->run().timer().isActive(), "no attempt is under way");
     }
 
     void aWindowSentBackToTheMenuRunsOnAndComesBackWithItsAnswers()
@@ -281,12 +281,12 @@ private slots:
         quiz.setTime(quiz.now + 10 * Second);
         QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 4. Время выполнения 00:02:27"),
                                   TickWait);
-        QVERIFY2(quiz.menu->timer().isActive(), "going back to the menu does not stop the clock");
+        QVERIFY2(quiz.menu->run().timer().isActive(), "going back to the menu does not stop the clock");
 
         // "СТАРТ" brings the same window back, its answers in it.
         quiz.selectExercise(4);
         clickControl(quiz.menu.get(), "StartButton");
-        QCOMPARE(quiz.menu->testForm(4), first);
+        QCOMPARE(quiz.menu->run().testForm(4), first);
         QVERIFY(first->isVisible());
         QCOMPARE(first->answered, 2);
 
@@ -310,8 +310,8 @@ private slots:
         QVERIFY(question->buttons.contains(QStringLiteral("Вернуться")));
         QVERIFY(question->buttons.contains(QStringLiteral("Закрыть без оценки")));
         QVERIFY(window->isVisible());
-        QVERIFY(quiz.menu->timer().isActive());
-        QVERIFY(!quiz.menu->latestReport());
+        QVERIFY(quiz.menu->run().timer().isActive());
+        QVERIFY(!quiz.menu->run().latestReport());
     }
 
     // Whatever key lands on the question, the work stays: only the button
@@ -355,9 +355,9 @@ private slots:
         answerNextQuestion(QMessageBox::No);
         clickControl(window, "AcceptButton");
         QVERIFY(!window->isVisible());
-        QVERIFY(!quiz.menu->timer().isActive());
-        QVERIFY(!quiz.menu->latestReport());
-        QCOMPARE(quiz.menu->resultText(1), std::string("-"));
+        QVERIFY(!quiz.menu->run().timer().isActive());
+        QVERIFY(!quiz.menu->run().latestReport());
+        QCOMPARE(quiz.menu->run().resultText(1), std::string("-"));
         // Closed without being judged: "СТАРТ" begins afresh.
         QVERIFY(quiz.start(1) != window);
     }
@@ -375,7 +375,7 @@ private slots:
         clickControl(older, "AcceptButton");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!older);
-        QVERIFY(quiz.menu->timer().isActive());
+        QVERIFY(quiz.menu->run().timer().isActive());
     }
 
     void completeAttemptReportsAndRecordsTheFirstResult()
@@ -389,8 +389,8 @@ private slots:
         QCOMPARE(report->size(), QSize(292, 243));
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("10"));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("3"));
-        QVERIFY(!quiz.menu->timer().isActive());
-        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:01:05"));
+        QVERIFY(!quiz.menu->run().timer().isActive());
+        QCOMPARE(quiz.menu->run().resultText(2), std::string("10 из 13 за 00:01:05"));
 
         // Accepted again later with other answers: a second report, the first result kept.
         window->correct = 13;
@@ -400,8 +400,8 @@ private slots:
         QVERIFY(report->isVisible());
         QCOMPARE(labelText(second, "CorrectCount"), QStringLiteral("13"));
         QCOMPARE(labelText(second, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->resultText(2), std::string("10 из 13 за 00:01:05"));
-        QCOMPARE(quiz.menu->latestReport(), second);
+        QCOMPARE(quiz.menu->run().resultText(2), std::string("10 из 13 за 00:01:05"));
+        QCOMPARE(quiz.menu->run().latestReport(), second);
     }
 
     void reportShowsTheCountsOnLimeAndRed()
@@ -441,24 +441,24 @@ private slots:
 
         clickControl(firstReport, "RestartButton");
         QVERIFY(!firstReport || !firstReport->isVisible());
-        QPointer<ExerciseWindow> replacement = quiz.menu->testForm(6);
+        QPointer<ExerciseWindow> replacement = quiz.menu->run().testForm(6);
         QVERIFY(replacement != window);
         QVERIFY(!window || !window->isVisible());
         QVERIFY(replacement->isVisible());
         QCOMPARE(replacement->windowTitle(), QStringLiteral("Упражнение 6"));
         // A new attempt of its own, timed from the restart, that says it will not replace the first result.
-        QVERIFY(quiz.menu->timer().isActive());
+        QVERIFY(quiz.menu->run().timer().isActive());
         quiz.setTime(quiz.now + 5 * Second);
         QTRY_COMPARE_WITH_TIMEOUT(
             replacement->windowTitle(),
             QStringLiteral("Упражнение 6. Время выполнения 00:00:05 (повтор: результат не заменит первый)"), TickWait);
 
         clickControl(secondReport, "RestartButton");
-        QVERIFY(quiz.menu->testForm(6) != replacement);
+        QVERIFY(quiz.menu->run().testForm(6) != replacement);
         QVERIFY(!replacement || !replacement->isVisible());
-        QCOMPARE(quiz.menu->resultText(6), std::string("0 из 19 за 00:00:00"));
+        QCOMPARE(quiz.menu->run().resultText(6), std::string("0 из 19 за 00:00:00"));
         QCOMPARE(quiz.now, startedAt + 35 * Second);
-        QCOMPARE(quiz.menu->elapsedText(*quiz.menu->testForm(6)), std::string("00:00:00"));
+        QCOMPARE(quiz.menu->run().elapsedText(*quiz.menu->run().testForm(6)), std::string("00:00:00"));
     }
 
     // "Показать ошибки" hands the window the answers the acceptance judged.
@@ -572,7 +572,7 @@ private slots:
             // Clicks on the menu are blocked while it is open.
             quiz.selectExercise(1);
             clickAt(quiz.menu.get(), control(quiz.menu.get(), "StartButton")->geometry().center());
-            QCOMPARE(quiz.menu->testForm(1), window);
+            QCOMPARE(quiz.menu->run().testForm(1), window);
             quiz.setTime(quiz.now + 5 * Second);
             QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(),
                                       QStringLiteral("Упражнение 1. Время выполнения 00:00:05"), TickWait);

@@ -280,7 +280,7 @@ private slots:
     {
         QFETCH(int, exercise);
         Quiz quiz;
-        std::unique_ptr<ExerciseWindow> window(createExerciseWindow(exercise, *quiz.menu));
+        std::unique_ptr<ExerciseWindow> window(createExerciseWindow(exercise, quiz.menu->run()));
         QVERIFY(window);
         showAndSettle(window.get());
         EXPECT_WHOLE(window.get());
@@ -292,7 +292,7 @@ private slots:
         QTest::addColumn<int>("exercise");
         for (int n = 1; n <= ExerciseCount; ++n) {
             Quiz quiz;
-            std::unique_ptr<ExerciseWindow> window(createExerciseWindow(n, *quiz.menu));
+            std::unique_ptr<ExerciseWindow> window(createExerciseWindow(n, quiz.menu->run()));
             if (window->width() + FrameAllowance.width > 1024 || window->height() + FrameAllowance.height > 768)
                 QTest::addRow("exercise %d", n) << n;
         }
@@ -301,10 +301,10 @@ private slots:
     {
         QFETCH(int, exercise);
         Quiz quiz;
-        std::unique_ptr<ExerciseWindow> full(createExerciseWindow(exercise, *quiz.menu));
-        quiz.menu->setCompactLayouts(true);
-        std::unique_ptr<ExerciseWindow> compact(createExerciseWindow(exercise, *quiz.menu));
-        quiz.menu->setCompactLayouts(false);
+        std::unique_ptr<ExerciseWindow> full(createExerciseWindow(exercise, quiz.menu->run()));
+        quiz.menu->run().setCompactLayouts(true);
+        std::unique_ptr<ExerciseWindow> compact(createExerciseWindow(exercise, quiz.menu->run()));
+        quiz.menu->run().setCompactLayouts(false);
         QVERIFY(compact->width() + FrameAllowance.width <= 1024);
         QVERIFY(compact->height() + FrameAllowance.height <= 768);
         showAndSettle(compact.get());
@@ -391,7 +391,7 @@ private slots:
     {
         QFETCH(int, exercise);
         Quiz quiz;
-        std::unique_ptr<ExerciseWindow> window(createExerciseWindow(exercise, *quiz.menu));
+        std::unique_ptr<ExerciseWindow> window(createExerciseWindow(exercise, quiz.menu->run()));
         showAndSettle(window.get());
         const std::string_view text = catalogueEntry(exercise).question;
         QuestionBox box(QString::fromUtf8(text.data(), qsizetype(text.size())), window.get());

@@ -61,9 +61,9 @@ private slots:
         }
         QVERIFY(window->complete(window->standing()));
 
-        ReportWindow* before = quiz.menu->latestReport();
+        ReportWindow* before = quiz.menu->run().latestReport();
         tapControl(window, "AcceptButton");
-        ReportWindow* report = quiz.menu->latestReport();
+        ReportWindow* report = quiz.menu->run().latestReport();
         QVERIFY(report && report != before);
         QVERIFY(QTest::qWaitForWindowExposed(report));
         QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));

@@ -743,7 +743,7 @@ private slots:
         // The others start a fresh window, with nothing marked.
         const Reviewed voices = reviewedWithOneWrong(quiz, 8);
         clickControl(voices.report, "RestartButton");
-        ExerciseWindow* fresh = quiz.menu->testForm(8);
+        ExerciseWindow* fresh = quiz.menu->run().testForm(8);
         QVERIFY(fresh != voices.window);
         QVERIFY(QTest::qWaitForWindowExposed(fresh));
         for (TextLabel* plate : answerControls<TextLabel>(fresh, "Plate"))
