@@ -1,7 +1,7 @@
 #include "shell/ClassTableWindow.h"
 
 #include "shell/Printing.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
 #include "widgets/PushButton.h"
 
 #include <QDir>

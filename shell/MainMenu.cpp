@@ -2,7 +2,11 @@
 
 #include "shell/AboutWindow.h"
 #include "shell/Kiosk.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
+#include "widgets/Icons.h"
+#include "widgets/Palette.h"
+#include "widgets/Utf8.h"
+#include "widgets/WindowFrame.h"
 #include "rules/Catalogue.h"
 #include "rules/ResultSheet.h"
 #include "shell/ResultsWindow.h"
