@@ -23,7 +23,8 @@
 #include "shell/MainMenu.h"
 #include "shell/ReportWindow.h"
 #include "shell/ResultsWindow.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
+#include "widgets/Palette.h"
 
 #include "ui/ShownText.h"
 
@@ -455,7 +456,7 @@ int report(const std::vector<Face>& faces, const std::vector<const Candidate*>& 
     print(QStringLiteral(
         "# The face\n\n"
         "The quiz draws every text in **%1**, compiled into the program from the files of Debian's `%2` "
-        "(`widgets/CMakeLists.txt` finds them, `widgets/Look.cpp` registers them at start-up), so every machine draws the "
+        "(`widgets/CMakeLists.txt` finds them, `widgets/Face.cpp` registers them at start-up), so every machine draws the "
         "same widths whatever fonts its desktop has; it is fitted to the pixel grid in height only, so a desktop "
         "set to full hinting does not round those widths either (`tests/ui/FaceTest.cpp` checks both). Its layouts were made for a narrow 11-pixel face at 96 dpi and "
         "give every text a fixed box; this file measures which face lets the most of those texts show whole, "

@@ -12,7 +12,7 @@
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
 #include "sound/Player.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
 
 #include <time.h>
 

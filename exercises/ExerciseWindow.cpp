@@ -1,6 +1,8 @@
 #include "exercises/ExerciseWindow.h"
 
-#include "widgets/Look.h"
+#include "widgets/Face.h"
+#include "widgets/Palette.h"
+#include "widgets/WindowFrame.h"
 #include "widgets/TextLabel.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 // The named colours the windows use. Some are system colours with no Qt
-// equivalent, so each has one fixed value, kept in widgets/Look.cpp.
+// equivalent, so each has one fixed value, kept in widgets/Palette.cpp.
 
 namespace sonorix {
 

@@ -1,6 +1,9 @@
 #include "shell/AboutWindow.h"
 
-#include "widgets/Look.h"
+#include "widgets/Face.h"
+#include "widgets/Palette.h"
+#include "widgets/Utf8.h"
+#include "widgets/WindowFrame.h"
 #include "widgets/Picture.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextFitting.h"

@@ -4,7 +4,7 @@
 #include "shell/Translation.h"
 #include "exercises/Exercises.h"
 #include "rules/ScreenFit.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
 
 #include "sound/Player.h"
 

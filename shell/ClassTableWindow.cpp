@@ -2,7 +2,7 @@
 
 #include "shell/Printing.h"
 #include "exercises/Exercises.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
 #include "widgets/PushButton.h"
 
 #include <QDir>

@@ -1,6 +1,8 @@
 #include "shell/ReportWindow.h"
 
-#include "widgets/Look.h"
+#include "widgets/Face.h"
+#include "widgets/Palette.h"
+#include "widgets/WindowFrame.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextLabel.h"
 #include "widgets/VerdictSign.h"

@@ -3,7 +3,10 @@
 #include "shell/Printing.h"
 #include "rules/PupilName.h"
 #include "rules/ResultRows.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
+#include "widgets/Palette.h"
+#include "widgets/Utf8.h"
+#include "widgets/WindowFrame.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextLabel.h"
 

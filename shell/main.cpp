@@ -2,7 +2,7 @@
 #include "shell/ClassTableWindow.h"
 #include "shell/MainMenu.h"
 #include "sound/Player.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
 
 #include <QApplication>
 

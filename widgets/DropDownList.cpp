@@ -1,7 +1,9 @@
 #include "widgets/DropDownList.h"
 
 #include "widgets/Focus.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
+#include "widgets/Palette.h"
+#include "widgets/Utf8.h"
 
 #include <QAbstractItemView>
 #include <QHash>

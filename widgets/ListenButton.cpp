@@ -1,7 +1,7 @@
 #include "widgets/ListenButton.h"
 
 #include "widgets/Focus.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 
 #include <QKeyEvent>
 #include <QPainter>

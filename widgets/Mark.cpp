@@ -1,7 +1,7 @@
 #include "widgets/Mark.h"
 
 #include "widgets/Focus.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 #include "widgets/PixelLines.h"
 
 #include <QPainter>

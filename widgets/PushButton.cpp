@@ -1,7 +1,8 @@
 #include "widgets/PushButton.h"
 
 #include "widgets/Focus.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
+#include "widgets/Palette.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,8 @@
 #include "widgets/QuestionBox.h"
 
 #include "widgets/Focus.h"
-#include "widgets/Look.h"
+#include "widgets/Utf8.h"
+#include "widgets/WindowFrame.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "widgets/TextFitting.h"
 
-#include "widgets/Look.h"
+#include "widgets/Face.h"
 
 #include <QFontMetricsF>
 #include <QHash>

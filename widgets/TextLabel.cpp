@@ -2,7 +2,9 @@
 
 #include "rules/LayoutTables.h"
 #include "widgets/Focus.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
+#include "widgets/Palette.h"
+#include "widgets/Utf8.h"
 #include "widgets/Picture.h"
 #include "widgets/PixelLines.h"
 #include "widgets/TextFitting.h"

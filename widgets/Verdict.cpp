@@ -1,6 +1,6 @@
 #include "widgets/Verdict.h"
 
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 #include "widgets/Mark.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "widgets/VerdictSign.h"
 
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 #include "widgets/TextFitting.h"
 
 #include <QFontMetrics>

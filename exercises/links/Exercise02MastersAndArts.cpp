@@ -1,7 +1,8 @@
 #include "exercises/links/Exercise02MastersAndArts.h"
 
 #include "exercises/ExerciseWindow.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
+#include "widgets/Utf8.h"
 #include "widgets/Mark.h"
 #include "widgets/TextFitting.h"
 #include "widgets/TextLabel.h"

@@ -1,7 +1,8 @@
 #include "exercises/lists/Exercise04PaintersAndWorks.h"
 
 #include "exercises/lists/ListWindow.h"
-#include "widgets/Look.h"
+#include "rules/Colours.h"
+#include "widgets/Utf8.h"
 #include "widgets/Picture.h"
 #include "widgets/TextLabel.h"
 

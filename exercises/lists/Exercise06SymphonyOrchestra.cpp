@@ -1,7 +1,8 @@
 #include "exercises/lists/Exercise06SymphonyOrchestra.h"
 
 #include "exercises/lists/ListWindow.h"
-#include "widgets/Look.h"
+#include "rules/Colours.h"
+#include "widgets/Utf8.h"
 #include "widgets/TextLabel.h"
 
 #include <QFrame>

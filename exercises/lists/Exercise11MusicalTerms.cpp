@@ -1,7 +1,6 @@
 #include "exercises/lists/Exercise11MusicalTerms.h"
 
 #include "exercises/lists/ListWindow.h"
-#include "widgets/Look.h"
 
 namespace sonorix::musical_terms {
 

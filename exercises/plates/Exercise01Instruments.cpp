@@ -4,7 +4,7 @@
 #include "exercises/plates/PlateWindow.h"
 #include "widgets/AnswerMarks.h"
 #include "widgets/ListenButton.h"
-#include "widgets/Look.h"
+#include "widgets/Icons.h"
 #include "widgets/Picture.h"
 
 namespace sonorix::instruments {

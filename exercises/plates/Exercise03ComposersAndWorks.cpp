@@ -2,7 +2,8 @@
 
 #include "exercises/plates/PlateWindow.h"
 #include "widgets/AnswerMarks.h"
-#include "widgets/Look.h"
+#include "rules/Colours.h"
+#include "widgets/Utf8.h"
 #include "widgets/Picture.h"
 #include "widgets/TextFitting.h"
 

@@ -1,7 +1,8 @@
 #include "exercises/plates/PlateWindow.h"
 
 #include "widgets/TextFitting.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
+#include "widgets/Utf8.h"
 #include "widgets/PixelLines.h"
 #include "widgets/Verdict.h"
 

@@ -7,7 +7,8 @@
 
 #include "support/ExerciseTables.h"
 #include "support/Typography.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
+#include "widgets/Utf8.h"
 #include "widgets/TextLabel.h"
 #include "widgets/Verdict.h"
 

@@ -6,7 +6,8 @@
 
 #include "shell/Application.h"
 #include "widgets/ListenButton.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
+#include "widgets/WindowFrame.h"
 #include "widgets/TextLabel.h"
 
 #include <QEnterEvent>

@@ -3,7 +3,7 @@
 
 #include "Driver.h"
 
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 #include "exercises/plates/Exercise01Instruments.h"
 #include "exercises/links/Exercise02MastersAndArts.h"
 

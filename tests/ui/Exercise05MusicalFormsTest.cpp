@@ -3,7 +3,7 @@
 
 #include "PlateDriver.h"
 
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 
 #include <QAccessible>
 #include <QTest>

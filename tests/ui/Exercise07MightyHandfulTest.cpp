@@ -3,7 +3,7 @@
 
 #include "Driver.h"
 
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 #include "exercises/boxes/Exercise07MightyHandful.h"
 
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "shell/Application.h"
 #include "shell/ReportWindow.h"
 #include "shell/ResultsWindow.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
 
 #include "widgets/QuestionBox.h"
 

@@ -6,7 +6,7 @@
 
 #include "rules/ListRules.h"
 #include "support/ExerciseTables.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "Driver.h"
 #include "support/ExerciseTables.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 #include "widgets/TextLabel.h"
 
 #include <QAccessible>

@@ -4,7 +4,7 @@
 
 #include "PlateDriver.h"
 
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 
 #include <QCheckBox>
 #include <QPointer>

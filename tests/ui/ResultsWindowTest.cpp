@@ -8,7 +8,7 @@
 #include "rules/PupilName.h"
 #include "shell/ResultsWindow.h"
 #include "shell/Translation.h"
-#include "widgets/Look.h"
+#include "widgets/Face.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

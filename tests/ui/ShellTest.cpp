@@ -6,7 +6,8 @@
 #include "shell/AboutWindow.h"
 #include "shell/Translation.h"
 #include "exercises/plates/Exercise01Instruments.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
+#include "widgets/Utf8.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -13,7 +13,7 @@
 #include "exercises/plates/Exercise05MusicalForms.h"
 #include "shell/ReportWindow.h"
 #include "widgets/DropDownList.h"
-#include "widgets/Look.h"
+#include "widgets/Palette.h"
 #include "widgets/Mark.h"
 #include "widgets/SlotKey.h"
 #include "widgets/TextLabel.h"

@@ -4,7 +4,7 @@
 
 #include "Driver.h"
 
-#include "widgets/Look.h"
+#include "widgets/Icons.h"
 
 #include <QTest>
 
