@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -156,7 +157,7 @@ private slots:
     {
         QTest::addColumn<int>("key");
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home})
-            QTest::addRow("key %x", int(key)) << int(key);
+            QTest::newRow(qPrintable(QKeySequence(key).toString())) << int(key);
     }
     void walkingAClosedListWithKeysPicksNothing()
     {
