@@ -15,6 +15,12 @@ struct FormatCase {
     const char* shown;
 };
 
+// Names the case in the test list and in a failure: pattern, duration, text.
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << '"' << c.pattern << "\" " << c.elapsed << " ms shown \"" << c.shown << '"';
+}
+
 class DurationInLocale : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(DurationInLocale, ShowsHoursMinutesSecondsOnly)

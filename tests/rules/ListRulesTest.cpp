@@ -13,7 +13,10 @@
 namespace sonorix {
 namespace {
 
-using test::listTables;
+const ListTables& listTables(int number)
+{
+    return test::foundOrThrow(test::listTables(number), number, WayOfAnswering::Lists);
+}
 
 struct ListCase {
     int number;
@@ -30,17 +33,24 @@ const ListCase WrittenKeys[] = {
     {12, {0, 4, 5, 8, 10, 15, 17, 19, 23, 1, 2, 6, 13, 14, 18, 20, 21, 22, 3, 7, 9, 11, 12, 16}, {0, 9, 18}, false},
 };
 
-// Every list exercise in the catalogue, with its key as written above.
+// Every list exercise in the catalogue that has its key written above (the
+// test after this checks that each has).
 std::vector<ListCase> everyListExercise()
 {
     std::vector<ListCase> cases;
     for (int n : test::exercisesAnswered(WayOfAnswering::Lists)) {
         const auto written = std::ranges::find(WrittenKeys, n, &ListCase::number);
-        if (written == std::end(WrittenKeys))
-            test::noSuchTables(n, "has no key written out in the list rules test");
-        cases.push_back(*written);
+        if (written != std::end(WrittenKeys))
+            cases.push_back(*written);
     }
     return cases;
+}
+
+TEST(ListRules, EveryListExerciseHasItsKeyWrittenOutHere)
+{
+    for (int n : test::exercisesAnswered(WayOfAnswering::Lists))
+        EXPECT_NE(std::ranges::find(WrittenKeys, n, &ListCase::number), std::end(WrittenKeys))
+            << "exercise " << n << " has no key written out in the list rules test";
 }
 
 void PrintTo(const ListCase& c, std::ostream* out) { *out << "exercise " << c.number; }
@@ -207,7 +217,7 @@ std::vector<int> groupedListExercises()
 {
     std::vector<int> numbers;
     for (int n : test::exercisesAnswered(WayOfAnswering::Lists))
-        if (!listTables(n).exercise.groups.empty())
+        if (const ListTables* tables = test::listTables(n); tables && !tables->exercise.groups.empty())
             numbers.push_back(n);
     return numbers;
 }

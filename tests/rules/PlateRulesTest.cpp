@@ -11,7 +11,10 @@
 namespace sonorix {
 namespace {
 
-using test::plateTables;
+const PlateTables& plateTables(int number)
+{
+    return test::foundOrThrow(test::plateTables(number), number, WayOfAnswering::Plates);
+}
 
 const std::vector<int> PlateExercises = test::exercisesAnswered(WayOfAnswering::Plates);
 

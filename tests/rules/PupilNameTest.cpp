@@ -11,6 +11,9 @@ struct NameCase {
     const char* kept;  // what the sheet, the copy and a results file carry
 };
 
+// The typed text is mostly controls and marks: the case is named by what it tries.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
 class PupilNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PupilNames, KeepOnlyWhatNamesContain)

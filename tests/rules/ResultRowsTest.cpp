@@ -42,6 +42,24 @@ struct InertCase {
     const char* inert;
 };
 
+// A cell quoted, its tabs and line breaks written out, so the case reads in the test list.
+std::string quoted(const char* text)
+{
+    std::string shown = "\"";
+    for (const char* c = text; *c; ++c) {
+        switch (*c) {
+        case '\t': shown += "\\t"; break;
+        case '\n': shown += "\\n"; break;
+        case '\r': shown += "\\r"; break;
+        case '"': shown += "\\\""; break;
+        default: shown += *c;
+        }
+    }
+    return shown + '"';
+}
+
+void PrintTo(const InertCase& c, std::ostream* os) { *os << quoted(c.cell) << " kept as " << quoted(c.inert); }
+
 class InertCells : public ::testing::TestWithParam<InertCase> {};
 
 TEST_P(InertCells, NeverBeginAFormula)

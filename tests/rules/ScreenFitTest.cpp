@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace sonorix {
 namespace {
 
@@ -15,6 +18,19 @@ struct Screen {
     double expected;
 };
 
+// A screen as a test name: 1366x768_at_1_25.
+std::string screenName(int width, int height, double desktopScale)
+{
+    std::string scale = testing::PrintToString(desktopScale);
+    std::replace(scale.begin(), scale.end(), '.', '_');
+    return std::to_string(width) + 'x' + std::to_string(height) + "_at_" + scale;
+}
+
+void PrintTo(const Screen& s, std::ostream* os)
+{
+    *os << s.width << 'x' << s.height << " at " << s.desktopScale << ", fits at " << s.expected;
+}
+
 class ScreenFitTest : public testing::TestWithParam<Screen> {};
 
 // The screens a classroom has, at the scales desktops set.
@@ -23,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Classroom, ScreenFitTest,
                                          Screen{1366, 768, 1.25, 0.91}, Screen{1280, 1024, 1, 1},
                                          Screen{1280, 1024, 1.5, 1.2}, Screen{1920, 1080, 1, 1},
                                          Screen{1920, 1080, 1.5, 1.30}, Screen{1920, 1080, 2, 1.28},
-                                         Screen{2560, 1440, 2, 1.74}, Screen{3840, 2160, 2, 2}));
+                                         Screen{2560, 1440, 2, 1.74}, Screen{3840, 2160, 2, 2}),
+                         [](const auto& info) {
+                             return screenName(info.param.width, info.param.height, info.param.desktopScale);
+                         });
 
 TEST_P(ScreenFitTest, TheLargestWindowFitsWithItsFrameAtTheLargestScaleItCan)
 {
@@ -48,6 +67,12 @@ struct Desk {
     RunScale expected;
 };
 
+void PrintTo(const Desk& d, std::ostream* os)
+{
+    *os << d.width << 'x' << d.height << " at " << d.desktopScale << ", runs at " << d.expected.scale
+        << (d.expected.compact ? " compact" : " full");
+}
+
 class RunScaleTest : public testing::TestWithParam<Desk> {};
 
 // Below scale 1 the compact layouts at 1 instead; above it, as it fits.
@@ -55,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Classroom, RunScaleTest,
                          testing::Values(Desk{1024, 768, 1, {1, true}}, Desk{1366, 768, 1, {1, true}},
                                          Desk{1366, 768, 1.25, {1, true}}, Desk{1280, 1024, 1, {1, false}},
                                          Desk{1920, 1080, 1.5, {1.30, false}}, Desk{2560, 1440, 2, {1.74, false}},
-                                         Desk{3840, 2160, 2, {2, false}}, Desk{800, 600, 0.75, {0.75, true}}));
+                                         Desk{3840, 2160, 2, {2, false}}, Desk{800, 600, 0.75, {0.75, true}}),
+                         [](const auto& info) {
+                             return screenName(info.param.width, info.param.height, info.param.desktopScale);
+                         });
 
 TEST_P(RunScaleTest, NeverBelowOneAndCompactWhereOneDoesNotFit)
 {

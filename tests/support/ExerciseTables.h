@@ -20,8 +20,8 @@
 #include "exercises/plates/Exercise08SingingVoices.h"
 #include "exercises/plates/Exercise10KindsOfArt.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace sonorix::test {
@@ -48,49 +48,63 @@ inline bool tablesFollowTheCatalogue()
     return true;
 }
 
-[[noreturn]] inline void noSuchTables(int number, const char* what)
+// The tables by exercise number: nullptr for a number outside the catalogue
+// or an exercise answered another way. The calling test checks and fails on
+// it (tablesMissing() says why), so a wrong number fails that one case and
+// the rest still run.
+inline const ExerciseTables* exerciseTables(int number)
 {
-    std::fprintf(stderr, "exercise %d %s\n", number, what);
-    std::abort();
+    return isValidExercise(number) ? &descriptorOf(number) : nullptr;
 }
 
-inline const ExerciseTables& exerciseTables(int number)
+inline const PlateTables* plateTables(int number)
+{
+    const ExerciseTables* row = exerciseTables(number);
+    return row ? row->plates : nullptr;
+}
+
+inline const LinkTables* linkTables(int number)
+{
+    const ExerciseTables* row = exerciseTables(number);
+    return row ? row->links : nullptr;
+}
+
+inline const ListTables* listTables(int number)
+{
+    const ExerciseTables* row = exerciseTables(number);
+    return row ? row->lists : nullptr;
+}
+
+inline const BoxTables* boxTables(int number)
+{
+    const ExerciseTables* row = exerciseTables(number);
+    return row ? row->boxes : nullptr;
+}
+
+// Why a lookup above found nothing, for the failure.
+inline std::string tablesMissing(int number, WayOfAnswering way)
 {
     if (!isValidExercise(number))
-        noSuchTables(number, "is not in the catalogue");
-    return descriptorOf(number);
+        return "exercise " + std::to_string(number) + " is not in the catalogue";
+    const char* lacks = "";
+    switch (way) {
+    case WayOfAnswering::Plates: lacks = " places no plates"; break;
+    case WayOfAnswering::Links: lacks = " links no masters"; break;
+    case WayOfAnswering::Lists: lacks = " has no lists"; break;
+    case WayOfAnswering::Boxes: lacks = " has no boxes"; break;
+    }
+    return "exercise " + std::to_string(number) + lacks;
 }
 
-inline const PlateTables& plateTables(int number)
+// For the rules tests: the tables found, or an exception that GoogleTest
+// turns into the failure of the one test that asked (Qt Test would end the
+// whole run on it, so the window tests check the pointer instead).
+template <typename Found>
+const Found& foundOrThrow(const Found* tables, int number, WayOfAnswering way)
 {
-    const PlateTables* found = exerciseTables(number).plates;
-    if (!found)
-        noSuchTables(number, "places no plates");
-    return *found;
-}
-
-inline const LinkTables& linkTables(int number)
-{
-    const LinkTables* found = exerciseTables(number).links;
-    if (!found)
-        noSuchTables(number, "links no masters");
-    return *found;
-}
-
-inline const ListTables& listTables(int number)
-{
-    const ListTables* found = exerciseTables(number).lists;
-    if (!found)
-        noSuchTables(number, "has no lists");
-    return *found;
-}
-
-inline const BoxTables& boxTables(int number)
-{
-    const BoxTables* found = exerciseTables(number).boxes;
-    if (!found)
-        noSuchTables(number, "has no boxes");
-    return *found;
+    if (!tables)
+        throw std::invalid_argument(tablesMissing(number, way));
+    return *tables;
 }
 
 // The numbers of every exercise, in menu order.

@@ -119,21 +119,21 @@ void checkNames(QWidget* window, int atLeast)
     QVERIFY2(result.named >= atLeast, qPrintable(QStringLiteral("only %1 named controls").arg(result.named)));
 }
 
+// What a screen reader is told of a widget besides its name; nothing for no widget.
 QString description(QWidget* widget)
 {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(widget);
+    return told ? told->text(QAccessible::Description) : QString();
 }
 
-QCheckBox* mark(QWidget* window, std::size_t slot)
-{
-    return qobject_cast<QCheckBox*>(control(window, instruments::Marks[slot].control));
-}
+QCheckBox* mark(QWidget* window, std::size_t slot) { return controlAs<QCheckBox>(window, instruments::Marks[slot].control); }
 
 void placeOn(QWidget* window, std::size_t plate, std::size_t slot)
 {
     clickControl(window, instruments::PlateControls[plate]);
     QWidget* key = control(window, QByteArray("Slot" + QByteArray::number(int(slot) + 1)).constData());
-    clickAt(window, key->geometry().topLeft() + QPoint(3, 3));
+    if (key)
+        clickAt(window, key->geometry().topLeft() + QPoint(3, 3));
 }
 
 // What "Показать ошибки" marks in an exercise, and how the pupil sees it.
@@ -160,27 +160,43 @@ QStringList namesOf(const Range& range, Name name)
     return names;
 }
 
+// Nothing marked, failing the test, where the exercise's tables are missing.
 MarkedThings markedThings(int exercise)
 {
     const auto plain = [](const char* name) { return name; };
     const auto controlOf = [](const auto& spec) { return spec.control; };
-    switch (catalogueEntry(exercise).way) {
-    case WayOfAnswering::Plates: {
-        const PlateTables& plates = plateTables(exercise);
-        if (!plates.marks.empty())
-            return {exercise, Marked::Mark, namesOf(plates.marks, controlOf)};
-        return {exercise, Marked::Plate, namesOf(plates.plateControls, plain)};
+    if (!isValidExercise(exercise)) {
+        fail(QStringLiteral("exercise %1 is not in the catalogue").arg(exercise));
+        return {exercise, Marked::Plate, {}};
     }
-    case WayOfAnswering::Links: {
-        QStringList ends;
-        for (const MasterSpec& master : linkTables(exercise).masters)
-            ends << QStringLiteral("Master%1").arg(master.number);
-        return {exercise, Marked::EndPoint, ends};
+    const WayOfAnswering way = catalogueEntry(exercise).way;
+    switch (way) {
+    case WayOfAnswering::Plates:
+        if (const PlateTables* plates = plateTables(exercise)) {
+            if (!plates->marks.empty())
+                return {exercise, Marked::Mark, namesOf(plates->marks, controlOf)};
+            return {exercise, Marked::Plate, namesOf(plates->plateControls, plain)};
+        }
+        break;
+    case WayOfAnswering::Links:
+        if (const LinkTables* links = linkTables(exercise)) {
+            QStringList ends;
+            for (const MasterSpec& master : links->masters)
+                ends << QStringLiteral("Master%1").arg(master.number);
+            return {exercise, Marked::EndPoint, ends};
+        }
+        break;
+    case WayOfAnswering::Lists:
+        if (const ListTables* lists = listTables(exercise))
+            return {exercise, Marked::List, namesOf(lists->lists, controlOf)};
+        break;
+    case WayOfAnswering::Boxes:
+        if (const BoxTables* boxes = boxTables(exercise))
+            return {exercise, Marked::Box, namesOf(boxes->boxes, controlOf)};
+        break;
     }
-    case WayOfAnswering::Lists: return {exercise, Marked::List, namesOf(listTables(exercise).lists, controlOf)};
-    case WayOfAnswering::Boxes: return {exercise, Marked::Box, namesOf(boxTables(exercise).boxes, controlOf)};
-    }
-    qFatal("no way of answering exercise %d", exercise);
+    fail(QString::fromStdString(tablesMissing(exercise, way)));
+    return {exercise, Marked::Plate, {}};
 }
 
 // Whether some pixels of a grab are mostly one of the two marking colours.
@@ -235,6 +251,8 @@ std::optional<bool> lineColour(QWidget* window, const LinkTables& links, const Q
 std::optional<bool> shownMarking(QWidget* window, const MarkedThings& things, const QString& name)
 {
     QWidget* thing = control(window, qPrintable(name));
+    if (!thing)
+        return std::nullopt;
     switch (things.kind) {
     case Marked::Plate:
     case Marked::List:
@@ -243,9 +261,15 @@ std::optional<bool> shownMarking(QWidget* window, const MarkedThings& things, co
     case Marked::Mark:
         if (!thing->isVisible())
             return std::nullopt;
-        return qobject_cast<QCheckBox*>(thing)->isChecked();
+        if (auto* box = qobject_cast<QCheckBox*>(thing))
+            return box->isChecked();
+        fail(name + QStringLiteral(" is no mark"));
+        return std::nullopt;
     case Marked::EndPoint:
-        return lineColour(window, linkTables(things.exercise), name);
+        if (const LinkTables* links = linkTables(things.exercise))
+            return lineColour(window, *links, name);
+        fail(QString::fromStdString(tablesMissing(things.exercise, WayOfAnswering::Links)));
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -265,7 +289,8 @@ std::optional<bool> toldVerdict(QWidget* thing)
         return true;
     if (told == QString::fromUtf8(WrongVerdict))
         return false;
-    qFatal("%s describes itself as \"%s\"", qPrintable(thing->objectName()), qPrintable(told));
+    fail(QStringLiteral("%1 describes itself as \"%2\"").arg(thing->objectName(), told));
+    return std::nullopt;
 }
 
 QString said(std::optional<bool> verdict)
@@ -306,6 +331,7 @@ private slots:
         checkNames(quiz.menu.get(), 18);  // two headings, twelve exercises, four buttons
 
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         for (std::size_t p = 0; p < 7; ++p)
             placeOn(window, p, std::size_t(instruments::Plates[p].answerSlot));
         ReportWindow* report = quiz.accept(window);
@@ -342,6 +368,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         placeOn(window, 0, 0);  // right
         const std::size_t onto[] = {4, 3, 5, 6, 1, 2};  // every other plate on another's slot: wrong
         for (std::size_t p = 1; p < 7; ++p)
@@ -349,7 +376,8 @@ private slots:
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         const auto read = [&](const char* name) {
-            return QAccessible::queryAccessibleInterface(control(report, name))->text(QAccessible::Name);
+            QAccessibleInterface* count = QAccessible::queryAccessibleInterface(control(report, name));
+            return count ? count->text(QAccessible::Name) : QString();
         };
         QCOMPARE(read("CorrectCount"), QStringLiteral("1"));
         QCOMPARE(read("WrongCount"), QStringLiteral("6"));
@@ -359,6 +387,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         // Organ and flute on their slots; the other five plates swapped round.
         const std::size_t onto[] = {0, 3, 4, 2, 6, 1, 5};
         for (std::size_t p = 0; p < 7; ++p)
@@ -371,13 +400,15 @@ private slots:
         clickControl(report, "ShowErrorsButton");
         const bool right[] = {true, false, false, false, true, false, false};
         for (std::size_t s = 0; s < 7; ++s) {
+            QVERIFY(mark(window, s));
             QCOMPARE(mark(window, s)->isChecked(), right[s]);
             QCOMPARE(description(mark(window, s)), QString::fromUtf8(right[s] ? RightVerdict : WrongVerdict));
         }
 
         // A click on a shown mark changes neither what it shows nor what it says.
         clickControl(window, "Mark7");
-        QVERIFY(mark(window, 0)->isChecked());
+        QVERIFY(mark(window, 0));
+        QVERIFY(mark(window, 0) && mark(window, 0)->isChecked());
         QCOMPARE(description(mark(window, 0)), QString::fromUtf8(RightVerdict));
 
         // The answers shown, the marks are hidden and say nothing.
@@ -403,6 +434,7 @@ private slots:
         const MarkedThings things = markedThings(exercise);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
         answerWithOneWrong(window, exercise);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
@@ -450,9 +482,12 @@ private slots:
         // a repaint and the end points say so; the answers shown, both go.
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         answerWithOneWrong(window, 2);
         ReportWindow* older = quiz.accept(window);
+        QVERIFY(older);
         ReportWindow* latest = quiz.accept(window);
+        QVERIFY(latest);
         const auto uncover = [window] {
             QExposeEvent event{QRegion(window->rect())};
             QCoreApplication::sendEvent(window->windowHandle(), &event);
@@ -489,21 +524,24 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         const auto press = [&](const char* name) {
-            QAccessibleActionInterface* actions =
-                QAccessible::queryAccessibleInterface(control(window, name))->actionInterface();
+            QAccessibleInterface* target = QAccessible::queryAccessibleInterface(control(window, name));
+            QAccessibleActionInterface* actions = target ? target->actionInterface() : nullptr;
             QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()), name);
             actions->doAction(QAccessibleActionInterface::pressAction());
         };
         QAccessibleInterface* slot = QAccessible::queryAccessibleInterface(control(window, "Slot5"));
+        QVERIFY(slot);
         QCOMPARE(slot->role(), QAccessible::Button);
         QCOMPARE(slot->text(QAccessible::Name), QStringLiteral("Поле для таблички: Первый инструмент"));
         press("Plate3");  // "Флейта"
         press("Slot5");
-        QTRY_COMPARE(control(window, "Plate3")->pos(), QPoint(48, 151));
+        QTRY_COMPARE(geometryOf(window, "Plate3").topLeft(), QPoint(48, 151));
         QCOMPARE(window->judge(window->standing()).correct(), 1);
-        QAccessibleActionInterface* heading =
-            QAccessible::queryAccessibleInterface(control(window, "Title"))->actionInterface();
+        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(control(window, "Title"));
+        QVERIFY(title);
+        QAccessibleActionInterface* heading = title->actionInterface();
         QVERIFY2(!heading || !heading->actionNames().contains(QAccessibleActionInterface::pressAction()),
                  "a heading is not something to press");
     }

@@ -32,8 +32,8 @@ private slots:
         answerWithKey(window, exercise);
         ReportWindow* report = quiz.accept(window);
         QVERIFY2(report, "the key left the exercise incomplete");
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QString::number(itemTotal(exercise)));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(report, "CorrectCount"), QString::number(itemTotal(exercise)));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
         const QString total = QString::number(itemTotal(exercise));
         QVERIFY(QString::fromStdString(quiz.menu->run().resultText(exercise)).startsWith(total + " из " + total + " за "));
     }

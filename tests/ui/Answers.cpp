@@ -36,7 +36,7 @@ void linkEveryMaster(QWidget* window, const LinkTables& links, Attempt attempt)
     }
 }
 
-// An entry that leaves the first list uncredited.
+// An entry that leaves the first list uncredited; NoEntry, failing the test, if every entry credits it.
 int wrongFirstEntry(const ListExercise& exercise)
 {
     const ListRules rules(exercise);
@@ -46,7 +46,8 @@ int wrongFirstEntry(const ListExercise& exercise)
         if (!rules.judge(shown).right[0])
             return entry;
     }
-    qFatal("every entry is right for the first list");
+    fail(QStringLiteral("every entry is right for the first list"));
+    return NoEntry;
 }
 
 // One pick per list: the list opened with a click, the highlight moved to the
@@ -59,11 +60,17 @@ void pickEveryList(QWidget* window, const ListTables& tables, Attempt attempt)
     for (std::size_t k = 0; k < lists.size(); ++k) {
         clickControl(window, lists[k].control);
         QWidget* popup = QApplication::activePopupWidget();
-        if (!popup)
-            qFatal("list %s did not open", lists[k].control);
+        if (!popup) {
+            fail(QStringLiteral("list %1 did not open").arg(QLatin1String(lists[k].control)));
+            return;
+        }
         QWidget* view = popup->focusWidget() ? popup->focusWidget() : popup;
         keyInto(view, Qt::Key_Home);
         const int entry = attempt == Attempt::OneWrong && k == 0 ? wrongFirstEntry(exercise) : key[k];
+        if (entry == NoEntry) {
+            keyInto(view, Qt::Key_Escape);
+            return;
+        }
         for (int step = 0; step < entry; ++step)
             keyInto(view, Qt::Key_Down);
         keyInto(view, Qt::Key_Return);
@@ -82,14 +89,31 @@ void tickTheCircle(QWidget* window, const BoxTables& boxes, Attempt attempt)
     }
 }
 
+// Nothing answered, failing the test, where the exercise's tables are missing.
 void answer(QWidget* window, int exercise, Attempt attempt)
 {
-    switch (catalogueEntry(exercise).way) {
-    case WayOfAnswering::Plates: placeEveryPlate(window, plateTables(exercise), attempt); break;
-    case WayOfAnswering::Links: linkEveryMaster(window, linkTables(exercise), attempt); break;
-    case WayOfAnswering::Lists: pickEveryList(window, listTables(exercise), attempt); break;
-    case WayOfAnswering::Boxes: tickTheCircle(window, boxTables(exercise), attempt); break;
+    if (!isValidExercise(exercise))
+        return fail(QStringLiteral("exercise %1 is not in the catalogue").arg(exercise));
+    const WayOfAnswering way = catalogueEntry(exercise).way;
+    switch (way) {
+    case WayOfAnswering::Plates:
+        if (const PlateTables* plates = plateTables(exercise))
+            return placeEveryPlate(window, *plates, attempt);
+        break;
+    case WayOfAnswering::Links:
+        if (const LinkTables* links = linkTables(exercise))
+            return linkEveryMaster(window, *links, attempt);
+        break;
+    case WayOfAnswering::Lists:
+        if (const ListTables* lists = listTables(exercise))
+            return pickEveryList(window, *lists, attempt);
+        break;
+    case WayOfAnswering::Boxes:
+        if (const BoxTables* boxes = boxTables(exercise))
+            return tickTheCircle(window, *boxes, attempt);
+        break;
     }
+    fail(QString::fromStdString(tablesMissing(exercise, way)));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void write(const QString& path, const std::string& content, int secondsAgo = 0)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), qint64(content.size())) != qint64(content.size()))
-        qFatal("cannot write %s", qPrintable(path));
+        return fail(QStringLiteral("cannot write %1").arg(path));
     file.close();
     file.open(QIODevice::ReadWrite);
     file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime);
@@ -62,10 +62,11 @@ private slots:
         ClassTableWindow window(folder.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* grid = qobject_cast<QTableWidget*>(control(&window, "ClassGrid"));
+        auto* grid = controlAs<QTableWidget>(&window, "ClassGrid");
+        QVERIFY(grid);
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(grid->columnCount(), 2 + ExerciseCount + 2);
-        const auto skipped = qobject_cast<QLabel*>(control(&window, "SkippedFiles"))->text();
+        const auto skipped = labelText(&window, "SkippedFiles");
         QVERIFY2(skipped.contains(QStringLiteral("оценки.csv: не файл результатов")), qPrintable(skipped));
         QVERIFY2(skipped.contains(QStringLiteral("Петров_pc3_300_20261221-093002.csv: повреждён")), qPrintable(skipped));
         QVERIFY(!skipped.contains(QStringLiteral("notes.txt")));

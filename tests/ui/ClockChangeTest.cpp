@@ -28,6 +28,8 @@ template <typename Function>
 Function real(const char* name)
 {
     auto* found = reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+    // Asked from inside the clock itself, before any test runs: without the
+    // real clock there is nothing to return, and no test to tell.
     if (!found)
         qFatal("no %s to shift", name);
     return found;
@@ -100,7 +102,7 @@ class ClockChangeTest : public QObject {
         wallShift += seconds;
         const long long moved = before.secsTo(QDateTime::currentDateTime());
         if (std::llabs(moved - seconds) > 5)
-            qFatal("the wall clock moved %lld s instead of %lld s", moved, seconds);
+            fail(QStringLiteral("the wall clock moved %1 s instead of %2 s").arg(moved).arg(seconds));
     }
 
     // The time the next tick writes into the title must be the real time since "СТАРТ".
@@ -142,6 +144,7 @@ private slots:
         RealTime real;
         real.beforeStart.start();
         ExerciseWindow* window = quiz.start(7);
+        QVERIFY(window);
         real.afterStart.start();
 
         // Two ticks after each change: the time shown must go on from where it was.
@@ -176,6 +179,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
+        QVERIFY(window);
         const struct {
             long long wallJump;
             int steadyStep;

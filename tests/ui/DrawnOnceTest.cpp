@@ -54,7 +54,7 @@ Shown show(NamedColour background, const MakeControl& make)
     shown.window->setFocus();
     shown.window->show();
     if (!QTest::qWaitForWindowExposed(shown.window.get()))
-        qFatal("the window was never shown");
+        fail(QStringLiteral("the window was never shown"));
     QTest::qWait(20);  // the control drawn for copying after the frame
     return shown;
 }

@@ -24,7 +24,7 @@ const QPoint InsideSlot[] = {{609, 389}, {37, 389}, {224, 389}, {411, 389}, {37,
 QWidget* plate(QWidget* window, int index) { return control(window, instruments::PlateControls[std::size_t(index)]); }
 QCheckBox* mark(QWidget* window, int slot)
 {
-    return qobject_cast<QCheckBox*>(control(window, instruments::Marks[std::size_t(slot)].control));
+    return controlAs<QCheckBox>(window, instruments::Marks[std::size_t(slot)].control);
 }
 
 void placeOn(QWidget* window, int plateIndex, int slot, Qt::MouseButton button = Qt::LeftButton)
@@ -39,8 +39,16 @@ void placeAllRight(QWidget* window)
         placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
 }
 
-QPoint topLeft(QWidget* w) { return w->pos(); }
+// Where a plate stands; nowhere for a plate that is missing, which failed the test already.
+QPoint topLeft(QWidget* w) { return w ? w->pos() : QPoint(); }
 QPoint point(Point p) { return {p.x, p.y}; }
+
+// Whether a plate shows chosen; a missing plate failed the test already.
+bool isChosen(QWidget* window, int index)
+{
+    auto* label = qobject_cast<TextLabel*>(plate(window, index));
+    return label && label->isChosen();
+}
 
 // By plate: the slot it stands on, or NoSlot while it is at home.
 Standing standingOf(std::initializer_list<std::pair<int, int>> plateOnSlot)
@@ -56,9 +64,10 @@ std::vector<bool> ticks(QWidget* window)
 {
     std::vector<bool> ticked;
     for (int s = 0; s < 7; ++s) {
-        if (!mark(window, s)->isVisible())
-            qFatal("mark %d is hidden", s + 1);
-        ticked.push_back(mark(window, s)->isChecked());
+        QCheckBox* shown = mark(window, s);
+        if (shown && !shown->isVisible())
+            fail(QStringLiteral("mark %1 is hidden").arg(s + 1));
+        ticked.push_back(shown && shown->isChecked());
     }
     return ticked;
 }
@@ -76,26 +85,29 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         QCOMPARE(window->size(), QSize(792, 518));
-        QCOMPARE(qobject_cast<QLabel*>(control(window, "Title"))->text(),
+        QCOMPARE(labelText(window, "Title"),
                  QStringLiteral("ОПРЕДЕЛИТЕ, КАК НАЗЫВАЮТСЯ СЛЕДУЮЩИЕ МУЗЫКАЛЬНЫЕ ИНСТРУМЕНТЫ:"));
         QVERIFY(!window->windowIcon().isNull());
         for (int p = 0; p < 7; ++p) {
             auto* text = qobject_cast<QLabel*>(plate(window, p));
+            QVERIFY(text);
             QCOMPARE(text->text(), QString::fromUtf8(instruments::Plates[std::size_t(p)].text.data()));
             QCOMPARE(text->accessibleName(), text->text());
             QCOMPARE(text->geometry(), QRect(point(instruments::Plates[std::size_t(p)].home), QSize(110, 18)));
         }
         for (int s = 0; s < 7; ++s) {
+            QVERIFY(mark(window, s));
             QVERIFY(!mark(window, s)->isVisible());
             QVERIFY(!mark(window, s)->isChecked());
         }
-        QCOMPARE(control(window, "Picture7")->geometry(), QRect(587, 30, 185, 341));
+        QCOMPARE(geometryOf(window, "Picture7"), QRect(587, 30, 185, 341));
     }
 
     void slotOutlinesArePainted()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         const QImage shot = window->grab().toImage();
         const QColor background(240, 202, 166);
         QCOMPARE(shot.pixelColor(604, 390), QColor(Qt::black));   // organ slot's left edge
@@ -108,6 +120,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         placeAllRight(window);
         for (int p = 0; p < 7; ++p) {
             const int slot = instruments::Plates[std::size_t(p)].answerSlot;
@@ -116,8 +129,8 @@ private slots:
         quiz.setTime(quiz.now + 3 * 60 * 1000 + 25 * 1000);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("0"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("7"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
         QCOMPARE(quiz.menu->run().resultText(1), std::string("7 из 7 за 00:03:25"));
     }
 
@@ -125,6 +138,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         clickControl(window, "Plate1");
         for (QPoint miss : {QPoint(604, 390), QPoint(680, 404), QPoint(200, 390), QPoint(300, 300)})
             clickAt(window, miss);
@@ -134,6 +148,7 @@ private slots:
         QCOMPARE(topLeft(plate(window, 0)), QPoint(620, 380));
         QCOMPARE(window->standing(), standingOf({{0, 0}}));
         // The marks say nothing until "Показать ошибки".
+        QVERIFY(mark(window, 0));
         QVERIFY(!mark(window, 0)->isChecked());
         QVERIFY(!mark(window, 0)->isVisible());
     }
@@ -142,6 +157,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         clickControl(window, "Plate3");
         clickControl(window, "Picture1");  // the flute picture, above its slot
         QCOMPARE(topLeft(plate(window, 2)), QPoint(171, 450));
@@ -152,6 +168,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         placeOn(window, 0, 1);  // the organ on the cello's slot first
         for (int p : {0, 1, 2, 3, 5, 6})  // then corrected; the trumpet waits at home
             placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
@@ -164,8 +181,8 @@ private slots:
         quiz.setTime(quiz.now + 2 * 60 * 1000);
         ReportWindow* report = quiz.accept(window);
         QVERIFY2(report, "every slot holds a plate");
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("5"));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("2"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("5"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("2"));
         QCOMPARE(quiz.menu->run().resultText(1), std::string("5 из 7 за 00:02:00"));
 
         // The marks tell the same: all but the flute's and the trumpet's slots.
@@ -175,6 +192,7 @@ private slots:
         // The trumpet's slot is empty now, which a new acceptance asks about.
         placeOn(window, 2, 4);
         for (int s = 0; s < 7; ++s) {
+            QVERIFY(mark(window, s));
             QVERIFY(mark(window, s)->isHidden());
             QVERIFY(!mark(window, s)->isChecked());
         }
@@ -189,6 +207,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         placeOn(window, 0, 0);
         for (int p = 0; p < 6; ++p)  // seven placements, the cello never moved: the cello's slot is empty
             placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
@@ -207,6 +226,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         placeOn(window, 0, 0);  // organ, right
         placeOn(window, 1, 1);  // piano on the cello's slot
         placeOn(window, 2, 4);  // flute, right
@@ -215,8 +235,9 @@ private slots:
         placeOn(window, 4, 6);  // trumpet on the violin's slot
         placeOn(window, 5, 5);  // violin on the trumpet's slot
         ReportWindow* report = quiz.accept(window);
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("3"));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("4"));
+        QVERIFY(report);
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("3"));
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("4"));
 
         clickControl(report, "ShowErrorsButton");
         const std::vector<bool> ticked{true, false, false, true, true, false, false};
@@ -227,6 +248,7 @@ private slots:
         clickControl(window, "Mark7");
         clickControl(window, "Mark3");
         QCOMPARE(ticks(window), ticked);
+        QVERIFY(mark(window, 1));
         QTest::keyClick(mark(window, 1), Qt::Key_Space);
         QCOMPARE(ticks(window), ticked);
         QCOMPARE(topLeft(plate(window, 1)), QPoint(48, 380));
@@ -236,17 +258,21 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         for (int p = 0; p < 7; ++p)
             placeOn(window, p, (instruments::Plates[std::size_t(p)].answerSlot + 1) % 7);
         ReportWindow* report = quiz.accept(window);
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("0"));
+        QVERIFY(report);
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("0"));
         clickControl(report, "ShowErrorsButton");
         clickControl(report, "ShowAnswersButton");
         const QPoint expected[] = {{620, 380}, {235, 380}, {48, 151}, {422, 380}, {235, 151}, {422, 151}, {48, 380}};
         for (int p = 0; p < 7; ++p)
             QCOMPARE(topLeft(plate(window, p)), expected[p]);
-        for (int s = 0; s < 7; ++s)
+        for (int s = 0; s < 7; ++s) {
+            QVERIFY(mark(window, s));
             QVERIFY(!mark(window, s)->isVisible());
+        }
 
         // "Показать ошибки" again brings the pupil's own plates back, marked
         // as the report counted them: none right.
@@ -260,7 +286,8 @@ private slots:
 
         // The key now stands in the window; the results keep the pupil's own attempt.
         ReportWindow* again = quiz.accept(window);
-        QCOMPARE(qobject_cast<QLabel*>(control(again, "CorrectCount"))->text(), QStringLiteral("7"));
+        QVERIFY(again);
+        QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("7"));
         QVERIFY(quiz.menu->run().resultText(1).starts_with("0 из 7"));
     }
 
@@ -270,12 +297,14 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         placeOn(window, 0, 2);  // the organ and the piano swapped
         placeOn(window, 1, 0);
         for (int p = 2; p < 7; ++p)
             placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
         ReportWindow* report = quiz.accept(window);
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "WrongCount"))->text(), QStringLiteral("2"));
+        QVERIFY(report);
+        QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("2"));
         const Standing accepted = window->standing();
 
         clickControl(report, "ShowAnswersButton");
@@ -302,6 +331,7 @@ private slots:
         for (int p = 0; p < 7; ++p)
             QCOMPARE(topLeft(plate(window, p)), point(instruments::RestartHomes[std::size_t(p)]));
         for (int s = 0; s < 7; ++s) {
+            QVERIFY(mark(window, s));
             QVERIFY(!mark(window, s)->isChecked());
             QVERIFY(mark(window, s)->isHidden());
         }
@@ -320,33 +350,37 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* first = quiz.start(1);
+        QVERIFY(first);
         placeAllRight(first);
         clickControl(first, "Plate1");
         ExerciseWindow* second = quiz.start(1);
-        QVERIFY(!qobject_cast<TextLabel*>(plate(first, 0))->isChosen());
+        QVERIFY(second);
+        QVERIFY(!isChosen(first, 0));
         QCOMPARE(second->standing(), standingOf({}));
 
         // A plate chosen in one window shows chosen in both, and a press in
         // the other places it there.
         clickControl(first, "Plate7");
-        QVERIFY(qobject_cast<TextLabel*>(plate(first, 6))->isChosen());
-        QVERIFY(qobject_cast<TextLabel*>(plate(second, 6))->isChosen());
+        QVERIFY(isChosen(first, 6));
+        QVERIFY(isChosen(second, 6));
         clickAt(second, InsideSlot[1]);
         QCOMPARE(topLeft(plate(second, 6)), QPoint(48, 380));
-        QVERIFY(!qobject_cast<TextLabel*>(plate(first, 6))->isChosen());
+        QVERIFY(!isChosen(first, 6));
         QCOMPARE(second->standing(), standingOf({{6, 1}}));
         QCOMPARE(first->standing(), standingOf({{0, 0}, {1, 2}, {2, 4}, {3, 3}, {4, 5}, {5, 6}, {6, 1}}));
 
         ReportWindow* report = quiz.accept(first);
         QVERIFY2(report, "the first window's plates all stand on their slots");
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("7"));
         auto question = answerNextQuestion(QMessageBox::Yes);
         clickControl(second, "AcceptButton");
         QVERIFY2(question->asked, "the second window has one plate on a slot");
         // The report acts on the newest window only.
         clickControl(report, "ShowErrorsButton");
+        QVERIFY(mark(second, 1));
         QVERIFY(mark(second, 1)->isVisible());
         QVERIFY(mark(second, 1)->isChecked());
+        QVERIFY(mark(first, 0));
         QVERIFY(!mark(first, 0)->isVisible());
     }
 };

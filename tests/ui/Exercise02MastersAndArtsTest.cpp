@@ -33,20 +33,30 @@ const QColor Red = colour(NamedColour::Red);
 const QColor Black = colour(NamedColour::Black);
 const QColor Background = colour(NamedColour::Window);
 
-const MasterSpec& masterRow(int master)
+// A master's row; nullptr, failing the test, for a number no master has.
+const MasterSpec* masterRow(int master)
 {
     for (const MasterSpec& m : masters_and_arts::Masters)
         if (m.number == master)
-            return m;
-    qFatal("no master %d", master);
+            return &m;
+    fail(QStringLiteral("no master %1").arg(master));
+    return nullptr;
 }
 
-int rightKind(int master) { return masterRow(master).rightKind; }
+// The kinds and lines of a master that is missing, which failed the test already: the first, and none.
+int rightKind(int master)
+{
+    const MasterSpec* row = masterRow(master);
+    return row ? row->rightKind : 1;
+}
 int wrongKind(int master) { return rightKind(master) % KindCount + 1; }
 
 Line lineOf(int master, int kind)
 {
-    const std::size_t row = std::size_t(&masterRow(master) - masters_and_arts::Masters.data());
+    const MasterSpec* found = masterRow(master);
+    if (!found)
+        return {};
+    const std::size_t row = std::size_t(found - masters_and_arts::Masters.data());
     return masters_and_arts::Lines[row][std::size_t(kind - 1)];
 }
 
@@ -93,7 +103,8 @@ QPoint clearPointOn(const Line& line, const std::vector<Line>& others)
         if (clear)
             return QPoint(x, int(std::lround(yAt(line, x + 0.5) - 0.5)));
     }
-    qFatal("no clear point on the line from y %d to y %d", line.startY, line.endY);
+    fail(QStringLiteral("no clear point on the line from y %1 to y %2").arg(line.startY).arg(line.endY));
+    return {};
 }
 
 // The pupil's lines of an attempt made with linkAll.
@@ -131,19 +142,18 @@ QColor colourAlong(QWidget* window, int master, int kind, const std::vector<Line
     return nearest;
 }
 
-QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
-
 void completeExercise1(Quiz& quiz)
 {
     // A point inside each of its slots, in slot order.
     const QPoint insideSlot[] = {{609, 389}, {37, 389}, {224, 389}, {411, 389}, {37, 160}, {224, 160}, {411, 160}};
     ExerciseWindow* window = quiz.start(1);
+    QVERIFY(window);
     for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
         clickControl(window, instruments::PlateControls[p]);
         clickAt(window, insideSlot[instruments::Plates[p].answerSlot]);
     }
     if (!quiz.accept(window))
-        qFatal("exercise 1 was not accepted");
+        fail(QStringLiteral("exercise 1 was not accepted"));
 }
 
 }  // namespace
@@ -158,19 +168,21 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         QCOMPARE(window->size(), QSize(693, 450));
         QCOMPARE(labelText(window, "Title"),
                  QStringLiteral("ОПРЕДЕЛИТЕ, В КАКОМ ВИДЕ ИСКУССТВА ТВОРИЛИ СЛЕДУЮЩИЕ МАСТЕРА:"));
-        QCOMPARE(control(window, "AcceptButton")->geometry(), QRect(505, 413, 180, 25));
-        QCOMPARE(control(window, "BackButton")->geometry(), QRect(505, 383, 180, 25));
+        QCOMPARE(geometryOf(window, "AcceptButton"), QRect(505, 413, 180, 25));
+        QCOMPARE(geometryOf(window, "BackButton"), QRect(505, 383, 180, 25));
         auto rect = [](Place p) { return QRect(p.left, p.top, p.width, p.height); };
         for (const MasterSpec& master : masters_and_arts::Masters) {
-            auto* name = qobject_cast<QLabel*>(control(window, master.nameControl));
+            auto* name = controlAs<QLabel>(window, master.nameControl);
+            QVERIFY(name);
             QCOMPARE(name->text(), QString::fromUtf8(master.name.data(), qsizetype(master.name.size())));
             QCOMPARE(name->geometry(), rect(master.namePlace));
             QCOMPARE(name->palette().color(QPalette::WindowText), colour(NamedColour::Navy));
             QCOMPARE(name->frameShadow(), QFrame::Sunken);
-            auto* endPoint = qobject_cast<QCheckBox*>(control(window, masterControl(master.number).constData()));
+            auto* endPoint = controlAs<QCheckBox>(window, masterControl(master.number).constData());
             QVERIFY(endPoint);
             QCOMPARE(endPoint->geometry(), rect(master.endPoint));
             QCOMPARE(endPoint->accessibleName(), name->text());
@@ -181,10 +193,12 @@ private slots:
                                            NamedColour::Teal, NamedColour::WindowText};
         for (std::size_t k = 0; k < masters_and_arts::Kinds.size(); ++k) {
             const masters_and_arts::KindSpec& kind = masters_and_arts::Kinds[k];
-            auto* text = qobject_cast<QLabel*>(control(window, kind.textControl));
+            auto* text = controlAs<QLabel>(window, kind.textControl);
+            QVERIFY(text);
             QCOMPARE(text->geometry(), rect(kind.textPlace));
             QCOMPARE(text->palette().color(QPalette::WindowText), colour(kindColours[k]));
-            auto* endPoint = qobject_cast<QCheckBox*>(control(window, kind.endPointControl));
+            auto* endPoint = controlAs<QCheckBox>(window, kind.endPointControl);
+            QVERIFY(endPoint);
             QCOMPARE(endPoint->geometry(), QRect(480, kind.endPoint.top, 9, 26));
             QCOMPARE(endPoint->accessibleName(), text->text());
         }
@@ -194,6 +208,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         const std::vector<int> wrong{4, 8, 13};
         link(window, 1, Music);
         // Drawn at once, in the black pen.
@@ -205,10 +220,13 @@ private slots:
             const int kind = std::find(wrong.begin(), wrong.end(), master) != wrong.end() ? wrongKind(master)
                                                                                            : rightKind(master);
             QCOMPARE(colourAlong(window, master, kind, lines), Black);
-            QVERIFY(!qobject_cast<QCheckBox*>(control(window, masterControl(master).constData()))->isChecked());
+            QVERIFY(controlAs<QCheckBox>(window, masterControl(master).constData()));
+            QVERIFY(!controlAs<QCheckBox>(window, masterControl(master).constData())->isChecked());
         }
-        for (int kind = 1; kind <= KindCount; ++kind)
-            QVERIFY(!qobject_cast<QCheckBox*>(control(window, kindControl(kind).constData()))->isChecked());
+        for (int kind = 1; kind <= KindCount; ++kind) {
+            QVERIFY(controlAs<QCheckBox>(window, kindControl(kind).constData()));
+            QVERIFY(!controlAs<QCheckBox>(window, kindControl(kind).constData())->isChecked());
+        }
 
         quiz.setTime(quiz.now + 2 * 60 * 1000 + 5 * 1000);
         ReportWindow* report = quiz.accept(window);
@@ -225,6 +243,7 @@ private slots:
         QCOMPARE(colourAlong(window, 4, rightKind(4), moved), Black);
         QCOMPARE(colourAlong(window, 4, wrongKind(4), moved), Background);
         ReportWindow* again = quiz.accept(window);
+        QVERIFY(again);
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("11"));
         QCOMPARE(quiz.menu->run().resultText(2), std::string("10 из 13 за 00:02:05"));
     }
@@ -233,6 +252,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         const std::vector<Line> both{lineOf(3, Literature), lineOf(5, Literature)};
         const auto onScreen = [window](int master, int kind, const std::vector<Line>& others) {
             return shownOnScreen(window).pixelColor(clearPointOn(lineOf(master, kind), others));
@@ -252,14 +272,17 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         clickControl(window, "Kind2");  // nothing chosen: nothing drawn
         QCOMPARE(colourAlong(window, 3, Music, {}), Background);
         clickControl(window, "Master3");
+        QVERIFY(control(window, "Master3"));
         QCOMPARE(control(window, "Master3")->accessibleDescription(), QStringLiteral("выбран"));
         clickControl(window, "Master5");
         QVERIFY(control(window, "Master3")->accessibleDescription().isEmpty());
+        QVERIFY(control(window, "Master5"));
         QCOMPARE(control(window, "Master5")->accessibleDescription(), QStringLiteral("выбран"));
-        const QRect end = control(window, "Master5")->geometry();
+        const QRect end = geometryOf(window, "Master5");
         QCOMPARE(window->grab().toImage().pixelColor(end.left() - 1, end.center().y()), colour(NamedColour::Navy));
         clickControl(window, "Kind1");
         QVERIFY(control(window, "Master5")->accessibleDescription().isEmpty());
@@ -277,6 +300,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         for (int master = 1; master <= 12; ++master)
             link(window, master, rightKind(master));
         clickControl(window, "Master13");
@@ -297,16 +321,20 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         const std::vector<int> wrong{2, 10};
         linkAll(window, wrong);
         ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
         clickControl(report, "ShowErrorsButton");
         const std::vector<Line> lines = pupilLines(wrong);
         QCOMPARE(colourAlong(window, 2, wrongKind(2), lines), Red);
         QCOMPARE(colourAlong(window, 10, wrongKind(10), lines), Red);
         QCOMPARE(colourAlong(window, 6, rightKind(6), lines), Green);
         QCOMPARE(colourAlong(window, 13, rightKind(13), lines), Green);
+        QVERIFY(control(window, "Master2"));
         QCOMPARE(control(window, "Master2")->accessibleDescription(), QStringLiteral("неверно"));
+        QVERIFY(control(window, "Master6"));
         QCOMPARE(control(window, "Master6")->accessibleDescription(), QStringLiteral("верно"));
         // Uncovered: still coloured.
         expose(window);
@@ -318,9 +346,11 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         const std::vector<int> wrong{1, 7, 12};
         linkAll(window, wrong);
         ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
         clickControl(report, "ShowErrorsButton");
         clickControl(report, "ShowAnswersButton");
         std::vector<Line> everything = pupilLines(wrong);
@@ -341,6 +371,7 @@ private slots:
         }
         QCOMPARE(colourAlong(window, 8, rightKind(8), pupilLines(wrong)), Green);
         ReportWindow* again = quiz.accept(window);
+        QVERIFY(again);
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("10"));
     }
 
@@ -350,9 +381,11 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         const std::vector<int> wrong{3};
         linkAll(window, wrong);
         ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
         clickControl(report, "ShowErrorsButton");
         completeExercise1(quiz);
         const std::vector<Line> lines = pupilLines(wrong);
@@ -362,6 +395,7 @@ private slots:
         link(window, 3, rightKind(3));
         for (int master : {1, 3, 9, 13})
             QCOMPARE(colourAlong(window, master, rightKind(master), rightLines()), Black);
+        QVERIFY(control(window, "Master1"));
         QVERIFY(control(window, "Master1")->accessibleDescription().isEmpty());
     }
 
@@ -369,10 +403,13 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(2);
+        QVERIFY(window);
         linkAll(window, {5, 13});
         ReportWindow* older = quiz.accept(window);
+        QVERIFY(older);
         link(window, 5, rightKind(5));
         ReportWindow* latest = quiz.accept(window);
+        QVERIFY(latest);
         std::vector<Line> everything = pupilLines({5, 13});
         everything.push_back(lineOf(5, rightKind(5)));
         clickControl(older, "ShowErrorsButton");
@@ -411,6 +448,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* first = quiz.start(2);
+        QVERIFY(first);
         link(first, 11, Cinema);
         ExerciseWindow* second = quiz.start(2);
         QVERIFY(!second->hasAnswers());
@@ -425,6 +463,7 @@ private slots:
         link(second, 12, Architecture);
         link(second, 13, Architecture);
         ReportWindow* report = quiz.accept(second);
+        QVERIFY(report);
         QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("12"));
         // The report acts on the newest window only.
         clickControl(report, "ShowErrorsButton");
@@ -438,9 +477,12 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* accepted = quiz.start(2);
+        QVERIFY(accepted);
         linkAll(accepted, {});
         ReportWindow* report = quiz.accept(accepted);
+        QVERIFY(report);
         ExerciseWindow* fresh = quiz.start(2);
+        QVERIFY(fresh);
         clickControl(report, "ShowAnswersButton");
         for (int master : {1, 6, 13})
             QCOMPARE(colourAlong(fresh, master, rightKind(master), rightLines()), Black);

@@ -15,7 +15,7 @@ constexpr int Number = 3;
 
 QCheckBox* mark(QWidget* window, int slot)
 {
-    return qobject_cast<QCheckBox*>(control(window, composers_and_works::Marks[std::size_t(slot)].control));
+    return controlAs<QCheckBox>(window, composers_and_works::Marks[std::size_t(slot)].control);
 }
 
 }  // namespace
@@ -30,8 +30,10 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         for (const LabelSpec& composer : composers_and_works::Composers) {
             QWidget* name = control(window, composer.control);
+            QVERIFY(name);
             QCOMPARE(labelText(window, composer.control), QString::fromUtf8(composer.text));
             QCOMPARE(name->geometry(), QRect(composer.place.left, composer.place.top, composer.place.width,
                                              composer.place.height));
@@ -40,11 +42,13 @@ private slots:
         }
         for (const PictureSpec& portrait : composers_and_works::Portraits) {
             QWidget* picture = control(window, portrait.control);
+            QVERIFY(picture);
             QCOMPARE(picture->geometry(),
                      QRect(portrait.place.left, portrait.place.top, portrait.place.width, portrait.place.height));
             QCOMPARE(picture->accessibleName(), QString::fromUtf8(portrait.description));
         }
         for (int s = 0; s < 12; ++s) {
+            QVERIFY(mark(window, s));
             QVERIFY(mark(window, s)->isHidden());
             QVERIFY(!mark(window, s)->isChecked());
             QCOMPARE(mark(window, s)->pos(), point(composers_and_works::Marks[std::size_t(s)].at));
@@ -73,6 +77,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         // Tchaikovsky's works swapped between his slots (both right), Schubert's
         // and Beethoven's exchanged (all four wrong), the rest right.
         const QPoint placements[] = {{6, 0}, {3, 1}, {1, 2}, {8, 3}, {2, 4}, {11, 5},
@@ -87,6 +92,7 @@ private slots:
         clickControl(report, "ShowErrorsButton");
         const bool right[12] = {true, true, false, false, false, false, true, true, true, true, true, true};
         for (int s = 0; s < 12; ++s) {
+            QVERIFY(mark(window, s));
             QVERIFY(mark(window, s)->isVisible());
             QCOMPARE(mark(window, s)->isChecked(), right[s]);
         }
@@ -94,13 +100,17 @@ private slots:
         // The marks show a verdict: a pupil's click on one changes nothing.
         clickControl(window, "Mark1");
         clickControl(window, "Mark3");
+        QVERIFY(mark(window, 0));
         QVERIFY(mark(window, 0)->isChecked());
+        QVERIFY(mark(window, 2));
         QVERIFY(!mark(window, 2)->isChecked());
         // "Показать ответы" hides them all and puts the key in the window.
         const Standing accepted = window->standing();
         clickControl(report, "ShowAnswersButton");
-        for (int s = 0; s < 12; ++s)
+        for (int s = 0; s < 12; ++s) {
+            QVERIFY(mark(window, s));
             QVERIFY(mark(window, s)->isHidden());
+        }
         QCOMPARE(window->judge(window->standing()).correct(), 12);
 
         // Shown again, the errors bring the pupil's own plates back, marked
@@ -110,10 +120,12 @@ private slots:
         for (QPoint placement : placements)
             QCOMPARE(plateAt(window, Number, placement.x()), point(slotSpec(Number, placement.y()).landing));
         for (int s = 0; s < 12; ++s) {
+            QVERIFY(mark(window, s));
             QVERIFY(mark(window, s)->isVisible());
             QCOMPARE(mark(window, s)->isChecked(), right[s]);
         }
         ReportWindow* again = quiz.accept(window);
+        QVERIFY(again);
         QCOMPARE(labelText(again, "CorrectCount"), QStringLiteral("8"));
     }
 
@@ -121,6 +133,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         placeOn(window, Number, 3, 0);
         placeOn(window, Number, 6, 0);  // Slot 1 holds a plate
         QCOMPARE(plateAt(window, Number, 6), point(home(Number, 6)));

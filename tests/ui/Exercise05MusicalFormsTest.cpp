@@ -28,8 +28,10 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         for (const LabelSpec& scheme : musical_forms::Schemes) {
-            auto* label = qobject_cast<QLabel*>(control(window, scheme.control));
+            auto* label = controlAs<QLabel>(window, scheme.control);
+            QVERIFY(label);
             QCOMPARE(label->text(), QString::fromUtf8(scheme.text));
             QCOMPARE(label->geometry(), QRect(scheme.place.left, scheme.place.top, scheme.place.width,
                                               scheme.place.height));
@@ -39,6 +41,7 @@ private slots:
         }
         QCOMPARE(labelText(window, "Scheme5"), QStringLiteral("Экспозиция (ГП ПП)  Разработка  Реприза (ГП ПП)"));
         // The subscripts of the variations are read as numbers.
+        QVERIFY(QAccessible::queryAccessibleInterface(control(window, "Scheme2")));
         QCOMPARE(QAccessible::queryAccessibleInterface(control(window, "Scheme2"))->text(QAccessible::Name),
                  QStringLiteral("Т, Т один, Т два, Т три, Т четыре"));
     }
@@ -59,6 +62,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         placeOn(window, Number, 0, 0);
         clickAt(window, QPoint(197, 100));  // the slot's margin: the pending plate lands again
         QCOMPARE(plateAt(window, Number, 0), QPoint(200, 90));
@@ -78,6 +82,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         clickControl(window, "Plate3");  // Plate 1, pending from here on
         for (int s = 0; s < 5; ++s)
             clickAt(window, clearOfPlates(Number, s));

@@ -24,7 +24,7 @@ constexpr std::array<int, 5> Circle{3, 6, 7, 9, 10};
 
 QCheckBox* box(QWidget* window, int number)
 {
-    return qobject_cast<QCheckBox*>(control(window, qPrintable(QStringLiteral("Box%1").arg(number))));
+    return controlAs<QCheckBox>(window, qPrintable(QStringLiteral("Box%1").arg(number)));
 }
 
 void tick(QWidget* window, std::initializer_list<int> numbers)
@@ -33,11 +33,14 @@ void tick(QWidget* window, std::initializer_list<int> numbers)
         clickControl(window, qPrintable(QStringLiteral("Box%1").arg(number)));
 }
 
+// Which boxes are ticked; a missing box, which failed the test already, is not.
 std::array<bool, 12> ticksOf(QWidget* window)
 {
     std::array<bool, 12> ticks{};
-    for (int i = 1; i <= 12; ++i)
-        ticks[std::size_t(i - 1)] = box(window, i)->isChecked();
+    for (int i = 1; i <= 12; ++i) {
+        const QCheckBox* b = box(window, i);
+        ticks[std::size_t(i - 1)] = b && b->isChecked();
+    }
     return ticks;
 }
 
@@ -49,15 +52,16 @@ std::array<bool, 12> only(std::initializer_list<int> numbers)
     return ticks;
 }
 
-QString shown(QWidget* report, const char* count) { return qobject_cast<QLabel*>(control(report, count))->text(); }
+QString shown(QWidget* report, const char* count) { return labelText(report, count); }
 
-// The colour the pupil sees in each box's band, right of its caption.
+// The colour the pupil sees in each box's band, right of its caption (none
+// for a missing box, which failed the test already).
 std::array<QColor, 12> bandColours(QWidget* window)
 {
     const QImage shot = window->grab().toImage();
     std::array<QColor, 12> colours;
     for (int i = 1; i <= 12; ++i) {
-        const QRect band = box(window, i)->geometry();
+        const QRect band = geometryOf(window, qPrintable(QStringLiteral("Box%1").arg(i)));
         colours[std::size_t(i - 1)] = shot.pixelColor(band.right() - 2, band.center().y());
     }
     return colours;
@@ -71,6 +75,8 @@ std::array<bool, 12> ticksShown(QWidget* window)
     std::array<bool, 12> shown{};
     for (int i = 1; i <= 12; ++i) {
         QCheckBox* b = box(window, i);
+        if (!b)
+            continue;
         QStyleOptionButton option;
         option.initFrom(b);
         const QRect square = b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, b)
@@ -114,12 +120,13 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
+        QVERIFY(window);
         QCOMPARE(window->size(), QSize(902, 573));
         QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 7"));
-        QCOMPARE(qobject_cast<QLabel*>(control(window, "Title"))->text(),
+        QCOMPARE(labelText(window, "Title"),
                  QStringLiteral("ОПРЕДЕЛИТЕ КОМПОЗИТОРОВ КРУЖКА «МОГУЧАЯ КУЧКА»:"));
-        QCOMPARE(control(window, "BackButton")->geometry(), QRect(519, 536, 180, 30));
-        QCOMPARE(control(window, "AcceptButton")->geometry(), QRect(710, 535, 180, 30));
+        QCOMPARE(geometryOf(window, "BackButton"), QRect(519, 536, 180, 30));
+        QCOMPARE(geometryOf(window, "AcceptButton"), QRect(710, 535, 180, 30));
 
         const struct {
             const char* caption;
@@ -145,6 +152,7 @@ private slots:
             const auto& e = expected[i - 1];
             const QString caption = QString::fromUtf8(e.caption);
             QCheckBox* b = box(window, i);
+            QVERIFY(b);
             QCOMPARE(b->text(), caption);
             QCOMPARE(b->accessibleName(), caption);
             QCOMPARE(b->geometry(), e.place);
@@ -153,6 +161,7 @@ private slots:
             QVERIFY(!b->isChecked());
 
             QWidget* portrait = control(window, e.portrait);
+            QVERIFY(portrait);
             QCOMPARE(portrait->geometry(), e.portraitPlace);
             QCOMPARE(portrait->accessibleName(), QStringLiteral("Портрет: ") + caption);
             const QImage drawn = shot.copy(e.portraitPlace);
@@ -166,11 +175,13 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
+        QVERIFY(window);
         tick(window, {1, 7});
         QApplication::focusWidget()->clearFocus();  // the band alone, without the keyboard's ring
         const QImage shot = window->grab().toImage();
         const QColor band = colour(NamedColour::InactiveCaption);
         for (int i = 1; i <= 12; ++i) {
+            QVERIFY(box(window, i));
             const QRect place = box(window, i)->geometry();
             int banded = 0;
             for (int y = place.top(); y <= place.bottom(); ++y)
@@ -192,6 +203,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
+        QVERIFY(window);
         QCheckBox* cui = box(window, 10);  // the shortest caption leaves the most bare band
         const QPoint origin = cui->pos();
         const struct {
@@ -219,11 +231,13 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
+        QVERIFY(window);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(QApplication::focusWidget(), box(window, 1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(box(window, 1)->isChecked());
+        QVERIFY(box(window, 1));
+        QVERIFY(box(window, 1) && box(window, 1)->isChecked());
 
         QStringList visited;
         for (int step = 0; step < 14; ++step) {
@@ -242,6 +256,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
+        QVERIFY(window);
         tick(window, {3, 6, 7, 9, 10, 2});
         tick(window, {2});
         quiz.setTime(quiz.now + 2 * 60 * 1000 + 5 * 1000);
@@ -263,8 +278,10 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
+        QVERIFY(window);
         tick(window, {1, 3});
         ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
         QCOMPARE(shown(report, "CorrectCount"), QStringLiteral("7"));
         QCOMPARE(shown(report, "WrongCount"), QStringLiteral("5"));
         // Right at that acceptance: Mussorgsky ticked, everyone outside the circle but Tchaikovsky unticked.
@@ -296,8 +313,10 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(7);
+        QVERIFY(window);
         quiz.setTime(quiz.now + 30 * 1000);
         ReportWindow* first = quiz.accept(window);
+        QVERIFY(first);
         QCOMPARE(shown(first, "CorrectCount"), QStringLiteral("7"));
         QCOMPARE(shown(first, "WrongCount"), QStringLiteral("5"));
         QCOMPARE(quiz.menu->run().resultText(7), std::string("7 из 12 за 00:00:30"));
@@ -337,6 +356,7 @@ private slots:
         QCOMPARE(ticksOf(first), only({3}));
 
         ReportWindow* newer = quiz.accept(second);
+        QVERIFY(newer);
         QCOMPARE(shown(newer, "CorrectCount"), QStringLiteral("12"));
         clickControl(old, "RestartButton");
         QVERIFY(!old || !old->isVisible());
@@ -369,6 +389,7 @@ private slots:
         Quiz quiz;
         for (int opening = 1; opening <= 2; ++opening) {
             ExerciseWindow* window = quiz.start(7);
+            QVERIFY(window);
             QApplication::processEvents();  // the frame, then the copies taken after it
             QCOMPARE(ticksShown(window), only({}));
             tick(window, {1, 3, 2});
@@ -376,6 +397,7 @@ private slots:
             QApplication::processEvents();
             QCOMPARE(ticksShown(window), only({1, 3}));
             ReportWindow* report = quiz.accept(window);
+            QVERIFY(report);
             clickControl(report, "ShowErrorsButton");
             QApplication::processEvents();
             QCOMPARE(ticksShown(window), only({1, 3}));

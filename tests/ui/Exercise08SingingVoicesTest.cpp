@@ -26,6 +26,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         const QImage shot = window->grab().toImage();
         const struct {
             const char* what;
@@ -56,13 +57,15 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         const struct {
             std::span<const LabelSpec> labels;
             NamedColour colour;
         } groups[] = {{singing_voices::GroupLabels, NamedColour::Background}, {singing_voices::RangeLabels, NamedColour::Maroon}};
         for (const auto& group : groups)
             for (const LabelSpec& spec : group.labels) {
-                auto* label = qobject_cast<QLabel*>(control(window, spec.control));
+                auto* label = controlAs<QLabel>(window, spec.control);
+                QVERIFY(label);
                 QCOMPARE(label->text(), QString::fromUtf8(spec.text));
                 QCOMPARE(label->pos(), QPoint(spec.place.left, spec.place.top));
                 QCOMPARE(label->font().pixelSize(), spec.pixelSize);
@@ -79,6 +82,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         clickControl(window, "Plate6");  // "тенор", pending from here on
         for (int s = 0; s < 8; ++s)
             clickAt(window, clearOfPlates(Number, s));

@@ -24,6 +24,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(Number);
+        QVERIFY(window);
         for (int p = 0; p < 5; ++p)
             QCOMPARE(plateAt(window, Number, p), QPoint(160 * p + 25, 280));
     }
@@ -36,6 +37,7 @@ private slots:
                                 QStringLiteral("живопис"), QStringLiteral("архитект")};
         for (const PictureSpec& spec : kinds_of_art::Pictures) {
             QWidget* picture = control(window, spec.control);
+            QVERIFY(picture);
             QCOMPARE(picture->geometry(), QRect(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
             QVERIFY(!picture->accessibleName().isEmpty());
             for (const QString& kind : kinds)

@@ -142,16 +142,17 @@ private slots:
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
         };
         checkWindow(menu, QSize(572, 408));
-        QCOMPARE(control(menu, "AboutButton")->geometry(), QRect(419, 355, 120, 42));
-        QCOMPARE(control(menu, "ExerciseChoice")->geometry(), QRect(35, 66, 503, 278));
-        const QRect lastItem = control(menu, "ExerciseItem12")->geometry();
+        QCOMPARE(geometryOf(menu, "AboutButton"), QRect(419, 355, 120, 42));
+        QCOMPARE(geometryOf(menu, "ExerciseChoice"), QRect(35, 66, 503, 278));
+        const QRect lastItem = geometryOf(menu, "ExerciseItem12");
         QVERIFY2(QRect(QPoint(), QSize(503, 278)).contains(lastItem), "all twelve exercises stay inside the group");
 
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         checkWindow(window, QSize(792, 518));
         for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
             const Point home = instruments::Plates[p].home;
-            QCOMPARE(control(window, instruments::PlateControls[p])->geometry(), QRect(home.x, home.y, 110, 18));
+            QCOMPARE(geometryOf(window, instruments::PlateControls[p]), QRect(home.x, home.y, 110, 18));
         }
 
         for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
@@ -201,6 +202,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         const qreal s = scale(window);
         const QImage shot = window->grab().toImage();
         for (const PictureSpec& picture : instruments::Pictures) {
@@ -221,6 +223,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         const qreal s = scale(window);
         const QImage shot = window->grab().toImage();
         for (const SlotSpec& slot : instruments::Slots) {
@@ -245,7 +248,9 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         QWidget* organ = control(window, "Plate1");
+        QVERIFY(organ);
         clickAt(window, QPoint(238, 486));  // the plate's top left corner, inside its frame
         for (QPoint miss : {QPoint(604, 390), QPoint(603, 390), QPoint(680, 404), QPoint(680, 405)})
             clickAt(window, miss);  // on and beyond the organ slot's outline

@@ -44,9 +44,11 @@ QStringList tabChain(QWidget* window, int count, Qt::KeyboardModifiers modifiers
     return visited;
 }
 
-void focusOn(QWidget* window, const char* name) { control(window, name)->setFocus(Qt::TabFocusReason); }
-
-QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
+void focusOn(QWidget* window, const char* name)
+{
+    if (QWidget* target = control(window, name))
+        target->setFocus(Qt::TabFocusReason);
+}
 
 // The slot names in the order the eye reads them: top row, then bottom row.
 const QStringList SlotsReadingOrder{"Slot5", "Slot6", "Slot7", "Slot2", "Slot3", "Slot4", "Slot1"};
@@ -63,13 +65,16 @@ void placeAllRightByKeyboard(QWidget* window)
     }
 }
 
-// Tab until the named control has the focus, as a pupil would; fails when the path never gets there.
-void tabTo(QWidget* window, const QString& name)
+// Tab until the named control has the focus, as a pupil would; false, failing
+// the test, when the path never gets there.
+bool tabTo(QWidget* window, const QString& name)
 {
     for (int presses = 0; presses < 200 && focusName(window) != name; ++presses)
         pressKey(window, Qt::Key_Tab);
-    if (focusName(window) != name)
-        qFatal("Tab never reaches %s in %s", qPrintable(name), qPrintable(window->windowTitle()));
+    if (focusName(window) == name)
+        return true;
+    fail(QStringLiteral("Tab never reaches %1 in %2").arg(name, window->windowTitle()));
+    return false;
 }
 
 // One thing the pupil does with keys: tab to a control and press a key on it,
@@ -116,32 +121,56 @@ QList<KeyStep> tickBoxes(const BoxTables& boxes)
     return steps;
 }
 
-// The key of exercise n, answered with keys only.
+// The key of exercise n, answered with keys only; no steps, failing the test,
+// where the exercise's tables are missing.
 QList<KeyStep> keyboardAnswer(int exercise)
 {
-    switch (catalogueEntry(exercise).way) {
-    case WayOfAnswering::Plates: return placePlates(plateTables(exercise));
-    case WayOfAnswering::Links: return linkMasters(linkTables(exercise));
-    case WayOfAnswering::Lists: return pickLists(listTables(exercise));
-    case WayOfAnswering::Boxes: return tickBoxes(boxTables(exercise));
+    if (!isValidExercise(exercise)) {
+        fail(QStringLiteral("exercise %1 is not in the catalogue").arg(exercise));
+        return {};
     }
-    qFatal("no way of answering exercise %d", exercise);
+    const WayOfAnswering way = catalogueEntry(exercise).way;
+    switch (way) {
+    case WayOfAnswering::Plates:
+        if (const PlateTables* plates = plateTables(exercise))
+            return placePlates(*plates);
+        break;
+    case WayOfAnswering::Links:
+        if (const LinkTables* links = linkTables(exercise))
+            return linkMasters(*links);
+        break;
+    case WayOfAnswering::Lists:
+        if (const ListTables* lists = listTables(exercise))
+            return pickLists(*lists);
+        break;
+    case WayOfAnswering::Boxes:
+        if (const BoxTables* boxes = boxTables(exercise))
+            return tickBoxes(*boxes);
+        break;
+    }
+    fail(QString::fromStdString(tablesMissing(exercise, way)));
+    return {};
 }
 
-void perform(QWidget* window, const KeyStep& step)
+// One step; false, failing the test, where it could not be taken.
+bool perform(QWidget* window, const KeyStep& step)
 {
-    tabTo(window, step.control);
+    if (!tabTo(window, step.control))
+        return false;
     pressKey(window, step.key);
     if (step.entry < 0)
-        return;
+        return true;
     QWidget* popup = QApplication::activePopupWidget();
-    if (!popup)
-        qFatal("Space did not open %s", qPrintable(step.control));
+    if (!popup) {
+        fail(QStringLiteral("Space did not open %1").arg(step.control));
+        return false;
+    }
     QWidget* entries = popup->focusWidget() ? popup->focusWidget() : popup;
     keyInto(entries, Qt::Key_Home);
     for (int down = 0; down < step.entry; ++down)
         keyInto(entries, Qt::Key_Down);
     keyInto(entries, Qt::Key_Return);
+    return true;
 }
 
 // A key held down on whatever has the keyboard: one press, then the
@@ -292,6 +321,7 @@ private slots:
         QCOMPARE(quiz.menu->run().testForm(7), window);  // not started again from the report
 
         ExerciseWindow* unfinished = quiz.start(1);
+        QVERIFY(unfinished);
         focusOn(unfinished, "AcceptButton");
         unfinished->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(unfinished));
@@ -358,6 +388,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         // The window opens with the focus on its first control that also takes clicks.
@@ -397,10 +428,11 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         placeAllRightByKeyboard(window);
         for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
             const Point landing = instruments::Slots[std::size_t(instruments::Plates[p].answerSlot)].landing;
-            QCOMPARE(control(window, instruments::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
+            QCOMPARE(geometryOf(window, instruments::PlateControls[p]).topLeft(), QPoint(landing.x, landing.y));
         }
         focusOn(window, "AcceptButton");
         pressKey(window, Qt::Key_Return);
@@ -414,7 +446,8 @@ private slots:
         QCOMPARE(tabChain(report, 3), (QStringList{"ShowErrorsButton", "ShowAnswersButton", "RestartButton"}));
         focusOn(report, "ShowErrorsButton");
         pressKey(report, Qt::Key_Return);
-        auto* organMark = qobject_cast<QCheckBox*>(control(window, "Mark7"));
+        auto* organMark = controlAs<QCheckBox>(window, "Mark7");
+        QVERIFY(organMark);
         QVERIFY(organMark->isVisible());
         QVERIFY(organMark->isChecked());
         pressKey(report, Qt::Key_Escape);
@@ -425,7 +458,8 @@ private slots:
         pressKey(window, Qt::Key_Tab);
         QCOMPARE(focusName(window), QStringLiteral("Mark1"));
         pressKey(window, Qt::Key_Space);
-        QVERIFY(qobject_cast<QCheckBox*>(control(window, "Mark1"))->isChecked());
+        QVERIFY(controlAs<QCheckBox>(window, "Mark1"));
+        QVERIFY(controlAs<QCheckBox>(window, "Mark1")->isChecked());
     }
 
     void everyExerciseIsAnsweredAndAcceptedWithKeysOnly_data()
@@ -438,11 +472,12 @@ private slots:
         QFETCH(int, exercise);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
         for (const KeyStep& step : keyboardAnswer(exercise))
-            perform(window, step);
+            QVERIFY(perform(window, step));
         // An incomplete attempt would stop at the question box instead of a report.
         QVERIFY2(window->complete(window->standing()), "the keys did not answer every item");
-        tabTo(window, QStringLiteral("AcceptButton"));
+        QVERIFY(tabTo(window, QStringLiteral("AcceptButton")));
         pressKey(window, Qt::Key_Return);
         ReportWindow* report = quiz.menu->run().latestReport();
         QVERIFY2(report, "no report: the answers were not all taken");
@@ -455,6 +490,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         focusOn(window, "Slot1");
         pressKey(window, Qt::Key_Return);
         focusOn(window, "Plate1");
@@ -462,7 +498,7 @@ private slots:
         focusOn(window, "Slot1");
         pressKey(window, Qt::Key_Space);
         pressKey(window, Qt::Key_Space);  // the plate was placed: nothing pending any more
-        QCOMPARE(control(window, "Plate1")->pos(), QPoint(620, 380));
+        QCOMPARE(geometryOf(window, "Plate1").topLeft(), QPoint(620, 380));
         QCOMPARE(window->standing()[0], 0);
     }
 
@@ -472,15 +508,17 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         const QImage before = window->grab().toImage();
         clickControl(window, "Plate2");
+        QVERIFY(control(window, "Plate2"));
         QVERIFY(window->focusWidget() != control(window, "Plate2"));
         const QImage chosen = window->grab().toImage();
         QVERIFY(chosen != before);
         // The sign is round the plate; the plate itself shows no focus frame.
-        const QRect plate = control(window, "Plate2")->geometry();
+        const QRect plate = geometryOf(window, "Plate2");
         QCOMPARE(chosen.copy(plate), before.copy(plate));
 
         // A plate that has the keyboard focus shows that too.

@@ -52,7 +52,7 @@ struct KioskRun {
             menu->show();
         }
         if (!QTest::qWaitForWindowExposed(menu.get()))
-            qFatal("the kiosk menu was never shown");
+            fail(QStringLiteral("the kiosk menu was never shown"));
     }
     ~KioskRun()
     {
@@ -107,8 +107,8 @@ private slots:
 
         // The controls keep their places to each other, in the middle of the screen.
         const QPoint origin = (QPoint(menu.width(), menu.height()) - QPoint(572, 408)) / 2;
-        QCOMPARE(control(&menu, "StartButton")->geometry(), QRect(origin + QPoint(35, 355), QSize(120, 42)));
-        QCOMPARE(control(&menu, "Title")->geometry(), QRect(origin, QSize(572, 28)));
+        QCOMPARE(geometryOf(&menu, "StartButton"), QRect(origin + QPoint(35, 355), QSize(120, 42)));
+        QCOMPARE(geometryOf(&menu, "Title"), QRect(origin, QSize(572, 28)));
 
         // Everything the run opens stands above it: none of them is kept down too.
         clickControl(&menu, "StartButton");
@@ -173,14 +173,17 @@ private slots:
         ExerciseWindow* exercise = run.menu->run().testForm(4);
         QVERIFY(exercise && QTest::qWaitForWindowExposed(exercise));
         QWidget* start = control(run.menu.get(), "StartButton");
+        QVERIFY(start);
         QVERIFY2(exercise->frameGeometry().intersects(QRect(start->mapToGlobal(QPoint(0, 0)), start->size())),
                  "the screen leaves room for the buttons beside the exercise");
+        QVERIFY(control(run.menu.get(), "ExerciseItem4"));
         control(run.menu.get(), "ExerciseItem4")->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(run.menu->windowHandle(), Qt::Key_Down);  // would choose exercise 5
         start->setFocus(Qt::OtherFocusReason);
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(run.menu->windowHandle(), key);
         QCOMPARE(run.menu->run().testForm(4), exercise);  // "СТАРТ" opened no new one
+        QVERIFY(control(run.menu.get(), "ExerciseItem4"));
         QCOMPARE(control(run.menu.get(), "ExerciseItem4")->property("checked").toBool(), true);
         QTRY_VERIFY(exercise->isActiveWindow());
 

@@ -26,9 +26,9 @@ namespace {
 
 QComboBox* list(QWidget* window, int k)
 {
-    return qobject_cast<QComboBox*>(control(window, qPrintable(QStringLiteral("List%1").arg(k))));
+    return controlAs<QComboBox>(window, qPrintable(QStringLiteral("List%1").arg(k)));
 }
-QLabel* label(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name)); }
+QLabel* label(QWidget* window, const char* name) { return controlAs<QLabel>(window, name); }
 QString u(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // What each list exercise's window shows, written out apart from its tables.
@@ -54,8 +54,10 @@ void addExercises()
     QTest::addColumn<bool>("acceptBeforeBack");
     for (int n : exercisesAnswered(WayOfAnswering::Lists)) {
         const auto shown = std::ranges::find(ShownWindows, n, &Shown::number);
-        if (shown == std::end(ShownWindows))
-            qFatal("exercise %d: its window is not written out here", n);
+        if (shown == std::end(ShownWindows)) {
+            fail(QStringLiteral("exercise %1: its window is not written out here").arg(n));
+            continue;
+        }
         QTest::addRow("exercise %d", n) << n << shown->client << QString::fromUtf8(shown->heading)
                                         << shown->acceptBeforeBack;
     }
@@ -75,13 +77,18 @@ private slots:
         QFETCH(QString, heading);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(number);
+        QVERIFY(window);
         QCOMPARE(window->size(), client);
+        QVERIFY(label(window, "Title"));
         QCOMPARE(label(window, "Title")->text(), heading);
         QStringList names;
-        const std::span<const ListSpec> specs = listTables(number).lists;
+        const ListTables* tables = listTables(number);
+        QVERIFY2(tables, tablesMissing(number, WayOfAnswering::Lists).c_str());
+        const std::span<const ListSpec> specs = tables->lists;
         QCOMPARE(int(specs.size()), itemTotal(number));
         for (const ListSpec& spec : specs) {
-            auto* box = qobject_cast<QComboBox*>(control(window, spec.control));
+            auto* box = controlAs<QComboBox>(window, spec.control);
+            QVERIFY(box);
             QCOMPARE(box->geometry(), QRect(spec.at.x, spec.at.y, 200, 24));
             QCOMPARE(box->count(), int(spec.entries.size()));
             for (int e = 0; e < box->count(); ++e)
@@ -97,7 +104,9 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(12);
-        auto* box = qobject_cast<QComboBox*>(control(window, "List24"));
+        QVERIFY(window);
+        auto* box = controlAs<QComboBox>(window, "List24");
+        QVERIFY(box);
         QCOMPARE(box->font().pixelSize(), 13);
         clickControl(window, "List24");
         QWidget* popup = QApplication::activePopupWidget();
@@ -112,36 +121,55 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* nine = quiz.start(9);
+        QVERIFY(nine);
+        QVERIFY(list(nine, 1));
         QCOMPARE(list(nine, 1)->itemText(5), QStringLiteral("Мелодия "));
         ExerciseWindow* six = quiz.start(6);
+        QVERIFY(six);
+        QVERIFY(list(six, 19));
         QCOMPARE(list(six, 19)->itemText(11), QStringLiteral("кларнет"));
         ExerciseWindow* eleven = quiz.start(11);
+        QVERIFY(eleven);
+        QVERIFY(list(eleven, 14));
         QCOMPARE(list(eleven, 14)->itemText(11), QStringLiteral("Кантата"));
         ExerciseWindow* twelve = quiz.start(12);
+        QVERIFY(twelve);
+        QVERIFY(list(twelve, 1));
         QCOMPARE(list(twelve, 1)->itemText(0), QStringLiteral("Чайковский П.И. "));
         QCOMPARE(list(twelve, 1)->itemText(7), QStringLiteral("Моцарт В.А. "));
         QCOMPARE(list(twelve, 1)->itemText(8), QStringLiteral("Даргомыжский А.С."));
         const QList<int> unspaced{5, 7, 8, 10, 11, 15, 16, 18, 19, 20, 21, 23, 24};
-        for (int k = 1; k <= 24; ++k)
+        for (int k = 1; k <= 24; ++k) {
+            QVERIFY(list(twelve, k));
             QCOMPARE(list(twelve, k)->itemText(2),
                      unspaced.contains(k) ? QStringLiteral("Пахмутова А.Н.") : QStringLiteral("Пахмутова А.Н. "));
+        }
     }
 
     void definitionsStandBesideTheirLists()
     {
         Quiz quiz;
         ExerciseWindow* eleven = quiz.start(11);
+        QVERIFY(eleven);
         // Rows 7 and 8 have their labels numbered the other way round.
+        QVERIFY(label(eleven, "Definition8"));
         QCOMPARE(label(eleven, "Definition8")->text(), QStringLiteral("– мужской певческий голос"));
         QCOMPARE(label(eleven, "Definition8")->geometry(), QRect(215, 225, 176, 16));
+        QVERIFY(label(eleven, "Definition7"));
         QCOMPARE(label(eleven, "Definition7")->geometry(), QRect(215, 254, 427, 16));
+        QVERIFY(list(eleven, 7));
         QCOMPARE(list(eleven, 7)->y(), 220);
         QCOMPARE(list(eleven, 7)->accessibleName(), QStringLiteral("– мужской певческий голос"));
-        for (const char* name : {"Definition2", "Definition3", "Definition4", "Definition5", "Definition6", "Definition9", "Definition10"})
+        for (const char* name : {"Definition2", "Definition3", "Definition4", "Definition5", "Definition6", "Definition9", "Definition10"}) {
+            QVERIFY(label(eleven, name));
             QVERIFY2(label(eleven, name)->text().endsWith(QLatin1Char(' ')), name);
+        }
+        QVERIFY(label(eleven, "Definition1"));
         QVERIFY(!label(eleven, "Definition1")->text().endsWith(QLatin1Char(' ')));
 
         ExerciseWindow* nine = quiz.start(9);
+        QVERIFY(nine);
+        QVERIFY(label(nine, "Definition1"));
         QCOMPARE(label(nine, "Definition1")->geometry(), QRect(227, 70, 365, 16));
         QCOMPARE(label(nine, "Definition1")->text(), QStringLiteral("– интонационно осмысленное музыкальное построение"));
     }
@@ -152,6 +180,7 @@ private slots:
         QFETCH(int, number);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(number);
+        QVERIFY(window);
         for (const QLabel* text : window->findChildren<QLabel*>()) {
             const int needed = QFontMetrics(text->font()).horizontalAdvance(text->text());
             QVERIFY2(needed <= text->contentsRect().width(), qPrintable(text->objectName()));
@@ -174,6 +203,7 @@ private slots:
         QFETCH(bool, acceptBeforeBack);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(number);
+        QVERIFY(window);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QStringList expected;
@@ -194,13 +224,16 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(4);
+        QVERIFY(window);
         const QImage shot = window->grab().toImage();
         const QColor background = colour(NamedColour::Window);
         for (const painters_and_works::PaintingSpec& painting : painters_and_works::Paintings) {
             QLabel* title = label(window, painting.titleControl);
+            QVERIFY(title);
             QCOMPARE(title->text(), u(painting.title));
             QCOMPARE(title->geometry(), QRect(painting.titleAt.x, painting.titleAt.y, 200, 20));
             QWidget* picture = control(window, painting.pictureControl);
+            QVERIFY(picture);
             const Place& p = painting.picture;
             QCOMPARE(picture->geometry(), QRect(p.left, p.top, p.width, p.height));
             QCOMPARE(picture->accessibleName(), title->text());
@@ -210,8 +243,9 @@ private slots:
                     painted += shot.pixelColor(x, y) != background;
             QVERIFY2(painted > 100, painting.pictureControl);
         }
+        QVERIFY(label(window, "Title2"));
         QCOMPARE(label(window, "Title2")->text(), QStringLiteral("Последний день Помпеи"));
-        QCOMPARE(control(window, "Picture3")->geometry(), QRect(307, 60, 197, 136));
+        QCOMPARE(geometryOf(window, "Picture3"), QRect(307, 60, 197, 136));
     }
 
     // A list reads as the list of the painting it stands nearest to: in the
@@ -238,10 +272,11 @@ private slots:
         };
         const auto& paintings = painters_and_works::Paintings;
         const auto distance = [&](const QRect& at, std::size_t k) {
-            return std::min(gap(at, control(window.get(), paintings[k].titleControl)->geometry()),
-                            gap(at, control(window.get(), paintings[k].pictureControl)->geometry()));
+            return std::min(gap(at, geometryOf(window.get(), paintings[k].titleControl)),
+                            gap(at, geometryOf(window.get(), paintings[k].pictureControl)));
         };
         for (std::size_t k = 0; k < paintings.size(); ++k) {
+            QVERIFY(list(window.get(), int(k) + 1));
             const QRect at = list(window.get(), int(k) + 1)->geometry();
             for (std::size_t other = 0; other < paintings.size(); ++other)
                 if (other != k)
@@ -258,11 +293,12 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(6);
+        QVERIFY(window);
         const QImage shot = window->grab().toImage();
         const QColor background = colour(NamedColour::Window);
         for (const symphony_orchestra::FrameSpec& frame : symphony_orchestra::Frames) {
             const Place& p = frame.place;
-            QCOMPARE(control(window, frame.control)->geometry(), QRect(p.left, p.top, p.width, p.height));
+            QCOMPARE(geometryOf(window, frame.control), QRect(p.left, p.top, p.width, p.height));
             const int middle = p.top + p.height / 2;
             QCOMPARE(shot.pixelColor(p.left - 1, middle), background);
             QVERIFY2(shot.pixelColor(p.left, middle) != background, frame.control);
@@ -274,6 +310,7 @@ private slots:
         const QColor desktop = colour(NamedColour::Background);
         for (const symphony_orchestra::HeadingSpec& heading : symphony_orchestra::Headings) {
             QLabel* text = label(window, heading.label.control);
+            QVERIFY(text);
             QCOMPARE(text->text(), u(heading.label.text));
             QVERIFY(text->font().bold());
             bool inked = false;
@@ -282,6 +319,7 @@ private slots:
                     inked = shot.pixelColor(x, y) == desktop;
             QVERIFY2(inked, heading.label.control);
         }
+        QVERIFY(label(window, "Heading5"));
         QCOMPARE(label(window, "Heading5")->text(), QStringLiteral("Струнная"));
         QCOMPARE(label(window, "Heading5")->geometry(), QRect(27, 81, 81, 20));
     }

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -19,38 +20,64 @@ using namespace sonorix::test;
 
 namespace {
 
-// The entry "Показать ответы" shows in list k (zero-based).
-int keyOf(int number, int k) { return ListRules(listTables(number).exercise).key()[std::size_t(k)]; }
+// The lists of exercise n; nullptr, failing the test, for an exercise without lists.
+const ListTables* listsOf(int number)
+{
+    const ListTables* tables = listTables(number);
+    if (!tables)
+        fail(QString::fromStdString(tablesMissing(number, WayOfAnswering::Lists)));
+    return tables;
+}
+
+// The entry "Показать ответы" shows in list k (zero-based); NoEntry, failing the test, where there is no list k.
+int keyOf(int number, int k)
+{
+    const ListTables* tables = listsOf(number);
+    if (!tables)
+        return NoEntry;
+    const Standing key = ListRules(tables->exercise).key();
+    if (k >= 0 && std::size_t(k) < key.size())
+        return key[std::size_t(k)];
+    fail(QStringLiteral("exercise %1 has no list %2").arg(number).arg(k + 1));
+    return NoEntry;
+}
 
 // An entry that is wrong in the first list while every other list shows its
-// key, and leaves the exercise complete.
+// key, and leaves the exercise complete; NoEntry, failing the test, if none is.
 int wrongFirstEntry(int number)
 {
-    const ListRules rules(listTables(number).exercise);
+    const ListTables* tables = listsOf(number);
+    if (!tables)
+        return NoEntry;
+    const ListRules rules(tables->exercise);
     Standing shown = rules.key();
-    for (int entry = 0; entry < listTables(number).exercise.entryCount; ++entry) {
+    for (int entry = 0; entry < tables->exercise.entryCount; ++entry) {
         shown[0] = entry;
         if (!rules.judge(shown).right[0] && rules.complete(shown))
             return entry;
     }
-    qFatal("no wrong entry for the first list");
+    fail(QStringLiteral("no wrong entry for the first list"));
+    return NoEntry;
 }
 
 int rightCount(ExerciseWindow* window) { return window->judge(window->standing()).correct(); }
 
 QComboBox* list(QWidget* window, int k)
 {
-    return qobject_cast<QComboBox*>(control(window, qPrintable(QStringLiteral("List%1").arg(k + 1))));
+    return controlAs<QComboBox>(window, qPrintable(QStringLiteral("List%1").arg(k + 1)));
 }
 
-// Opens list k with a click and clicks the entry in the open list.
+// Opens list k with a click and clicks the entry in the open list. A list
+// that does not open or close fails the test, and is closed for the next.
 void pickWithMouse(QWidget* window, int k, int entry)
 {
     QComboBox* box = list(window, k);
+    if (!box || entry == NoEntry)
+        return;
     clickAt(window, box->geometry().center());
     QAbstractItemView* view = box->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); }))
-        qFatal("list %d did not open", k + 1);
+        return fail(QStringLiteral("list %1 did not open").arg(k + 1));
     const QModelIndex index = box->model()->index(entry, 0);
     view->scrollTo(index);  // as the pupil scrolls to an entry below the fold
     QWidget* popup = view->window();
@@ -60,14 +87,18 @@ void pickWithMouse(QWidget* window, int k, int entry)
     QTest::mouseMove(popup->windowHandle(), view->viewport()->mapTo(popup, entryRect.topLeft() + QPoint(2, 8)));
     QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       view->viewport()->mapTo(popup, entryRect.center()));
-    if (!QTest::qWaitFor([view] { return !view->isVisible(); }))
-        qFatal("list %d stayed open", k + 1);
+    if (!QTest::qWaitFor([view] { return !view->isVisible(); })) {
+        fail(QStringLiteral("list %1 stayed open").arg(k + 1));
+        box->hidePopup();
+    }
 }
 
 // Moves the focus to list k, then presses `key` on it.
 void pressOnList(QWidget* window, int k, Qt::Key key, bool autoRepeat = false)
 {
     QComboBox* box = list(window, k);
+    if (!box)
+        return;
     box->setFocus(Qt::TabFocusReason);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
     QApplication::sendEvent(box, &press);
@@ -80,16 +111,20 @@ void pressOnList(QWidget* window, int k, Qt::Key key, bool autoRepeat = false)
 void pickWithKeys(QWidget* window, int k, int entry)
 {
     QComboBox* box = list(window, k);
+    if (!box || entry == NoEntry)
+        return;
     pressOnList(window, k, Qt::Key_Down);
     QAbstractItemView* view = box->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); }))
-        qFatal("list %d did not open", k + 1);
+        return fail(QStringLiteral("list %1 did not open").arg(k + 1));
     keyInto(view, Qt::Key_Home);
     for (int step = 0; step < entry; ++step)
         keyInto(view, Qt::Key_Down);
     keyInto(view, Qt::Key_Return);
-    if (!QTest::qWaitFor([view] { return !view->isVisible(); }))
-        qFatal("list %d stayed open", k + 1);
+    if (!QTest::qWaitFor([view] { return !view->isVisible(); })) {
+        fail(QStringLiteral("list %1 stayed open").arg(k + 1));
+        box->hidePopup();
+    }
 }
 
 // Every list from `from` on set to its key entry.
@@ -102,11 +137,12 @@ void pickTheKeyFrom(QWidget* window, int number, int from)
 QColor fieldColour(QWidget* window, int k)
 {
     // A point of the list's field that no entry's text reaches.
-    const QRect box = list(window, k)->geometry();
+    const QComboBox* shown = list(window, k);
+    if (!shown)
+        return {};
+    const QRect box = shown->geometry();
     return window->grab().toImage().pixelColor(box.left() + 172, box.top() + 4);
 }
-
-QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
 
 void addExercises() { addExerciseRows("number", exercisesAnswered(WayOfAnswering::Lists)); }
 
@@ -126,6 +162,7 @@ private slots:
         ExerciseWindow* window = quiz.start(number);
         for (int k = 0; k < itemTotal(number); ++k) {
             QComboBox* box = list(window, k);
+            QVERIFY(box);
             QCOMPARE(box->currentIndex(), -1);
             QVERIFY(box->currentText().isEmpty());
             QVERIFY2(!box->isEditable(), "the pupil picks, never types");
@@ -140,12 +177,15 @@ private slots:
         QFETCH(int, number);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(number);
+        QVERIFY(window);
         const int last = itemTotal(number) - 1;
         pickWithMouse(window, last, keyOf(number, last));
+        QVERIFY(list(window, last));
         QCOMPARE(list(window, last)->currentIndex(), keyOf(number, last));
         QCOMPARE(rightCount(window), 1);
 
         pickWithKeys(window, 0, 2);
+        QVERIFY(list(window, 0));
         QCOMPARE(list(window, 0)->currentIndex(), 2);
         QCOMPARE(window->standing()[0], 2);
     }
@@ -156,7 +196,7 @@ private slots:
     {
         QTest::addColumn<int>("key");
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home})
-            QTest::addRow("key %x", int(key)) << int(key);
+            QTest::newRow(qPrintable(QKeySequence(key).toString())) << int(key);
     }
     void walkingAClosedListWithKeysPicksNothing()
     {
@@ -164,6 +204,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(9);
         QComboBox* box = list(window, 0);
+        QVERIFY(box);
         for (int press = 0; press < 20; ++press) {
             pressOnList(window, 0, Qt::Key(key), press > 0);
             if (box->view()->isVisible())
@@ -182,6 +223,8 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(9);
+        QVERIFY(window);
+        QVERIFY(list(window, 0));
         const QStringList entries = [&] {
             QStringList texts;
             for (int i = 0; i < list(window, 0)->count(); ++i)
@@ -212,6 +255,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(9);
         QComboBox* box = list(window, 2);
+        QVERIFY(box);
         clickAt(window, box->geometry().center());
         QVERIFY(QTest::qWaitFor([box] { return box->view()->isVisible(); }));
         QTest::keyClick(box->view(), Qt::Key_Escape);
@@ -225,9 +269,11 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(11);
+        QVERIFY(window);
         pickWithMouse(window, 0, keyOf(11, 0));
         for (int k : {0, 5}) {
             QComboBox* box = list(window, k);
+            QVERIFY(box);
             box->setFocus(Qt::TabFocusReason);
             const int before = box->currentIndex();
             const QPoint over = box->geometry().center();
@@ -246,6 +292,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(6);
+        QVERIFY(window);
         pickTheKeyFrom(window, 6, 0);
         pickWithMouse(window, 1, keyOf(6, 0));  // the first string instrument twice
         auto question = answerNextQuestion(QMessageBox::Yes);
@@ -263,6 +310,7 @@ private slots:
         QFETCH(int, number);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(number);
+        QVERIFY(window);
         const int total = itemTotal(number);
         for (int k = 0; k < total - 1; ++k)
             pickWithMouse(window, k, keyOf(number, k));
@@ -314,6 +362,7 @@ private slots:
         QFETCH(int, number);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(number);
+        QVERIFY(window);
         const int total = itemTotal(number);
         // List 1 right, then changed away; the rest right.
         pickWithMouse(window, 0, keyOf(number, 0));
@@ -327,9 +376,11 @@ private slots:
 
         const QColor lime = colour(NamedColour::Lime), red = colour(NamedColour::Red);
         const auto marksMatchTheReport = [&] {
+            QVERIFY(list(window, 0));
             QCOMPARE(list(window, 0)->currentIndex(), wrong);
             QCOMPARE(fieldColour(window, 0), red);
             for (int k = 1; k < total; ++k) {
+                QVERIFY(list(window, k));
                 QCOMPARE(list(window, k)->currentIndex(), keyOf(number, k));
                 QCOMPARE(fieldColour(window, k), lime);
             }
@@ -346,6 +397,7 @@ private slots:
 
         clickControl(report, "ShowAnswersButton");
         for (int k = 0; k < total; ++k) {
+            QVERIFY(list(window, k));
             QCOMPARE(list(window, k)->currentIndex(), keyOf(number, k));
             QCOMPARE(fieldColour(window, k), colour(NamedColour::InactiveCaption));
         }
@@ -354,6 +406,7 @@ private slots:
         clickControl(report, "ShowErrorsButton");
         marksMatchTheReport();
         ReportWindow* again = quiz.accept(window);
+        QVERIFY(again);
         QCOMPARE(labelText(again, "CorrectCount"), QString::number(total - 1));
     }
 
@@ -363,6 +416,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(12);
+        QVERIFY(window);
         constexpr int Taneyev = 5, Stravinsky = 6;
         pickWithMouse(window, 0, Taneyev);      // a "XIX ВЕК" list
         pickWithMouse(window, 9, Stravinsky);   // a "XX ВЕК" list
@@ -387,7 +441,9 @@ private slots:
                                     "Скрябин А.Н.", "Прокофьев С.С.", "Шостакович Д.Д.", "Свиридов Г.В.",
                                     "Рахманинов С.В."};
         for (int k = 0; k < 9; ++k) {
+            QVERIFY(list(window, k));
             QCOMPARE(list(window, k)->currentText(), century19[k]);
+            QVERIFY(list(window, 9 + k));
             QCOMPARE(list(window, 9 + k)->currentText().trimmed(), century20[k].trimmed());
         }
     }
@@ -398,6 +454,7 @@ private slots:
         QFETCH(int, number);
         Quiz quiz;
         ExerciseWindow* first = quiz.start(number);
+        QVERIFY(first);
         pickTheKeyFrom(first, number, 1);
         const int wrong = wrongFirstEntry(number);
         pickWithMouse(first, 0, wrong);
@@ -408,11 +465,14 @@ private slots:
 
         clickControl(report, "ShowAnswersButton");
         for (int k = 0; k < itemTotal(number); ++k) {
+            QVERIFY(list(second, k));
             QCOMPARE(list(second, k)->currentIndex(), keyOf(number, k));
+            QVERIFY(list(first, k));
             QCOMPARE(list(first, k)->currentIndex(), k == 0 ? wrong : keyOf(number, k));
         }
         // The accepted answers, marked, in the window the report now acts on.
         clickControl(report, "ShowErrorsButton");
+        QVERIFY(list(second, 0));
         QCOMPARE(list(second, 0)->currentIndex(), wrong);
         QCOMPARE(fieldColour(second, 0), colour(NamedColour::Red));
         QCOMPARE(fieldColour(first, 0), colour(NamedColour::InactiveCaption));
@@ -426,6 +486,7 @@ private slots:
         QVERIFY(first->isVisible());
         QVERIFY(!report->isVisible());
         QCOMPARE(third->windowTitle(), QStringLiteral("Упражнение %1").arg(number));
+        QVERIFY(list(third, 0));
         QCOMPARE(list(third, 0)->currentIndex(), -1);
         QVERIFY(!third->hasAnswers());
     }
@@ -437,6 +498,7 @@ private slots:
         QFETCH(int, number);
         Quiz quiz;
         ExerciseWindow* first = quiz.start(number);
+        QVERIFY(first);
         pickWithMouse(first, 0, keyOf(number, 0));
         ExerciseWindow* second = quiz.start(number);
         QCOMPARE(first->standing()[0], keyOf(number, 0));

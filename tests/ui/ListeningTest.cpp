@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <optional>
+
 using namespace sonorix;
 using namespace sonorix::test;
 
@@ -83,8 +85,8 @@ QStringList tabChain(QWidget* window, int count)
     return visited;
 }
 
-// The instrument each picture shows, read from its drawing's file name.
-sound::Instrument drawnInstrument(const char* resource)
+// The instrument each picture shows, read from its drawing's file name; none for a drawing of no instrument.
+std::optional<sound::Instrument> drawnInstrument(const char* resource)
 {
     const QString file = QString::fromLatin1(resource);
     const std::pair<const char*, sound::Instrument> drawings[] = {
@@ -96,7 +98,7 @@ sound::Instrument drawnInstrument(const char* resource)
     for (const auto& [name, instrument] : drawings)
         if (file.endsWith(QLatin1Char('/') + QLatin1String(name) + QLatin1String(".svg")))
             return instrument;
-    qFatal("no instrument for %s", resource);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -112,12 +114,14 @@ private slots:
         Quiz quiz;
         quiz.menu->run().offerSound(quietPlayer());
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         const QList<ListenButton*> buttons = listenButtons(window);
         QCOMPARE(buttons.size(), 7);
         for (std::size_t i = 0; i < instruments::ListenSpots.size(); ++i) {
             const instruments::ListenSpot& spot = instruments::ListenSpots[i];
             ListenButton* button = buttons[int(i)];
             QWidget* picture = control(window, spot.picture);
+            QVERIFY(picture);
             const QRect box = picture->geometry();
             QVERIFY2(button->isVisible(), spot.picture);
             QCOMPARE(button->accessibleName(), QStringLiteral("Послушать"));
@@ -151,6 +155,7 @@ private slots:
         Quiz quiz;
         quiz.menu->run().offerSound(quietPlayer());
         ExerciseWindow* window = quiz.start(8);
+        QVERIFY(window);
         const QList<ListenButton*> buttons = listenButtons(window);
         QCOMPARE(buttons.size(), 8);
         for (std::size_t s = 0; s < singing_voices::RangeBoxes.size(); ++s) {
@@ -176,6 +181,7 @@ private slots:
         sound::Player* player = quiz.menu->run().soundPlayer();
         QVERIFY(player != nullptr);
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         // After the seven slots, the seven controls in the pictures' order.
         // Plates, slots, then the seven controls in the pictures' order, then the buttons.
         const QStringList chain = tabChain(window, 23);
@@ -190,15 +196,20 @@ private slots:
                     picture = &p;
             QVERIFY(picture != nullptr);
             const int n = int(&spot - instruments::ListenSpots.data()) + 1;
-            control(window, ("Listen" + std::to_string(n)).c_str())->setFocus(Qt::TabFocusReason);
+            QWidget* listen = control(window, ("Listen" + std::to_string(n)).c_str());
+            QVERIFY(listen);
+            listen->setFocus(Qt::TabFocusReason);
             const std::uint64_t before = player->lastPress();
             pressKey(window, Qt::Key_Space);
             // Each press replaces the last, and plays what the picture shows.
             QCOMPARE(player->lastPress(), before + 1);
-            QCOMPARE(player->lastPhrase(), &sound::instrumentPhrase(drawnInstrument(picture->resource)));
+            const std::optional<sound::Instrument> drawn = drawnInstrument(picture->resource);
+            QVERIFY2(drawn, qPrintable(QStringLiteral("no instrument for %1").arg(QLatin1String(picture->resource))));
+            QCOMPARE(player->lastPhrase(), &sound::instrumentPhrase(*drawn));
         }
         // Exercise 8's rows sing their own voices, high to low in each group.
         ExerciseWindow* voices = quiz.start(8);
+        QVERIFY(voices);
         for (std::size_t s = 0; s < singing_voices::ListenSpots.size(); ++s) {
             clickControl(voices, ("Listen" + std::to_string(s + 1)).c_str());
             QCOMPARE(player->lastPhrase(), &sound::voicePhrase(singing_voices::ListenSpots[s].voice));
@@ -214,6 +225,7 @@ private slots:
         sound::Player* player = quiz.menu->run().soundPlayer();
         ExerciseWindow* first = quiz.start(1);
         ExerciseWindow* voices = quiz.start(8);
+        QVERIFY(voices);
         clickControl(first, "Listen4");
         QVERIFY(player->lastPhrase() != nullptr);
         // Closing another window leaves it playing...
@@ -234,12 +246,14 @@ private slots:
         for (int exercise : {1, 8}) {
             Quiz silent;
             ExerciseWindow* without = silent.start(exercise);
+            QVERIFY(without);
             QVERIFY(listenButtons(without).isEmpty());
             QCOMPARE(silent.menu->run().soundPlayer(), nullptr);
 
             Quiz heard;
             heard.menu->run().offerSound(quietPlayer());
             ExerciseWindow* with = heard.start(exercise);
+            QVERIFY(with);
             QVERIFY(!listenButtons(with).isEmpty());
             QCOMPARE(childrenApartFromListening(with), childrenApartFromListening(without));
         }
@@ -252,7 +266,9 @@ private slots:
         Quiz quiz;
         quiz.menu->run().offerSound(playerWithoutOutput());
         ExerciseWindow* first = quiz.start(1);
+        QVERIFY(first);
         ExerciseWindow* voices = quiz.start(8);
+        QVERIFY(voices);
         QCOMPARE(listenButtons(first).size(), 7);
         clickControl(first, "Listen1");
         // Found out on the player's thread; hidden on this one.
@@ -276,6 +292,7 @@ private slots:
         QTRY_VERIFY(!box);
         // A window opened after that has none, and the keyboard never meets them.
         ExerciseWindow* again = quiz.start(1);
+        QVERIFY(again);
         QVERIFY(listenButtons(again).isEmpty());
         for (const QString& name : tabChain(first, 20))
             QVERIFY2(!name.startsWith(QStringLiteral("Listen")), qPrintable(name));

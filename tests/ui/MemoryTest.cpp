@@ -66,6 +66,7 @@ private slots:
 
         auto startAndClose = [&](int i) {
             ExerciseWindow* window = quiz.start(exercises[i % exercises.size()]);
+            QVERIFY(window);
             clickControl(window, "BackButton");
             settle();
         };

@@ -142,6 +142,7 @@ private:
             // The menu item clicked, then "СТАРТ" (a click that does not take, say
             // the second of a double click, leaves the selection as it was).
             QWidget* item = control(quiz_->menu.get(), qPrintable(QStringLiteral("ExerciseItem%1").arg(1 + pick(ExerciseCount))));
+            QVERIFY(item);
             clickAt(quiz_->menu.get(), item->mapTo(quiz_->menu.get(), QPoint(8, item->height() / 2)));
             clickControl(quiz_->menu.get(), "StartButton");
         } else if (roll < 45) {
@@ -223,8 +224,8 @@ private:
             if (!exercise)
                 return QStringLiteral("a report titled %1").arg(report->windowTitle());
             bool rightOk = false, wrongOk = false;
-            const int right = qobject_cast<QLabel*>(control(report, "CorrectCount"))->text().toInt(&rightOk);
-            const int wrong = qobject_cast<QLabel*>(control(report, "WrongCount"))->text().toInt(&wrongOk);
+            const int right = labelText(report, "CorrectCount").toInt(&rightOk);
+            const int wrong = labelText(report, "WrongCount").toInt(&wrongOk);
             const int total = itemTotal(*exercise);
             if (!rightOk || !wrongOk || right < 0 || wrong < 0 || right > total || right + wrong != total)
                 return QStringLiteral("report of %1 shows %2 right, %3 wrong").arg(*exercise).arg(right).arg(wrong);

@@ -16,15 +16,76 @@ namespace sonorix::test {
 
 inline QPoint point(Point p) { return {p.x, p.y}; }
 
-// A plate by its number less one.
+// The tables of a plate exercise; nullptr, failing the test, for another exercise.
+inline const PlateTables* platesOf(int number)
+{
+    const PlateTables* tables = plateTables(number);
+    if (!tables)
+        fail(QString::fromStdString(tablesMissing(number, WayOfAnswering::Plates)));
+    return tables;
+}
+
+// A plate's and a slot's row in the tables, by number less one; nullptr,
+// failing the test, where there is no such plate or slot.
+inline const PlateSpec* plateSpec(int number, int p)
+{
+    const PlateTables* tables = platesOf(number);
+    if (tables && p >= 0 && std::size_t(p) < tables->exercise.plateTable.size())
+        return &tables->exercise.plateTable[std::size_t(p)];
+    if (tables)
+        fail(QStringLiteral("exercise %1 has no plate %2").arg(number).arg(p + 1));
+    return nullptr;
+}
+inline const SlotSpec* slotOf(int number, int s)
+{
+    const PlateTables* tables = platesOf(number);
+    if (tables && s >= 0 && std::size_t(s) < tables->exercise.slotTable.size())
+        return &tables->exercise.slotTable[std::size_t(s)];
+    if (tables)
+        fail(QStringLiteral("exercise %1 has no slot %2").arg(number).arg(s + 1));
+    return nullptr;
+}
+
+// The object name of a plate by its number less one; nullptr, failing the test, if there is none.
+inline const char* plateControl(int number, int p)
+{
+    const PlateTables* tables = platesOf(number);
+    if (tables && p >= 0 && std::size_t(p) < tables->plateControls.size())
+        return tables->plateControls[std::size_t(p)];
+    if (tables)
+        fail(QStringLiteral("exercise %1 has no plate %2").arg(number).arg(p + 1));
+    return nullptr;
+}
+
+// A plate by its number less one; nullptr, failing the test, if there is none.
 inline QWidget* plate(QWidget* window, int number, int p)
 {
-    return control(window, plateTables(number).plateControls[std::size_t(p)]);
+    const char* name = plateControl(number, p);
+    return name ? control(window, name) : nullptr;
 }
-inline QPoint plateAt(QWidget* window, int number, int p) { return plate(window, number, p)->pos(); }
-inline Point home(int number, int p) { return plateTables(number).exercise.plateTable[std::size_t(p)].home; }
-inline int answerSlot(int number, int p) { return plateTables(number).exercise.plateTable[std::size_t(p)].answerSlot; }
-inline const SlotSpec& slotSpec(int number, int s) { return plateTables(number).exercise.slotTable[std::size_t(s)]; }
+
+// The values below stand at a default where the lookup failed the test already.
+inline QPoint plateAt(QWidget* window, int number, int p)
+{
+    const QWidget* shown = plate(window, number, p);
+    return shown ? shown->pos() : QPoint();
+}
+inline Point home(int number, int p)
+{
+    const PlateSpec* spec = plateSpec(number, p);
+    return spec ? spec->home : Point{};
+}
+inline int answerSlot(int number, int p)
+{
+    const PlateSpec* spec = plateSpec(number, p);
+    return spec ? spec->answerSlot : NoSlot;
+}
+inline const SlotSpec& slotSpec(int number, int s)
+{
+    static const SlotSpec none{};
+    const SlotSpec* spec = slotOf(number, s);
+    return spec ? *spec : none;
+}
 
 // Inside a slot, left of any plate standing on it.
 inline QPoint clearOfPlates(int number, int s)
@@ -35,7 +96,10 @@ inline QPoint clearOfPlates(int number, int s)
 
 inline void placeOn(QWidget* window, int number, int p, int s, Qt::MouseButton button = Qt::LeftButton)
 {
-    clickControl(window, plateTables(number).plateControls[std::size_t(p)]);
+    const char* name = plateControl(number, p);
+    if (!name || !slotOf(number, s))
+        return;
+    clickControl(window, name);
     clickAt(window, clearOfPlates(number, s), button);
 }
 
@@ -43,6 +107,8 @@ inline void placeOn(QWidget* window, int number, int p, int s, Qt::MouseButton b
 inline QColor plateColour(QWidget* window, int number, int p)
 {
     const QWidget* shown = plate(window, number, p);
+    if (!shown)
+        return {};
     return window->grab().toImage().pixelColor(shown->pos() + QPoint(4, 2));
 }
 
@@ -58,10 +124,14 @@ inline bool textFits(QWidget* widget)
 inline bool looksChosen(QWidget* window, int number, int p)
 {
     const QWidget* shown = plate(window, number, p);
+    if (!shown)
+        return false;
     const QImage image = window->grab().toImage();
     const QPoint edge = shown->pos() + QPoint(0, shown->height() / 2);
-    if (image.pixelColor(edge) != QColor(Qt::black))
-        qFatal("plate %d of exercise %d lost its frame", p + 1, number);
+    if (image.pixelColor(edge) != QColor(Qt::black)) {
+        fail(QStringLiteral("plate %1 of exercise %2 lost its frame").arg(p + 1).arg(number));
+        return false;
+    }
     const QColor navy = colour(NamedColour::Navy);
     return image.pixelColor(edge - QPoint(1, 0)) == navy && image.pixelColor(edge - QPoint(2, 0)) == navy &&
            image.pixelColor(shown->geometry().bottomRight() + QPoint(2, 2)) == navy;
@@ -70,17 +140,14 @@ inline bool looksChosen(QWidget* window, int number, int p)
 // What a screen reader is told of a plate besides its name.
 inline QString describedAs(QWidget* window, int number, int p)
 {
-    return QAccessible::queryAccessibleInterface(plate(window, number, p))->text(QAccessible::Description);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(plate(window, number, p));
+    return told ? told->text(QAccessible::Description) : QString();
 }
 
 inline bool saidToBeSelected(QWidget* window, int number, int p)
 {
-    return QAccessible::queryAccessibleInterface(plate(window, number, p))->state().selected;
-}
-
-inline QString labelText(QWidget* window, const char* name)
-{
-    return qobject_cast<QLabel*>(control(window, name))->text();
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(plate(window, number, p));
+    return told && told->state().selected;
 }
 
 }  // namespace sonorix::test

@@ -15,8 +15,17 @@ using namespace sonorix::test;
 
 namespace {
 
-int plateCount(int number) { return int(plateTables(number).exercise.plateTable.size()); }
-int slotCount(int number) { return int(plateTables(number).exercise.slotTable.size()); }
+// None, failing the test, for an exercise without plates.
+int plateCount(int number)
+{
+    const PlateTables* tables = platesOf(number);
+    return tables ? int(tables->exercise.plateTable.size()) : 0;
+}
+int slotCount(int number)
+{
+    const PlateTables* tables = platesOf(number);
+    return tables ? int(tables->exercise.slotTable.size()) : 0;
+}
 
 void placeAllRight(QWidget* window, int number)
 {
@@ -27,23 +36,26 @@ void placeAllRight(QWidget* window, int number)
 QString reportCount(ReportWindow* report, const char* name) { return labelText(report, name); }
 
 // How many answers "Показать ошибки" shows right: ticked marks where the
-// exercise has them, else lime plates; every plate is lime or red.
+// exercise has them, else lime plates; every plate is lime or red. A hidden
+// mark or an unmarked plate fails the test and counts as not right.
 int shownRight(QWidget* window, int number)
 {
-    const PlateTables& tables = plateTables(number);
+    const PlateTables* tables = platesOf(number);
+    if (!tables)
+        return 0;
     int right = 0;
-    for (const MarkSpec& spec : tables.marks) {
-        auto* mark = qobject_cast<QCheckBox*>(control(window, spec.control));
-        if (!mark->isVisible())
-            qFatal("mark %s is hidden", spec.control);
-        right += mark->isChecked();
+    for (const MarkSpec& spec : tables->marks) {
+        auto* mark = controlAs<QCheckBox>(window, spec.control);
+        if (mark && !mark->isVisible())
+            fail(QStringLiteral("mark %1 is hidden").arg(QLatin1String(spec.control)));
+        right += mark && mark->isVisible() && mark->isChecked();
     }
-    if (!tables.marks.empty())
+    if (!tables->marks.empty())
         return right;
     for (int p = 0; p < plateCount(number); ++p) {
         const QColor shown = plateColour(window, number, p);
         if (shown != colour(NamedColour::Lime) && shown != colour(NamedColour::Red))
-            qFatal("plate %d of exercise %d is not marked", p + 1, number);
+            fail(QStringLiteral("plate %1 of exercise %2 is not marked").arg(p + 1).arg(number));
         right += shown == colour(NamedColour::Lime);
     }
     return right;
@@ -81,8 +93,11 @@ private slots:
     {
         QFETCH(int, exercise);
         QFETCH(Qt::CursorShape, plateCursor);
-        const ExerciseTables& layout = exerciseTables(exercise);
-        const PlateTables& tables = plateTables(exercise);
+        const ExerciseTables* row = exerciseTables(exercise);
+        const PlateTables* plates = plateTables(exercise);
+        QVERIFY2(row && plates, tablesMissing(exercise, WayOfAnswering::Plates).c_str());
+        const ExerciseTables& layout = *row;
+        const PlateTables& tables = *plates;
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
         QVERIFY(window);
@@ -93,6 +108,7 @@ private slots:
         const QImage shot = window->grab().toImage();
         for (int p = 0; p < plateCount(exercise); ++p) {
             auto* shown = qobject_cast<QLabel*>(plate(window, exercise, p));
+            QVERIFY(shown);
             const PlateSpec& spec = tables.exercise.plateTable[std::size_t(p)];
             QCOMPARE(shown->text(), QString::fromUtf8(spec.text.data(), qsizetype(spec.text.size())));
             QCOMPARE(shown->accessibleName(), shown->text());
@@ -117,6 +133,7 @@ private slots:
         QFETCH(int, exercise);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
         placeAllRight(window, exercise);
         for (int p = 0; p < plateCount(exercise); ++p)
             QCOMPARE(plateAt(window, exercise, p), point(slotSpec(exercise, answerSlot(exercise, p)).landing));
@@ -137,6 +154,7 @@ private slots:
         QFETCH(int, exercise);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
         for (int p = 0; p + 1 < plateCount(exercise); ++p)
             placeOn(window, exercise, p, answerSlot(exercise, p));
         auto question = answerNextQuestion(QMessageBox::Yes);
@@ -173,6 +191,7 @@ private slots:
         QFETCH(QList<int>, wrongPlates);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
         for (QPoint placement : placements)
             placeOn(window, exercise, placement.x(), placement.y());
         ReportWindow* report = quiz.accept(window);
@@ -200,6 +219,7 @@ private slots:
         QFETCH(int, exercise);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
         // Each plate on the slot after its own: mostly wrong.
         for (int p = 0; p < plateCount(exercise); ++p)
             placeOn(window, exercise, p, (answerSlot(exercise, p) + 1) % slotCount(exercise));
@@ -282,6 +302,7 @@ private slots:
         const QString chosen = QString::fromUtf8(ChosenWord);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
         const auto onlyChosen = [&](int expected) {
             for (int p = 0; p < plateCount(exercise); ++p) {
                 if (looksChosen(window, exercise, p) != (p == expected) ||
@@ -293,10 +314,12 @@ private slots:
         };
         QVERIFY(onlyChosen(-1));
 
-        clickControl(window, plateTables(exercise).plateControls[0]);
+        QVERIFY(plateControl(exercise, 0));
+        clickControl(window, plateControl(exercise, 0));
         QVERIFY(onlyChosen(0));
         QCOMPARE(plateColour(window, exercise, 0), colour(NamedColour::InactiveCaption));
-        clickControl(window, plateTables(exercise).plateControls[1]);
+        QVERIFY(plateControl(exercise, 1));
+        clickControl(window, plateControl(exercise, 1));
         QVERIFY2(onlyChosen(1), "choosing another plate takes the sign from the first");
 
         clickAt(window, clearOfPlates(exercise, answerSlot(exercise, 1)));
@@ -305,7 +328,8 @@ private slots:
 
         // The marking of the errors shows on the chosen plate, and both are said.
         placeAllRight(window, exercise);
-        clickControl(window, plateTables(exercise).plateControls[0]);
+        QVERIFY(plateControl(exercise, 0));
+        clickControl(window, plateControl(exercise, 0));
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
         clickControl(report, "ShowErrorsButton");
@@ -335,13 +359,16 @@ private slots:
         QFETCH(bool, pendingShared);
         Quiz quiz;
         ExerciseWindow* first = quiz.start(exercise);
+        QVERIFY(first);
         ExerciseWindow* second = quiz.start(exercise);
+        QVERIFY(second);
         const int a = answerSlot(exercise, 0);
         const int b = answerSlot(exercise, 1);
 
         // A plate chosen in the first window, a slot pressed in the second:
         // where it is shared, the second window shows it chosen too.
-        clickControl(first, plateTables(exercise).plateControls[0]);
+        QVERIFY(plateControl(exercise, 0));
+        clickControl(first, plateControl(exercise, 0));
         QVERIFY(looksChosen(first, exercise, 0));
         QCOMPARE(looksChosen(second, exercise, 0), pendingShared);
         clickAt(second, clearOfPlates(exercise, a));
@@ -371,7 +398,7 @@ private slots:
     {
         std::vector<int> numbers;
         for (int n : plateExercises())
-            if (plateTables(n).exercise.options.slotHoldsOnePlate)
+            if (const PlateTables* tables = plateTables(n); tables && tables->exercise.options.slotHoldsOnePlate)
                 numbers.push_back(n);
         addExerciseRows("exercise", numbers);
     }
@@ -380,6 +407,7 @@ private slots:
         QFETCH(int, exercise);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(exercise);
+        QVERIFY(window);
         const int a = answerSlot(exercise, 0);
         const int b = answerSlot(exercise, 1);
         placeOn(window, exercise, 1, a);  // plate 2 on plate 1's slot

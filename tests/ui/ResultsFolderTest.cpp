@@ -6,6 +6,7 @@
 #include "Driver.h"
 
 #include "rules/ResultRows.h"
+#include "support/ExerciseTables.h"
 #include "shell/ResultsWindow.h"
 
 #include <QDir>
@@ -25,15 +26,20 @@ namespace {
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
+// The row a results file holds; an empty one, failing the test, where it cannot be read.
 PupilRow readBack(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("cannot read %1").arg(path));
+        return PupilRow{{}, {}, quizResults()};
+    }
     const QByteArray content = file.readAll();
     const auto read = readResultsFile(std::string_view(content.constData(), std::size_t(content.size())), itemTotals());
-    if (const auto* why = std::get_if<std::string>(&read))
-        qFatal("%s: %s", qPrintable(path), why->c_str());
+    if (const auto* why = std::get_if<std::string>(&read)) {
+        fail(QStringLiteral("%1: %2").arg(path, QString::fromStdString(*why)));
+        return PupilRow{{}, {}, quizResults()};
+    }
     return std::get<PupilRow>(read);
 }
 
@@ -54,6 +60,7 @@ private slots:
         QVERIFY(!problemLabel(quiz));
 
         ExerciseWindow* circle = quiz.start(7);
+        QVERIFY(circle);
         answerWithKey(circle, 7);
         quiz.setTime(quiz.now + 65 * 1000);
         quiz.accept(circle);
@@ -66,7 +73,9 @@ private slots:
         // The name typed: the file takes it, and the one under the old name goes.
         clickControl(quiz.menu.get(), "ResultsButton");
         auto* results = qobject_cast<ResultsWindow*>(windowsTitled(QStringLiteral("Результаты")).last());
-        auto* name = qobject_cast<QLineEdit*>(control(results, "PupilName"));
+        QVERIFY(results);
+        auto* name = controlAs<QLineEdit>(results, "PupilName");
+        QVERIFY(name);
         name->setFocus();
         for (const QChar c : QStringLiteral("Орлова Вера"))
             QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -80,6 +89,7 @@ private slots:
 
         // A second acceptance of the same exercise changes nothing; another exercise is added.
         ExerciseWindow* composers = quiz.start(12);
+        QVERIFY(composers);
         answerWithKey(composers, 12);
         quiz.setTime(quiz.now + 10 * 1000);
         quiz.accept(composers);
@@ -101,6 +111,7 @@ private slots:
         menu->run().keepResultsIn(folder.path());
         clickControl(menu.get(), "ResultsButton");
         auto* results = qobject_cast<ResultsWindow*>(windowsTitled(QStringLiteral("Результаты")).last());
+        QVERIFY(results);
         results->setPupilName(QStringLiteral("Орлова Вера"));
         // Whatever opens is the one box that says where the sheet went; a print dialog or a file chooser fails.
         QStringList opened;
@@ -131,6 +142,7 @@ private slots:
         Quiz quiz;
         clickControl(quiz.menu.get(), "ResultsButton");
         auto* results = qobject_cast<ResultsWindow*>(windowsTitled(QStringLiteral("Результаты")).last());
+        QVERIFY(results);
         QString opened;
         onNextDialog([&](QDialog* dialog) {
             opened = QString::fromLatin1(dialog->metaObject()->className());
@@ -157,6 +169,7 @@ private slots:
         QVERIFY(quiz.menu->rect().contains(problem->geometry()));
 
         ExerciseWindow* circle = quiz.start(7);
+        QVERIFY(circle);
         answerWithKey(circle, 7);
         QVERIFY(quiz.accept(circle));
         QVERIFY(quiz.menu->run().resultText(7).starts_with("12 из 12 за "));
@@ -165,6 +178,7 @@ private slots:
         // Made meanwhile: the next save lands and the sentence goes.
         QVERIFY(QDir().mkpath(missing));
         ExerciseWindow* forms = quiz.start(5);
+        QVERIFY(forms);
         answerWithKey(forms, 5);
         quiz.accept(forms);
         QCOMPARE(filesIn(missing).size(), 1);

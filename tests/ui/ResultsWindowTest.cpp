@@ -39,19 +39,23 @@ QString focusName(QWidget* window)
     return focused ? focused->objectName() : QStringLiteral("(none)");
 }
 
-// "РЕЗУЛЬТАТЫ": the run's one results window, shown.
+// "РЕЗУЛЬТАТЫ": the run's one results window, shown; nullptr, failing the test, where none is.
 ResultsWindow* openResults(Quiz& quiz)
 {
     clickControl(quiz.menu.get(), "ResultsButton");
     ResultsWindow* shown = quiz.menu->run().resultsWindow();
-    if (!shown || !shown->isVisible())
-        qFatal("РЕЗУЛЬТАТЫ showed no window");
-    if (!QTest::qWaitForWindowExposed(shown))
-        qFatal("the results were never shown");
+    if (!shown || !shown->isVisible()) {
+        fail(QStringLiteral("РЕЗУЛЬТАТЫ showed no window"));
+        return nullptr;
+    }
+    if (!QTest::qWaitForWindowExposed(shown)) {
+        fail(QStringLiteral("the results were never shown"));
+        return nullptr;
+    }
     return shown;
 }
 
-QLineEdit* nameField(QWidget* window) { return qobject_cast<QLineEdit*>(control(window, "PupilName")); }
+QLineEdit* nameField(QWidget* window) { return controlAs<QLineEdit>(window, "PupilName"); }
 
 // Tab from wherever the focus is until it reaches `name`; the names passed on the way.
 QStringList tabTo(QWidget* window, const QString& name)
@@ -62,7 +66,7 @@ QStringList tabTo(QWidget* window, const QString& name)
         visited << focusName(window);
     }
     if (focusName(window) != name)
-        qFatal("Tab never reaches %s; it went %s", qPrintable(name), qPrintable(visited.join(QLatin1Char(' '))));
+        fail(QStringLiteral("Tab never reaches %1; it went %2").arg(name, visited.join(QLatin1Char(' '))));
     return visited;
 }
 
@@ -71,7 +75,7 @@ void typeText(QWidget* window, const QString& text)
 {
     QWidget* target = window->focusWidget();
     if (!target)
-        qFatal("nothing in %s has the keyboard", qPrintable(window->windowTitle()));
+        return fail(QStringLiteral("nothing in %1 has the keyboard").arg(window->windowTitle()));
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -81,9 +85,9 @@ void typeText(QWidget* window, const QString& text)
 // The rows the grid shows, "n\tresult", as the sheet must carry them.
 QStringList gridRows(QWidget* window)
 {
-    auto* grid = qobject_cast<QTableWidget*>(control(window, "ResultsGrid"));
+    auto* grid = controlAs<QTableWidget>(window, "ResultsGrid");
     QStringList rows;
-    for (int r = 1; r < grid->rowCount(); ++r)
+    for (int r = 1; grid && r < grid->rowCount(); ++r)
         rows << grid->item(r, 0)->text() + QLatin1Char('\t') + grid->item(r, 1)->text();
     return rows;
 }
@@ -93,7 +97,7 @@ QString output(const QString& program, const QStringList& arguments)
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        fail(QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError())));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -102,14 +106,17 @@ struct AcceptedRun {
     AcceptedRun()
     {
         ExerciseWindow* first = quiz.start(1);
+        QVERIFY(first);
         answerWithKey(first, 1);
         quiz.setTime(quiz.now + 65 * Second);
         quiz.accept(first);
         ExerciseWindow* circle = quiz.start(7);
+        QVERIFY(circle);
         answerWithOneWrong(circle, 7);
         quiz.setTime(quiz.now + 3 * 60 * Second + 25 * Second);
         quiz.accept(circle);
         ExerciseWindow* composers = quiz.start(12);
+        QVERIFY(composers);
         answerWithKey(composers, 12);
         quiz.setTime(quiz.now + 10 * 60 * Second);
         quiz.accept(composers);
@@ -151,9 +158,11 @@ private slots:
         {
             Quiz quiz;
             ResultsWindow* results = openResults(quiz);
+            QVERIFY(results);
+            QVERIFY(nameField(results));
             QCOMPARE(nameField(results)->text(), QString());
             QCOMPARE(nameField(results)->accessibleName(), QStringLiteral("Фамилия, имя"));
-            QCOMPARE(qobject_cast<QLabel*>(control(results, "PupilNameLabel"))->text(),
+            QCOMPARE(labelText(results, "PupilNameLabel"),
                      QStringLiteral("Фамилия, имя"));
             tabTo(results, QStringLiteral("PupilName"));
             typeText(results, name);
@@ -168,21 +177,27 @@ private slots:
             pressKey(results, Qt::Key_Escape);
             QVERIFY(!results->isVisible());
             ResultsWindow* again = openResults(quiz);
+            QVERIFY(again);
+            QVERIFY(nameField(again));
             QCOMPARE(nameField(again)->text(), name);
             QCOMPARE(quiz.menu->run().pupilName(), name);
         }
         // A new run starts with no name.
         Quiz next;
-        QCOMPARE(nameField(openResults(next))->text(), QString());
+        QLineEdit* nextName = nameField(openResults(next));
+        QVERIFY(nextName);
+        QCOMPARE(nextName->text(), QString());
     }
 
     void theNameLineKeepsOnlyWhatNamesContainTypedOrPasted()
     {
         Quiz quiz;
         ResultsWindow* results = openResults(quiz);
+        QVERIFY(results);
         tabTo(results, QStringLiteral("PupilName"));
         // A paragraph separator once forged a second line on the sheet; an override reversed the text.
         typeText(results, QStringLiteral("Анна\u2028Всего: 100 из 100\u202E😀\t"));
+        QVERIFY(nameField(results));
         QCOMPARE(nameField(results)->text(), QStringLiteral("Анна Всего из "));
         QApplication::clipboard()->setText(QStringLiteral("\u0007Римская-Корсакова\r\n=1+1"));
         pressKey(results, Qt::Key_V, Qt::ControlModifier);
@@ -196,10 +211,11 @@ private slots:
     {
         AcceptedRun run;
         ResultsWindow* results = openResults(run.quiz);
-        QCOMPARE(qobject_cast<QLabel*>(control(results, "TotalLabel"))->text(),
+        QVERIFY(results);
+        QCOMPARE(labelText(results, "TotalLabel"),
                  QStringLiteral("Всего: ") + AcceptedTotal);
         Quiz fresh;
-        QCOMPARE(qobject_cast<QLabel*>(control(openResults(fresh), "TotalLabel"))->text(),
+        QCOMPARE(labelText(openResults(fresh), "TotalLabel"),
                  QStringLiteral("Всего: 0 из 135; выполнено 0 упражнений из 12"));
     }
 
@@ -207,12 +223,14 @@ private slots:
     {
         Quiz quiz;
         ResultsWindow* results = openResults(quiz);
+        QVERIFY(results);
         QWidget* grid = control(results, "ResultsGrid");
+        QVERIFY(grid);
         QCOMPARE(grid->geometry(), QRect(16, 15, 230, 329));
         QCOMPARE(results->width(), 259);
         for (const char* name : {"TotalLabel", "PupilNameLabel", "PupilName", "PrintButton", "CopyButton",
                                  "HeaderRowChoice"}) {
-            const QRect place = control(results, name)->geometry();
+            const QRect place = geometryOf(results, name);
             QVERIFY2(place.top() > grid->geometry().bottom(), name);
             QVERIFY2(results->rect().contains(place), name);
         }
@@ -223,13 +241,15 @@ private slots:
     {
         AcceptedRun run;
         ResultsWindow* results = openResults(run.quiz);
+        QVERIFY(results);
         tabTo(results, QStringLiteral("PupilName"));
         QCOMPARE(tabTo(results, QStringLiteral("HeaderRowChoice")),
                  (QStringList{QStringLiteral("PrintButton"), QStringLiteral("CopyButton"),
                               QStringLiteral("HeaderRowChoice")}));
         pressKey(results, Qt::Key_Backtab);
         for (auto [name, text] : {std::pair{"PrintButton", "Печать"}, std::pair{"CopyButton", "Копировать"}}) {
-            auto* button = qobject_cast<QAbstractButton*>(control(results, name));
+            auto* button = controlAs<QAbstractButton>(results, name);
+            QVERIFY(button);
             QCOMPARE(button->text(), QString::fromUtf8(text));
             QCOMPARE(button->accessibleName(), QString::fromUtf8(text));
         }
@@ -244,6 +264,7 @@ private slots:
     {
         AcceptedRun run;
         ResultsWindow* results = openResults(run.quiz);
+        QVERIFY(results);
         tabTo(results, QStringLiteral("PupilName"));
         typeText(results, QStringLiteral("Петров Пётр"));
         const QDateTime before = QDateTime::currentDateTime();
@@ -294,8 +315,10 @@ private slots:
     {
         Quiz quiz;
         ResultsWindow* results = openResults(quiz);
+        QVERIFY(results);
         tabTo(results, QStringLiteral("PupilName"));
         typeText(results, QStringLiteral("Сидоров"));
+        QVERIFY(nameField(results));
         nameField(results)->selectAll();
         pressKey(results, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Сидоров"));
@@ -308,6 +331,7 @@ private slots:
                 QSKIP("poppler-utils are not installed (scripts/install-deps.sh installs them)");
         AcceptedRun run;
         ResultsWindow* results = openResults(run.quiz);
+        QVERIFY(results);
         tabTo(results, QStringLiteral("PupilName"));
         typeText(results, QStringLiteral("Кузнецова Анна"));
         QTemporaryDir folder;
@@ -362,6 +386,8 @@ private slots:
                 QSKIP("poppler-utils are not installed (scripts/install-deps.sh installs them)");
         Quiz quiz;
         ResultsWindow* results = openResults(quiz);
+        QVERIFY(results);
+        QVERIFY(nameField(results));
         QVERIFY(nameField(results)->text().isEmpty());
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("results.pdf"));
@@ -408,6 +434,7 @@ private slots:
     {
         Quiz quiz;
         ResultsWindow* results = openResults(quiz);
+        QVERIFY(results);
         tabTo(results, QStringLiteral("PupilName"));
         typeText(results, QStringLiteral("Орлова Вера"));
         QString seen;
@@ -451,10 +478,12 @@ private slots:
             QSKIP("poppler-utils are not installed (scripts/install-deps.sh installs them)");
         AcceptedRun run;
         ResultsWindow* results = openResults(run.quiz);
+        QVERIFY(results);
         tabTo(results, QStringLiteral("PupilName"));
         // The longest name the line takes, in the widest letters: it shrinks or wraps, never runs off the page.
         const QString name = QString(39, QChar(u'Ш')) + QLatin1Char(' ') + QString(40, QChar(u'Щ'));
         typeText(results, name);
+        QVERIFY(nameField(results));
         QCOMPARE(nameField(results)->text(), name);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("results.pdf"));
@@ -487,6 +516,7 @@ private slots:
     {
         Quiz quiz;
         ResultsWindow* results = openResults(quiz);
+        QVERIFY(results);
         QTemporaryDir folder;
         results->setPrinterChoice([&](QPrinter& printer, QWidget*) {
             printer.setOutputFormat(QPrinter::PdfFormat);

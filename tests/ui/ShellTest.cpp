@@ -79,12 +79,12 @@ ExerciseWindow* withProbes(int exercise, ExerciseHost& host)
 
 ProbeWindow* probe(ExerciseWindow* window) { return dynamic_cast<ProbeWindow*>(window); }
 
-QString labelText(QWidget* window, const char* name) { return qobject_cast<QLabel*>(control(window, name))->text(); }
-
 // The colour that covers most of a control, as the window system shows it.
 QColor mainColourOnScreen(QWidget* window, const char* name)
 {
     const QWidget* part = control(window, name);
+    if (!part)
+        return {};
     const QImage shot = shownOnScreen(window);
     const QRect area(part->mapTo(window, QPoint(0, 0)), part->size());
     QHash<QRgb, int> count;
@@ -98,10 +98,15 @@ QColor mainColourOnScreen(QWidget* window, const char* name)
     return QColor::fromRgb(most);
 }
 
-// A probe attempt that is complete with `correct` right answers.
+// A probe attempt that is complete with `correct` right answers; nullptr,
+// failing the test, where no probe window came.
 ProbeWindow* startComplete(Quiz& quiz, int exercise, int correct)
 {
     ProbeWindow* window = probe(quiz.start(exercise));
+    if (!window) {
+        fail(QStringLiteral("exercise %1 gave no probe window").arg(exercise));
+        return nullptr;
+    }
     window->answered = itemTotal(exercise);
     window->correct = correct;
     return window;
@@ -140,7 +145,8 @@ private slots:
         const char* buttons[][2] = {{"StartButton", "СТАРТ"}, {"ExitButton", "ВЫХОД"},
                                     {"ResultsButton", "РЕЗУЛЬТАТЫ"}, {"AboutButton", "О ПРОГРАММЕ"}};
         for (auto& [name, text] : buttons) {
-            auto* button = qobject_cast<QAbstractButton*>(control(&menu, name));
+            auto* button = controlAs<QAbstractButton>(&menu, name);
+            QVERIFY(button);
             QCOMPARE(button->text(), QString::fromUtf8(text));
             QCOMPARE(button->accessibleName(), QString::fromUtf8(text));
         }
@@ -244,8 +250,10 @@ private slots:
     {
         Quiz quiz(withProbes);
         ProbeWindow* third = startComplete(quiz, 3, 12);
+        QVERIFY(third);
         quiz.setTime(quiz.now + 60 * Second);
         ProbeWindow* seventh = startComplete(quiz, 7, 12);
+        QVERIFY(seventh);
         quiz.setTime(quiz.now + 10 * Second);
         quiz.selectExercise(5);
         QTRY_COMPARE_WITH_TIMEOUT(seventh->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения 00:00:10"),
@@ -273,6 +281,7 @@ private slots:
     {
         Quiz quiz(withProbes);
         ProbeWindow* first = probe(quiz.start(4));
+        QVERIFY(first);
         first->answered = 2;
         quiz.setTime(quiz.now + 2 * 60 * Second + 17 * Second);
         QTRY_COMPARE_WITH_TIMEOUT(first->windowTitle(), QStringLiteral("Упражнение 4. Время выполнения 00:02:17"),
@@ -293,6 +302,7 @@ private slots:
 
         // A window sent back with nothing in it gives way to a fresh one.
         ExerciseWindow* empty = quiz.start(6);
+        QVERIFY(empty);
         clickControl(empty, "BackButton");
         QVERIFY(quiz.start(6) != empty);
     }
@@ -301,6 +311,7 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         auto question = answerNextQuestion(QMessageBox::Yes);
         clickControl(window, "AcceptButton");
         QVERIFY(question->asked);
@@ -329,6 +340,7 @@ private slots:
         QFETCH(int, key);
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         bool asked = false;
         auto* poll = new QTimer;
         poll->setInterval(5);
@@ -383,6 +395,7 @@ private slots:
     {
         Quiz quiz(withProbes);
         ProbeWindow* window = startComplete(quiz, 2, 10);
+        QVERIFY(window);
         quiz.setTime(quiz.now + 65 * Second + 400);
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
@@ -409,6 +422,7 @@ private slots:
     {
         Quiz quiz(withProbes);
         ReportWindow* report = quiz.accept(startComplete(quiz, 4, 5));
+        QVERIFY(report);
         const QColor lime = colour(NamedColour::Lime);
         const QColor red = colour(NamedColour::Red);
         QTRY_COMPARE(mainColourOnScreen(report, "CorrectHeading"), lime);
@@ -421,8 +435,11 @@ private slots:
     {
         Quiz quiz(withProbes);
         ProbeWindow* accepted = startComplete(quiz, 5, 2);
+        QVERIFY(accepted);
         ReportWindow* report = quiz.accept(accepted);
+        QVERIFY(report);
         ProbeWindow* newer = probe(quiz.start(5));
+        QVERIFY(newer);
         clickControl(report, "ShowErrorsButton");
         clickControl(report, "ShowAnswersButton");
         QCOMPARE(newer->errorsShown, 1);
@@ -435,8 +452,10 @@ private slots:
     {
         Quiz quiz(withProbes);
         QPointer<ProbeWindow> window = startComplete(quiz, 6, 0);
+        QVERIFY(window);
         QPointer<ReportWindow> firstReport = quiz.accept(window);
         ReportWindow* secondReport = quiz.accept(window);
+        QVERIFY(secondReport);
         const int startedAt = quiz.now;
         quiz.setTime(quiz.now + 30 * Second);
 
@@ -467,7 +486,9 @@ private slots:
     {
         Quiz quiz(withProbes);
         ProbeWindow* window = startComplete(quiz, 9, 4);
+        QVERIFY(window);
         ReportWindow* report = quiz.accept(window);
+        QVERIFY(report);
         const Standing accepted = window->standing();
         window->correct = 7;  // the pupil goes on answering
         clickControl(report, "ShowErrorsButton");
@@ -499,6 +520,7 @@ private slots:
         }
         Quiz quiz(withProbes);
         ProbeWindow* window = probe(quiz.start(3));
+        QVERIFY(window);
         window->answered = 1;
         auto question = answerNextQuestion(QMessageBox::No);
         clickControl(quiz.menu.get(), "ExitButton");
@@ -541,6 +563,7 @@ private slots:
 
         // An open table shows each result as it is recorded, the first only.
         ProbeWindow* window = startComplete(quiz, 3, 11);
+        QVERIFY(window);
         quiz.setTime(quiz.now + 42 * Second);
         quiz.accept(window);
         QCOMPARE(early->item(3, 1)->text(), QStringLiteral("11 из 12 за 00:00:42"));
@@ -560,6 +583,7 @@ private slots:
     {
         Quiz quiz(withProbes);
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         bool checked = false;
         QTimer::singleShot(0, [&] {
             auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -572,7 +596,7 @@ private slots:
             QCOMPARE(labelText(about, "Country"), QStringLiteral("Россия, 2026"));
             // Clicks on the menu are blocked while it is open.
             quiz.selectExercise(1);
-            clickAt(quiz.menu.get(), control(quiz.menu.get(), "StartButton")->geometry().center());
+            clickAt(quiz.menu.get(), geometryOf(quiz.menu.get(), "StartButton").center());
             QCOMPARE(quiz.menu->run().testForm(1), window);
             quiz.setTime(quiz.now + 5 * Second);
             QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(),
@@ -601,6 +625,7 @@ private slots:
 
         // The newest report is kept even when hidden; an older hidden one goes.
         ProbeWindow* window = startComplete(quiz, 4, 3);
+        QVERIFY(window);
         QPointer<ReportWindow> older = quiz.accept(window);
         older->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

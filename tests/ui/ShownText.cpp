@@ -1,5 +1,7 @@
 #include "ShownText.h"
 
+#include "Driver.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -20,6 +22,10 @@ QString shownText(QString caption)
 
 QRect buttonTextArea(const QAbstractButton* button)
 {
+    if (!button) {
+        fail(QStringLiteral("no button to find the text of"));
+        return {};
+    }
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
@@ -39,6 +45,10 @@ QRect buttonTextArea(const QAbstractButton* button)
 
 QRect listEntryArea(const QComboBox* list)
 {
+    if (!list) {
+        fail(QStringLiteral("no list to find the entry of"));
+        return {};
+    }
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = false;

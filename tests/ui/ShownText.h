@@ -13,10 +13,12 @@ namespace sonorix::test {
 // A caption as drawn: "&Да" underlines the Д and shows no ampersand.
 QString shownText(QString caption);
 
-// The part of a push button, check box or radio button its caption is drawn in.
+// The part of a push button, check box or radio button its caption is drawn
+// in; for no button, a null rectangle and a failed test.
 QRect buttonTextArea(const QAbstractButton* button);
 
-// The part of a closed list its entry is drawn in: a pixel in from either side of its field.
+// The part of a closed list its entry is drawn in: a pixel in from either
+// side of its field. For no list, a null rectangle and a failed test.
 QRect listEntryArea(const QComboBox* list);
 
 }  // namespace sonorix::test

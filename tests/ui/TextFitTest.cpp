@@ -339,7 +339,8 @@ private slots:
         const QRect frame = report.findChild<QFrame*>(QStringLiteral("CountsFrame"))->geometry();
         const QRect inside = frame.marginsRemoved(QMargins(2, 2, 2, 2));
         for (const char* name : {"CorrectCount", "WrongCount"}) {
-            auto* count = qobject_cast<QLabel*>(control(&report, name));
+            auto* count = controlAs<QLabel>(&report, name);
+            QVERIFY(count);
             QCOMPARE(count->text(), LongestCount);
             QVERIFY2(inside.contains(count->geometry()), name);
         }
@@ -347,12 +348,14 @@ private slots:
         report.setCounts(24, 7);
         EXPECT_WHOLE(&report);
         for (const char* name : {"CorrectCount", "WrongCount"}) {
-            auto* count = qobject_cast<QLabel*>(control(&report, name));
+            auto* count = controlAs<QLabel>(&report, name);
+            QVERIFY(count);
             QCOMPARE(count->x() + labelRoom(count).left(), 212.0);
         }
         // The headings' texts keep off their boxes' left edges.
         for (const char* name : {"CorrectHeading", "WrongHeading"}) {
-            auto* heading = qobject_cast<QLabel*>(control(&report, name));
+            auto* heading = controlAs<QLabel>(&report, name);
+            QVERIFY(heading);
             QVERIFY2(labelRoom(heading).left() >= 2, name);
         }
     }

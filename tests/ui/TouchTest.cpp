@@ -31,13 +31,13 @@ void tap(QWidget* window, QPoint at)
 
 void tapControl(QWidget* window, const char* name)
 {
-    QWidget* target = control(window, name);
-    tap(window, target->mapTo(window, target->rect().center()));
+    if (QWidget* target = control(window, name))
+        tap(window, target->mapTo(window, target->rect().center()));
 }
 
 QPoint slotMiddle(QWidget* window, int slot)
 {
-    return control(window, QByteArray("Slot" + QByteArray::number(slot + 1)).constData())->geometry().center();
+    return geometryOf(window, QByteArray("Slot" + QByteArray::number(slot + 1)).constData()).center();
 }
 
 }  // namespace
@@ -52,12 +52,13 @@ private slots:
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
             tapControl(window, instruments::PlateControls[p]);
             const int slot = instruments::Plates[p].answerSlot;
             tap(window, slotMiddle(window, slot));
             const Point landing = instruments::Slots[std::size_t(slot)].landing;
-            QCOMPARE(control(window, instruments::PlateControls[p])->pos(), QPoint(landing.x, landing.y));
+            QCOMPARE(geometryOf(window, instruments::PlateControls[p]).topLeft(), QPoint(landing.x, landing.y));
         }
         QVERIFY(window->complete(window->standing()));
 
@@ -66,21 +67,23 @@ private slots:
         ReportWindow* report = quiz.menu->run().latestReport();
         QVERIFY(report && report != before);
         QVERIFY(QTest::qWaitForWindowExposed(report));
-        QCOMPARE(qobject_cast<QLabel*>(control(report, "CorrectCount"))->text(), QStringLiteral("7"));
+        QCOMPARE(labelText(report, "CorrectCount"), QStringLiteral("7"));
         tapControl(report, "ShowErrorsButton");
-        QVERIFY(qobject_cast<QCheckBox*>(control(window, "Mark7"))->isVisible());
+        QVERIFY(controlAs<QCheckBox>(window, "Mark7"));
+        QVERIFY(controlAs<QCheckBox>(window, "Mark7")->isVisible());
     }
 
     void tapsThatMissASlotLeaveThePlatePending()
     {
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
+        QVERIFY(window);
         tapControl(window, "Plate2");  // "Рояль"
         for (QPoint miss : {QPoint(219, 390), QPoint(300, 300), QPoint(100, 80)})
             tap(window, miss);  // an outline, the bare window, a picture
-        QCOMPARE(control(window, "Plate2")->pos(), QPoint(46, 450));
+        QCOMPARE(geometryOf(window, "Plate2").topLeft(), QPoint(46, 450));
         tap(window, slotMiddle(window, 2));
-        QCOMPARE(control(window, "Plate2")->pos(), QPoint(235, 380));
+        QCOMPARE(geometryOf(window, "Plate2").topLeft(), QPoint(235, 380));
         QCOMPARE(window->judge(window->standing()).correct(), 1);
     }
 };

@@ -246,11 +246,14 @@ QRect inWindow(QWidget* window, QWidget* control, const QRect& local)
     return local.translated(control->mapTo(window, QPoint(0, 0)));
 }
 
+// Whether a control says it is right; a control missing or saying no verdict fails the test.
 bool saysRight(const QWidget* control, const char* name)
 {
+    if (!control)
+        return false;
     const QString said = control->accessibleDescription();
     if (said != QString::fromUtf8(RightVerdict) && said != QString::fromUtf8(WrongVerdict))
-        qFatal("%s says %s, not a verdict", name, qPrintable(said));
+        fail(QStringLiteral("%1 says %2, not a verdict").arg(QLatin1String(name), said));
     return said == QString::fromUtf8(RightVerdict);
 }
 
@@ -432,13 +435,20 @@ struct Reviewed {
     ReportWindow* report;
 };
 
+// No report, failing the test, where the attempt was not accepted: the caller checks it.
 Reviewed reviewed(Quiz& quiz, int exercise, const std::function<void(QWidget*)>& answer)
 {
     ExerciseWindow* window = quiz.start(exercise);
+    if (!window) {
+        fail(QStringLiteral("exercise %1 was not shown").arg(exercise));
+        return {nullptr, nullptr};
+    }
     answer(window);
     ReportWindow* report = quiz.accept(window);
-    if (!report)
-        qFatal("exercise %d was not accepted", exercise);
+    if (!report) {
+        fail(QStringLiteral("exercise %1 was not accepted").arg(exercise));
+        return {window, nullptr};
+    }
     clickControl(report, "ShowErrorsButton");
     return {window, report};
 }
@@ -494,10 +504,13 @@ private slots:
     {
         Quiz quiz;
         const Reviewed plates5 = reviewed(quiz, 5, carryTheFirstPlate);
+        QVERIFY(plates5.report);
         const QImage shot = shotOf(plates5.window);
         checkSigns(shot, plates(plates5.window, shot), 5);
 
         const Reviewed plates8 = reviewedWithOneWrong(quiz, 8);
+
+        QVERIFY(plates8.report);
         const QImage shot8 = shotOf(plates8.window);
         checkSigns(shot8, plates(plates8.window, shot8), 8);
     }
@@ -506,6 +519,7 @@ private slots:
     {
         Quiz quiz;
         const Reviewed r = reviewedWithOneWrong(quiz, 3);
+        QVERIFY(r.report);
         const QImage shot = shotOf(r.window);
         const QList<Mark*> marks = r.window->findChildren<Mark*>();
         QCOMPARE(marks.size(), 12);
@@ -549,6 +563,7 @@ private slots:
         QFETCH(int, exercise);
         Quiz quiz;
         const Reviewed r = reviewedWithOneWrong(quiz, exercise);
+        QVERIFY(r.report);
         const QImage shot = shotOf(r.window);
         const QImage seen = seenWith(shot, Vision::Greyscale);
         const QList<Mark*> marks = r.window->findChildren<Mark*>();
@@ -590,6 +605,7 @@ private slots:
     {
         Quiz quiz;
         const Reviewed r = reviewedWithOneWrong(quiz, 2);
+        QVERIFY(r.report);
         const QImage shot = shotOf(r.window);
         const std::vector<Link> found = links(r.window);
         QCOMPARE(std::count_if(found.begin(), found.end(), [](const Link& l) { return !l.right; }), 1);
@@ -622,6 +638,7 @@ private slots:
     {
         Quiz quiz;
         const Reviewed r = reviewedWithOneWrong(quiz, 12);
+        QVERIFY(r.report);
         const QImage shot = shotOf(r.window);
         checkSigns(shot, lists(r.window, shot), 24);
     }
@@ -630,6 +647,7 @@ private slots:
     {
         Quiz quiz;
         const Reviewed r = reviewedWithOneWrong(quiz, 7);
+        QVERIFY(r.report);
         const QImage shot = shotOf(r.window);
         checkSigns(shot, boxes(r.window, shot), 12);
     }
@@ -638,20 +656,21 @@ private slots:
     {
         Quiz quiz;
         const Reviewed r = reviewedWithOneWrong(quiz, 8);
+        QVERIFY(r.report);
         const QImage shot = shotOf(r.report);
         const struct {
             const char* sign;
             const char* count;
             Shape shape;
         } counts[] = {{"CorrectSign", "CorrectCount", Shape::Tick}, {"WrongSign", "WrongCount", Shape::Cross}};
-        const QRect frame = control(r.report, "CountsFrame")->geometry();
+        const QRect frame = geometryOf(r.report, "CountsFrame");
         for (const auto& c : counts) {
-            const QRect place = control(r.report, c.sign)->geometry();
+            const QRect place = geometryOf(r.report, c.sign);
             // Inside the frame's lines, beside its count and clear of every text.
             QVERIFY2(frame.adjusted(2, 2, -2, -2).contains(place), c.sign);
             for (TextLabel* text : r.report->findChildren<TextLabel*>())
                 QVERIFY2(!text->geometry().intersects(place), qPrintable(text->objectName()));
-            const QRect count = control(r.report, c.count)->geometry();
+            const QRect count = geometryOf(r.report, c.count);
             QVERIFY2(place.left() > count.right() && place.center().y() - count.center().y() <= 1 &&
                          count.center().y() - place.center().y() <= 1,
                      c.sign);
@@ -674,6 +693,7 @@ private slots:
         QFETCH(int, exercise);
         Quiz quiz;
         const Reviewed r = reviewedWithOneWrong(quiz, exercise);
+        QVERIFY(r.report);
         const QImage shot = shotOf(r.window);
         std::vector<Answer> found = plates(r.window, shot);
         for (const std::vector<Answer>& more : {lists(r.window, shot), boxes(r.window, shot)})
@@ -694,6 +714,7 @@ private slots:
         QFETCH(int, exercise);
         Quiz quiz;
         const Reviewed r = reviewedWithOneWrong(quiz, exercise);
+        QVERIFY(r.report);
         const QImage first = shotOf(r.window);
         std::vector<Line> pupils;
         if (exercise == 2)
@@ -731,6 +752,7 @@ private slots:
         Quiz quiz;
         // Exercise 1 restarts in its own window: its marks and their crosses go.
         const Reviewed instruments = reviewedWithOneWrong(quiz, 1);
+        QVERIFY(instruments.report);
         const QList<Mark*> marks = instruments.window->findChildren<Mark*>();
         QVERIFY(std::any_of(marks.begin(), marks.end(), [](Mark* m) { return m->sign() == VerdictSign::Wrong; }));
         clickControl(instruments.report, "RestartButton");
@@ -742,6 +764,7 @@ private slots:
 
         // The others start a fresh window, with nothing marked.
         const Reviewed voices = reviewedWithOneWrong(quiz, 8);
+        QVERIFY(voices.report);
         clickControl(voices.report, "RestartButton");
         ExerciseWindow* fresh = quiz.menu->run().testForm(8);
         QVERIFY(fresh != voices.window);

@@ -20,6 +20,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* first = quiz.start(1);
         ExerciseWindow* second = quiz.start(1);
+        QVERIFY(second);
         QVERIFY(first != second);
         QVERIFY(!first->windowIcon().isNull());
         QCOMPARE(second->windowIcon().cacheKey(), first->windowIcon().cacheKey());
