@@ -87,6 +87,8 @@ ClassTableWindow::ClassTableWindow(const QString& folder) : QWidget(nullptr), ta
     grid_->setAccessibleName(QStringLiteral("Сводная таблица"));
     grid_->setHorizontalHeaderLabels(headings);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the buttons; the arrow keys move between its cells.
+    grid_->setTabKeyNavigation(false);
     for (int r = 0; r < int(table_.rows.size()); ++r) {
         const PupilRow& row = table_.rows[std::size_t(r)];
         auto* name = new QTableWidgetItem(QString::fromStdString(row.pupilName));

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +89,31 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().toStdString(), classFile(window.shownRows()));
         QCOMPARE(window.shownRows().front().pupilName, std::string("Орлова Вера"));
+    }
+
+    // A teacher at the keyboard reaches the buttons past the grid, and the
+    // arrow keys still walk its cells.
+    void tabLeavesTheGridForTheButtons()
+    {
+        QTemporaryDir folder;
+        write(folder.filePath("Орлова Вера_pc1_100_20261221-093000.csv"), fileOf("Орлова Вера", {{7, {7, 12, 30}}}));
+        write(folder.filePath("Ким Ли_pc2_200_20261221-093001.csv"), fileOf("Ким Ли", {{1, {7, 7, 65}}}));
+        ClassTableWindow window(folder.path());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* grid = controlAs<QTableWidget>(&window, "ClassGrid");
+        QVERIFY(grid);
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentColumn(), 1);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Печать"));
+        QTest::keyClick(button, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid);
     }
 
     void printsOnA4LandscapeEveryPupilOnAsManyPagesAsItTakes()
