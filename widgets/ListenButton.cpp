@@ -10,14 +10,7 @@
 namespace sonorix {
 
 ListenButton::ListenButton(QWidget* parent, const QString& description, Place place)
-    : QAbstractButton(parent),
-      // Its disc is drawn anew only for a new face (held down, under the mouse) or a new picture behind it.
-      drawnOnce_(this, [this](LookKey& key) {
-          if (hasFocus())
-              return false;
-          key << isDown() << underMouse();
-          return true;
-      })
+    : QAbstractButton(parent)
 {
     setText(QStringLiteral("▶"));
     setAccessibleName(QStringLiteral("Послушать"));
@@ -32,8 +25,6 @@ QSize ListenButton::sizeHint() const { return {18, 18}; }
 
 void ListenButton::paintEvent(QPaintEvent*)
 {
-    if (drawnOnce_.paint())
-        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Maroon like the exercise buttons' captions, darker while held down.

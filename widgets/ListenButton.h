@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rules/Geometry.h"
-#include "widgets/DrawnOnce.h"
 
 #include <QAbstractButton>
 
@@ -20,9 +19,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    DrawnOnce drawnOnce_;
 };
 
 }  // namespace sonorix

@@ -40,12 +40,7 @@ const QPixmap& rendered(const QString& resource, QSize size, qreal ratio)
 
 Picture::Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place)
     : QWidget(parent),
-      resource_(resource),
-      // Copying it, blended onto the window once, costs less than blending its edges again.
-      drawnOnce_(this, [this](LookKey& key) {
-          key << resource_;
-          return true;
-      })
+      resource_(resource)
 {
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(description);
@@ -56,8 +51,6 @@ void Picture::prepare(const QString& resource, QSize size, qreal ratio) { render
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    if (drawnOnce_.paint())
-        return;
     QPainter(this).drawPixmap(0, 0, rendered(resource_, size(), devicePixelRatioF()));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rules/Geometry.h"
-#include "widgets/DrawnOnce.h"
 
 #include <QWidget>
 
@@ -23,7 +22,6 @@ protected:
 
 private:
     QString resource_;
-    DrawnOnce drawnOnce_;
 };
 
 }  // namespace sonorix

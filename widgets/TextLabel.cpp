@@ -233,27 +233,9 @@ void TextLabel::keyPressEvent(QKeyEvent* event)
         QLabel::keyPressEvent(event);
 }
 
-// A label looks the same in every window that shows it, so it is drawn once
-// a run. One with its sign or focus frame is drawn each time.
-bool TextLabel::describeLook(LookKey& key) const
-{
-    if (sign_ != VerdictSign::None || hasFocus() || !pixmap().isNull())
-        return false;
-    key << autoFillBackground() << frameStyle() << lineWidth() << int(alignment()) << margin() << indent()
-        << isEnabled();
-    const QPalette& colours = palette();
-    for (QPalette::ColorRole role : {backgroundRole(), foregroundRole(), QPalette::WindowText, QPalette::Light,
-                                     QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
-        key << colours.color(role);
-    key << font() << text();
-    return true;
-}
-
 void TextLabel::paintEvent(QPaintEvent* event)
 {
     if (sign_ == VerdictSign::None) {
-        if (drawnOnce_.paint())
-            return;
         QLabel::paintEvent(event);
     } else {
         QPainter painter(this);

@@ -4,7 +4,6 @@
 
 #include "rules/Colours.h"
 #include "rules/Geometry.h"
-#include "widgets/DrawnOnce.h"
 #include "widgets/VerdictSign.h"
 
 #include <QLabel>
@@ -65,8 +64,6 @@ protected:
 
 private:
     void apply(const QString& text, const TextLook& look);
-    bool describeLook(LookKey& key) const;
-    DrawnOnce drawnOnce_{this, [this](LookKey& key) { return describeLook(key); }};
 
     VerdictSign sign_ = VerdictSign::None;
     bool chosen_ = false;

@@ -2,7 +2,6 @@
 
 #include "exercises/ExerciseWindow.h"
 #include "rules/BoxRules.h"
-#include "widgets/DrawnOnce.h"
 #include "widgets/Focus.h"
 #include "widgets/Face.h"
 #include "widgets/Palette.h"
@@ -30,11 +29,8 @@ constexpr int NarrowestStretch = 75;
 // A composer's box. The whole coloured band takes the click, as the pupil
 // expects from what they see, not only the square and the letters.
 class ComposerBox : public QCheckBox {
-    Q_OBJECT  // its drawn looks are kept under its own class name, apart from other check boxes'
 public:
-    ComposerBox(QWidget* parent, const BoxSpec& spec)
-        : QCheckBox(QString::fromUtf8(spec.caption), parent),
-          drawnOnce_(this, [this](LookKey& key) { return describeLook(key); })
+    ComposerBox(QWidget* parent, const BoxSpec& spec) : QCheckBox(QString::fromUtf8(spec.caption), parent)
     {
         setObjectName(QString::fromLatin1(spec.control));
         setAccessibleName(text());
@@ -63,8 +59,6 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
-        if (drawnOnce_.paint())
-            return;
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
@@ -85,27 +79,7 @@ protected:
     }
 
 private:
-    // The band fills the whole box, so its looks, ticked or not, marked or not,
-    // hovered or pressed, are drawn once a run and then copied. The focus frame
-    // is translucent and blends apart in a copy at some scales: a focused box
-    // is drawn each time.
-    bool describeLook(LookKey& key) const
-    {
-        if (hasFocus())
-            return false;
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        key << int(option.state) << int(sign_) << font() << text();
-        const QPalette& colours = palette();
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
-                                         QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid,
-                                         QPalette::Dark, QPalette::Shadow, QPalette::Highlight})
-            key << colours.color(role);
-        return true;
-    }
-
     VerdictSign sign_ = VerdictSign::None;
-    DrawnOnce drawnOnce_;
 };
 
 // Should a composer's name not fit its box, the font that narrows all the
@@ -206,5 +180,3 @@ private:
 ExerciseWindow* createWindow(ExerciseHost& host) { return new MightyHandfulWindow(host); }
 
 }  // namespace sonorix::mighty_handful
-
-#include "Exercise07MightyHandful.moc"

@@ -379,18 +379,17 @@ private slots:
         QCOMPARE(quiz.menu->run().resultText(7), recorded);
     }
 
-    // The boxes are drawn once a run for each look and then copied: no copy
-    // may stand in for another look. In a window opened after another has
-    // left its copies, every square shows a tick exactly where its box is
-    // ticked, whether the pupil or "Показать ответы" ticked it, and the bands
-    // keep their verdict colours.
-    void aBoxDrawnFromTheRunsCopiesShowsItsOwnTick()
+    // What the screen shows, in the first window of a run and in a later
+    // one: every square shows a tick exactly where its box is ticked,
+    // whether the pupil or "Показать ответы" ticked it, and the bands keep
+    // their verdict colours.
+    void everySquareShowsItsOwnTickInEveryOpening()
     {
         Quiz quiz;
         for (int opening = 1; opening <= 2; ++opening) {
             ExerciseWindow* window = quiz.start(7);
             QVERIFY(window);
-            QApplication::processEvents();  // the frame, then the copies taken after it
+            QApplication::processEvents();  // the first frame
             QCOMPARE(ticksShown(window), only({}));
             tick(window, {1, 3, 2});
             tick(window, {2});  // box 2 keeps the focus, boxes 1 and 3 show their plain ticked look
