@@ -2,8 +2,8 @@
 
 #include "widgets/Face.h"
 #include "widgets/Palette.h"
-#include "widgets/WindowFrame.h"
 #include "widgets/TextLabel.h"
+#include "widgets/WindowFrame.h"
 
 #include <QMouseEvent>
 
@@ -17,11 +17,10 @@ ExerciseWindow::ExerciseWindow(ExerciseHost& host, int number, const ExerciseLay
     setBackground(this, NamedColour::Window);
     setFont(uiFont(11));
 
-    new TextLabel(this, "Title", QString::fromUtf8(layout.heading), Place{0, 0, layout.client.width, 20},
-                  TextLook{.pixelSize = 13,
-                           .bold = true,
-                           .frame = Frame::Single,
-                           .alignment = Qt::AlignHCenter | Qt::AlignVCenter});
+    new TextLabel(
+        this, "Title", QString::fromUtf8(layout.heading), Place{0, 0, layout.client.width, 20},
+        TextLook{
+            .pixelSize = 13, .bold = true, .frame = Frame::Single, .alignment = Qt::AlignHCenter | Qt::AlignVCenter});
     backButton_ = new PushButton(this, "BackButton", QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ"), layout.backButton, 13, false,
                                  NamedColour::Maroon);
     acceptButton_ = new PushButton(this, "AcceptButton", QStringLiteral("ПРИНЯТЬ"), layout.acceptButton, 13, false,

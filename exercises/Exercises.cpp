@@ -21,18 +21,10 @@ namespace sonorix {
 namespace {
 
 constexpr std::array MenuOrder{
-    &instruments::Descriptor,
-    &masters_and_arts::Descriptor,
-    &composers_and_works::Descriptor,
-    &painters_and_works::Descriptor,
-    &musical_forms::Descriptor,
-    &symphony_orchestra::Descriptor,
-    &mighty_handful::Descriptor,
-    &singing_voices::Descriptor,
-    &means_of_expression::Descriptor,
-    &kinds_of_art::Descriptor,
-    &musical_terms::Descriptor,
-    &russian_composers::Descriptor,
+    &instruments::Descriptor,        &masters_and_arts::Descriptor, &composers_and_works::Descriptor,
+    &painters_and_works::Descriptor, &musical_forms::Descriptor,    &symphony_orchestra::Descriptor,
+    &mighty_handful::Descriptor,     &singing_voices::Descriptor,   &means_of_expression::Descriptor,
+    &kinds_of_art::Descriptor,       &musical_terms::Descriptor,    &russian_composers::Descriptor,
 };
 
 constexpr bool numberedInMenuOrder()

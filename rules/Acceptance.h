@@ -31,8 +31,8 @@ std::string reportCaption(int exercise);
 // The exercise whose caption equals the whole text, tried in the order 1..12.
 std::optional<int> exerciseOfCaption(std::string_view caption);
 
-std::string exerciseTitle(int exercise);                                      // "Упражнение 8"
-std::string runningTitle(int exercise, std::string_view elapsedText);         // "Упражнение 8. Время выполнения 0:01:02"
+std::string exerciseTitle(int exercise);                               // "Упражнение 8"
+std::string runningTitle(int exercise, std::string_view elapsedText);  // "Упражнение 8. Время выполнения 0:01:02"
 // The title of an attempt made after the exercise's result was recorded: the
 // pupil is told that this one will not replace it.
 std::string repeatTitle(int exercise, std::string_view elapsedText);

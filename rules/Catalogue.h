@@ -28,8 +28,7 @@ struct CatalogueEntry {
     std::string_view question;
 };
 
-inline constexpr std::string_view PlatesQuestion =
-    "Вы расставили не все таблички! Хотите вернуться и расставить их?";
+inline constexpr std::string_view PlatesQuestion = "Вы расставили не все таблички! Хотите вернуться и расставить их?";
 
 // How many items each exercise asks, by exercise number − 1.
 using ItemTotals = std::array<int, ExerciseCount>;

@@ -5,9 +5,9 @@
 namespace sonorix {
 
 enum class NamedColour {
-    Window,            // the background of the menu, the exercises and About: RGB 240, 202, 166
-    InactiveCaption,   // reports, results, plates and lists
-    Background,        // the desktop colour, used as a text colour
+    Window,           // the background of the menu, the exercises and About: RGB 240, 202, 166
+    InactiveCaption,  // reports, results, plates and lists
+    Background,       // the desktop colour, used as a text colour
     WindowText,
     Black,
     Lime,
@@ -17,7 +17,7 @@ enum class NamedColour {
     Navy,
     Purple,
     Teal,
-    White,             // the badge behind a right or wrong sign
+    White,  // the badge behind a right or wrong sign
 };
 
 }  // namespace sonorix

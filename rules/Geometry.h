@@ -29,10 +29,7 @@ struct Outline {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    constexpr bool containsStrictly(Point p) const
-    {
-        return left < p.x && p.x < right && top < p.y && p.y < bottom;
-    }
+    constexpr bool containsStrictly(Point p) const { return left < p.x && p.x < right && top < p.y && p.y < bottom; }
 };
 
 }  // namespace sonorix

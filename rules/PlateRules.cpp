@@ -5,8 +5,7 @@
 
 namespace sonorix {
 
-PlateRules::PlateRules(const PlateExercise& exercise, PlateUnitState& unit)
-    : exercise_(exercise), unit_(unit)
+PlateRules::PlateRules(const PlateExercise& exercise, PlateUnitState& unit) : exercise_(exercise), unit_(unit)
 {
     assert(exercise.plateTable.size() <= MaxPlates && exercise.slotTable.size() <= MaxSlots);
     unit_ = PlateUnitState{};

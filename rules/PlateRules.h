@@ -28,7 +28,7 @@ struct PlateOptions {
     bool placingEndsPending = true;
     bool slotHoldsOnePlate = false;  // a slot with a plate on it takes no other
     Credit credit = Credit::PerSlot;
-    bool pendingShared = true;       // every window of the exercise shares the plate chosen
+    bool pendingShared = true;  // every window of the exercise shares the plate chosen
 };
 
 struct PlateSpec {

@@ -34,10 +34,8 @@ UChar32 namePunctuation(UChar32 c)
         return '-';
     case '\'':
     case 0x2019:  // right single quotation mark, the typographic apostrophe
-    case '.':
-        return c;
-    default:
-        return 0;
+    case '.': return c;
+    default: return 0;
     }
 }
 

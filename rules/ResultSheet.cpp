@@ -6,10 +6,7 @@ namespace sonorix {
 
 namespace {
 
-std::string twoDigits(int value)
-{
-    return std::string{char('0' + value / 10 % 10), char('0' + value % 10)};
-}
+std::string twoDigits(int value) { return std::string{char('0' + value / 10 % 10), char('0' + value % 10)}; }
 
 void appendEscaped(std::string& html, std::string_view text)
 {

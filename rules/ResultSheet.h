@@ -26,7 +26,7 @@ struct Total {
     int right = 0;
     int asked = 0;
     int quizItems = 0;  // every item of the quiz, done or not: 135
-    int accepted = 0;  // exercises with a result
+    int accepted = 0;   // exercises with a result
     std::int64_t elapsedSeconds = 0;
 };
 Total totalOf(const Results& results);
@@ -47,7 +47,7 @@ struct SheetTime {
     int minute = 0;
 };
 std::string sheetDateTime(const SheetTime& time);  // "21.12.2026 14:05"
-std::string isoDateTime(const SheetTime& time);    // "2026-12-21 14:05", which spreadsheets read as a date in any locale
+std::string isoDateTime(const SheetTime& time);  // "2026-12-21 14:05", which spreadsheets read as a date in any locale
 
 struct ResultSheet {
     std::string pupilName;  // as typed; the sheet keeps only what names contain

@@ -27,7 +27,10 @@ bool inside(const Place& p, const Place& screen)
            p.top + p.height <= screen.top + screen.height;
 }
 
-int clampInto(int at, int length, int start, int room) { return std::clamp(at, start, std::max(start, start + room - length)); }
+int clampInto(int at, int length, int start, int room)
+{
+    return std::clamp(at, start, std::max(start, start + room - length));
+}
 
 }  // namespace
 

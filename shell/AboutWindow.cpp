@@ -2,12 +2,12 @@
 
 #include "widgets/Face.h"
 #include "widgets/Palette.h"
-#include "widgets/Utf8.h"
-#include "widgets/WindowFrame.h"
 #include "widgets/Picture.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextFitting.h"
 #include "widgets/TextLabel.h"
+#include "widgets/Utf8.h"
+#include "widgets/WindowFrame.h"
 
 #include <QGroupBox>
 
@@ -41,12 +41,9 @@ AboutWindow::AboutWindow() : QDialog(nullptr)
         std::string_view text;
         Point at;
     } labels[] = {
-        {"ProjectLabel", "Проект:", {60, 25}},
-        {"AuthorLabel", "Автор:", {60, 50}},
-        {"OrganisationLabel", "Организация:", {60, 75}},
-        {"Project", ProgramName, {165, 25}},
-        {"Author", credits.author, {165, 50}},
-        {"Organisation", credits.school, {165, 75}},
+        {"ProjectLabel", "Проект:", {60, 25}},           {"AuthorLabel", "Автор:", {60, 50}},
+        {"OrganisationLabel", "Организация:", {60, 75}}, {"Project", ProgramName, {165, 25}},
+        {"Author", credits.author, {165, 50}},           {"Organisation", credits.school, {165, 75}},
         {"Country", "Россия, 2026", {100, 100}},
     };
     for (const auto& l : labels) {
@@ -58,8 +55,8 @@ AboutWindow::AboutWindow() : QDialog(nullptr)
         }
     }
 
-    auto* ok = new PushButton(this, "OkButton", QStringLiteral("ОК"), Place{81, 129, 143, 25}, 11, false,
-                            NamedColour::Maroon);
+    auto* ok =
+        new PushButton(this, "OkButton", QStringLiteral("ОК"), Place{81, 129, 143, 25}, 11, false, NamedColour::Maroon);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,12 +1,11 @@
 #include "shell/Application.h"
 
-#include "shell/ResultsFolder.h"
-#include "shell/Translation.h"
 #include "exercises/Exercises.h"
 #include "rules/ScreenFit.h"
-#include "widgets/Face.h"
-
+#include "shell/ResultsFolder.h"
+#include "shell/Translation.h"
 #include "sound/Player.h"
+#include "widgets/Face.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -132,8 +131,8 @@ std::string displayFailureMessage()
     if (!wayland.empty())
         what += (what.empty() ? "cannot open the Wayland display \"" : " nor the Wayland display \"") + wayland + "\"";
     if (!platform.empty())
-        what += (what.empty() ? "cannot open a display" : "") + std::string(" through the platform \"") + platform +
-                "\"";
+        what +=
+            (what.empty() ? "cannot open a display" : "") + std::string(" through the platform \"") + platform + "\"";
     if (what.empty())
         what = "no graphical display found";
     return "sonorix: " + what +
@@ -171,15 +170,15 @@ void configureApplication(QApplication& application)
 CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Sonorix: итоговая контрольная работа по музыке, 8 класс."));
+    parser.setApplicationDescription(QStringLiteral("Sonorix: итоговая контрольная работа по музыке, 8 класс."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Показать эту справку и выйти."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Показать версию программы и выйти."));
-    const QCommandLineOption kiosk(QStringLiteral("kiosk"),
-                                   QStringLiteral("Режим экзамена: меню на весь экран, выход только с подтверждением."));
-    const QCommandLineOption noSound(QStringLiteral("no-sound"), QStringLiteral("Без звука: кнопки «▶» не показываются."));
+    const QCommandLineOption kiosk(
+        QStringLiteral("kiosk"), QStringLiteral("Режим экзамена: меню на весь экран, выход только с подтверждением."));
+    const QCommandLineOption noSound(QStringLiteral("no-sound"),
+                                     QStringLiteral("Без звука: кнопки «▶» не показываются."));
     const QCommandLineOption resultsDir(QStringLiteral("results-dir"),
                                         QStringLiteral("Сохранять результаты каждого запуска в папке DIR."),
                                         QStringLiteral("DIR"));
@@ -193,11 +192,11 @@ CommandLine readCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments)) {
         line.ends = CommandLine::Ends::Refused;
         const QStringList unknown = parser.unknownOptionNames();
-        const QString what = unknown.isEmpty() ? parser.errorText()
-                                               : QStringLiteral("unknown option %1%2")
-                                                     .arg(unknown.front().size() == 1 ? QStringLiteral("-")
-                                                                                      : QStringLiteral("--"),
-                                                          unknown.front());
+        const QString what =
+            unknown.isEmpty()
+                ? parser.errorText()
+                : QStringLiteral("unknown option %1%2")
+                      .arg(unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown.front());
         line.message = QStringLiteral("sonorix: %1 (sonorix --help lists the options)").arg(what);
         return line;
     }

@@ -48,7 +48,7 @@ void configureApplication(QApplication& application);
 
 // What the command line asks for.
 struct LaunchOptions {
-    bool kiosk = false;  // --kiosk: the exam-day menu, see MainMenu::enterKiosk
+    bool kiosk = false;    // --kiosk: the exam-day menu, see MainMenu::enterKiosk
     bool noSound = false;  // --no-sound
     // --results-dir DIR, else results-dir= in the system's settings file
     // (shell/ResultsFolder.h); empty: nothing is stored.

@@ -1,7 +1,7 @@
 #include "shell/ClassTableWindow.h"
 
-#include "shell/Printing.h"
 #include "exercises/Exercises.h"
+#include "shell/Printing.h"
 #include "widgets/Face.h"
 #include "widgets/PushButton.h"
 
@@ -56,14 +56,16 @@ ClassTable readClassFolder(const QString& folder)
             continue;
         }
         const QByteArray content = file.read(1 << 20);
-        const auto read = readResultsFile(std::string_view(content.constData(), std::size_t(content.size())), itemTotals());
+        const auto read =
+            readResultsFile(std::string_view(content.constData(), std::size_t(content.size())), itemTotals());
         if (const auto* why = std::get_if<std::string>(&read)) {
             table.skipped << info.fileName() + QStringLiteral(": ") + QString::fromStdString(*why);
             continue;
         }
         const qint64 modified = info.lastModified().toMSecsSinceEpoch();
         Newest found{modified, std::get<PupilRow>(read)};
-        if (const auto [at, first] = runs.try_emplace(runOf(info.fileName()), found); !first && modified >= at->second.modified)
+        if (const auto [at, first] = runs.try_emplace(runOf(info.fileName()), found);
+            !first && modified >= at->second.modified)
             at->second = std::move(found);
     }
     for (auto& [run, newest] : runs)
@@ -154,16 +156,17 @@ void ClassTableWindow::exportTo(const QString& path)
 {
     const std::string content = classFile(shownRows());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), qint64(content.size())) != qint64(content.size()) ||
-        !file.commit())
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Не удалось сохранить таблицу: %1.").arg(file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(content.data(), qint64(content.size())) != qint64(content.size()) || !file.commit())
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Не удалось сохранить таблицу: %1.").arg(file.errorString()));
 }
 
 void ClassTableWindow::exportChosen()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
-                                                      QStringLiteral("Сводная таблица.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"), QStringLiteral("Сводная таблица.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
         exportTo(path);
 }

@@ -33,7 +33,7 @@ private:
 
     QWidget& menu_;
     std::vector<QPointer<QWidget>> windows_;
-    QPointer<QWidget> lastActive_;  // the window of the run that last had the keyboard
+    QPointer<QWidget> lastActive_;     // the window of the run that last had the keyboard
     std::vector<QPoint> buttonHomes_;  // each button's place in the menu, from its title
     bool placing_ = false;             // a new place for the buttons is asked for already
 };

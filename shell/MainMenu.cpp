@@ -6,11 +6,11 @@
 #include "widgets/Face.h"
 #include "widgets/Icons.h"
 #include "widgets/Palette.h"
-#include "widgets/Utf8.h"
-#include "widgets/WindowFrame.h"
 #include "widgets/PushButton.h"
 #include "widgets/RadioItem.h"
 #include "widgets/TextLabel.h"
+#include "widgets/Utf8.h"
+#include "widgets/WindowFrame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -32,7 +32,8 @@ MainMenu::MainMenu(Factory factory, Clock clock) : MainMenu(WindowOnly{}, std::m
     buildControls();
 }
 
-MainMenu::MainMenu(WindowOnly, Factory factory, Clock clock) : QWidget(nullptr), run_(std::move(factory), std::move(clock))
+MainMenu::MainMenu(WindowOnly, Factory factory, Clock clock)
+    : QWidget(nullptr), run_(std::move(factory), std::move(clock))
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(toQString(ProgramName));
@@ -100,7 +101,7 @@ void MainMenu::buildControls()
     };
     for (const auto& b : buttons) {
         auto* button = new PushButton(this, b.name, QString::fromUtf8(b.text), Place{b.left, 355, 120, 42}, 13, true,
-                                    NamedColour::Maroon);
+                                      NamedColour::Maroon);
         if (b.handler)
             connect(button, &QPushButton::clicked, this, b.handler);
         else if (button->objectName() == QLatin1String("ResultsButton"))
@@ -148,10 +149,12 @@ void MainMenu::tellResultsFolder(const QString& sentence)
     if (!resultsFolderProblem_) {
         // Under the buttons, on a strip the menu grows by; the quiz goes on.
         constexpr int Height = 40;
-        const TextLook look{.pixelSize = 13, .bold = true, .text = NamedColour::Maroon,
+        const TextLook look{.pixelSize = 13,
+                            .bold = true,
+                            .text = NamedColour::Maroon,
                             .alignment = Qt::AlignHCenter | Qt::AlignVCenter};
-        resultsFolderProblem_ = new TextLabel(this, "ResultsFolderProblem", sentence,
-                                              Place{10, 404, 552, Height}, look);
+        resultsFolderProblem_ =
+            new TextLabel(this, "ResultsFolderProblem", sentence, Place{10, 404, 552, Height}, look);
         resultsFolderProblem_->setWordWrap(true);
         resultsFolderProblem_->move(resultsFolderProblem_->pos() + contentOrigin_);
         if (!kiosk_)

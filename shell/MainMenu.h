@@ -61,7 +61,7 @@ private:
     QLabel* resultsFolderProblem_ = nullptr;
     bool kiosk_ = false;
     Kiosk* kioskWatch_ = nullptr;  // on exam days: what keeps the run on the screen and the keys where they are seen
-    QPoint contentOrigin_;  // where the menu's controls stand; moved to the middle of a full screen
+    QPoint contentOrigin_;         // where the menu's controls stand; moved to the middle of a full screen
 };
 
 }  // namespace sonorix

@@ -14,9 +14,8 @@ QFunctionPointer loaded(const char* entry)
     // directory or a path from outside.
     const QString program = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral("/sonorix-printing");  // the suffix is the system's
-    static QLibrary module;  // loaded for the rest of the run
-    for (const QString& path : {program + name,
-                                program + QStringLiteral("/" SONORIX_MODULES_FROM_PROGRAM) + name}) {
+    static QLibrary module;                                    // loaded for the rest of the run
+    for (const QString& path : {program + name, program + QStringLiteral("/" SONORIX_MODULES_FROM_PROGRAM) + name}) {
         module.setFileName(path);
         if (const QFunctionPointer found = module.resolve(entry))
             return found;

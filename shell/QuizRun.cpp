@@ -201,7 +201,8 @@ void QuizRun::saveResults()
     const QDateTime now = QDateTime::currentDateTime();
     const SheetTime when{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                          now.time().minute()};
-    emit resultsFolderTold(resultsFolder_->save(ResultSheet{pupilName_.toStdString(), when, results_, durationFormat_}));
+    emit resultsFolderTold(
+        resultsFolder_->save(ResultSheet{pupilName_.toStdString(), when, results_, durationFormat_}));
 }
 
 void QuizRun::acceptAnswers(ExerciseWindow& window)
@@ -268,9 +269,9 @@ void QuizRun::placeReport(ReportWindow& report, const ExerciseWindow& window)
         answers.push_back(Place{at.x(), at.y(), place.width, place.height});
     }
     const QSize size = report.size().grownBy(frame);
-    const Place at = placeBeside(Place{outer.x(), outer.y(), outer.width(), outer.height()},
-                                 Size{size.width(), size.height()},
-                                 Place{area.x(), area.y(), area.width(), area.height()}, answers);
+    const Place at =
+        placeBeside(Place{outer.x(), outer.y(), outer.width(), outer.height()}, Size{size.width(), size.height()},
+                    Place{area.x(), area.y(), area.width(), area.height()}, answers);
     report.setGeometry(QRect(QPoint(at.left + frame.left(), at.top + frame.top()), report.size()));
 }
 
@@ -296,12 +297,8 @@ void QuizRun::dispatch(ReportWindow& report, ReportAction action)
             openExercise(*exercise);
         }
         break;
-    case ReportAction::ShowErrors:
-        window->showErrors(report.judged());
-        break;
-    case ReportAction::ShowAnswers:
-        window->showAnswers();
-        break;
+    case ReportAction::ShowErrors: window->showErrors(report.judged()); break;
+    case ReportAction::ShowAnswers: window->showAnswers(); break;
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "widgets/Face.h"
 #include "widgets/Palette.h"
-#include "widgets/WindowFrame.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextLabel.h"
 #include "widgets/VerdictSign.h"
+#include "widgets/WindowFrame.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -20,10 +20,7 @@ namespace {
 // The frame leaves 13 pixels between the counts and its inner edge.
 constexpr int ReportSignSide = 13;
 
-TextLook countLook(NamedColour background)
-{
-    return TextLook{.pixelSize = 13, .background = background};
-}
+TextLook countLook(NamedColour background) { return TextLook{.pixelSize = 13, .background = background}; }
 
 // A count's digits start where the layout puts them (212) while they fit
 // before the sign; its box begins a little further left, under the end of
@@ -62,11 +59,11 @@ ReportWindow::ReportWindow() : QWidget(nullptr)
     auto* correctHeading = new TextLabel(this, "CorrectHeading", QStringLiteral("ВЕРНЫХ ОТВЕТОВ"),
                                          Place{59, 30, 153, 20}, countLook(NamedColour::Lime));
     correct_ = new TextLabel(this, "CorrectCount", QStringLiteral("7"), Place{CountLeft, 30, CountWidth, 20},
-                              countLook(NamedColour::Lime));
-    auto* wrongHeading = new TextLabel(this, "WrongHeading", QStringLiteral("НЕВЕРНЫХ ОТВЕТОВ"),
-                                       Place{60, 57, 153, 20}, countLook(NamedColour::Red));
+                             countLook(NamedColour::Lime));
+    auto* wrongHeading = new TextLabel(this, "WrongHeading", QStringLiteral("НЕВЕРНЫХ ОТВЕТОВ"), Place{60, 57, 153, 20},
+                                       countLook(NamedColour::Red));
     wrong_ = new TextLabel(this, "WrongCount", QStringLiteral("7"), Place{CountLeft, 57, CountWidth, 20},
-                            countLook(NamedColour::Red));
+                           countLook(NamedColour::Red));
     for (QLabel* heading : {correctHeading, wrongHeading})
         heading->setContentsMargins(HeadingIndent, 0, 0, 0);
     setCounts(7, 7);  // the layout's design text
@@ -75,11 +72,11 @@ ReportWindow::ReportWindow() : QWidget(nullptr)
     new SignBadge(this, "WrongSign", QRect(227, 60, ReportSignSide, ReportSignSide), VerdictSign::Wrong);
 
     auto* restart = new PushButton(this, "RestartButton", QStringLiteral("Начать сначала"), Place{42, 121, 200, 30}, 13,
-                                 true, NamedColour::Navy);
-    auto* errors = new PushButton(this, "ShowErrorsButton", QStringLiteral("Показать ошибки"), Place{42, 158, 200, 30}, 13,
-                                true, NamedColour::Navy);
-    auto* answers = new PushButton(this, "ShowAnswersButton", QStringLiteral("Показать ответы"), Place{42, 200, 200, 30},
-                                 13, true, NamedColour::Navy);
+                                   true, NamedColour::Navy);
+    auto* errors = new PushButton(this, "ShowErrorsButton", QStringLiteral("Показать ошибки"), Place{42, 158, 200, 30},
+                                  13, true, NamedColour::Navy);
+    auto* answers = new PushButton(this, "ShowAnswersButton", QStringLiteral("Показать ответы"),
+                                   Place{42, 200, 200, 30}, 13, true, NamedColour::Navy);
 
     connect(restart, &QPushButton::clicked, this, [this] {
         emit actionRequested(*this, ReportAction::RestartExercise);

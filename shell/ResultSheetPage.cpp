@@ -1,5 +1,6 @@
 #include "shell/ResultSheetPage.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -7,7 +8,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QDir>
 #include <QTextOption>
 
 #include <algorithm>
@@ -63,8 +63,8 @@ bool printResultSheet(QPrinter& printer, const ResultSheet& sheet, const QFont& 
             // Between words, or inside a word too long for a line of its own.
             QTextOption option(alignment);
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            const QRectF needed = painter.boundingRect(QRectF(box.left(), box.top(), box.width(), 1000 * mm), text,
-                                                       option);
+            const QRectF needed =
+                painter.boundingRect(QRectF(box.left(), box.top(), box.width(), 1000 * mm), text, option);
             box.setHeight(std::max(box.height(), needed.height()));
             if (draw)
                 painter.drawText(box, text, option);
@@ -77,8 +77,8 @@ bool printResultSheet(QPrinter& printer, const ResultSheet& sheet, const QFont& 
                 painter.fillRect(box, QColor(225, 225, 225));
             painter.drawRect(box);
             painter.setFont(font);
-            painter.drawText(box.adjusted(CellPadding * mm, 0, -CellPadding * mm, 0),
-                             Qt::AlignLeft | Qt::AlignVCenter, text);
+            painter.drawText(box.adjusted(CellPadding * mm, 0, -CellPadding * mm, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             text);
         };
         for (const SheetRow& row : rows) {
             const QString first = text(row.first);
@@ -98,8 +98,7 @@ bool printResultSheet(QPrinter& printer, const ResultSheet& sheet, const QFont& 
                 const QString label = first + QStringLiteral(": ");
                 const double labelWidth = QFontMetricsF(body, &printer).horizontalAdvance(label);
                 if (draw)
-                    painter.drawText(QRectF(0, y, labelWidth, RowHeight * mm), Qt::AlignLeft | Qt::AlignVCenter,
-                                     label);
+                    painter.drawText(QRectF(0, y, labelWidth, RowHeight * mm), Qt::AlignLeft | Qt::AlignVCenter, label);
                 double height = RowHeight * mm;
                 if (second.isEmpty()) {
                     // Nothing typed: a line to write on by hand.
@@ -159,7 +158,7 @@ bool printResultSheet(QPrinter& printer, const ResultSheet& sheet, const QFont& 
 }  // namespace sonorix
 
 extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet(const sonorix::ResultSheet& sheet, const QFont& face,
-                                                               QWidget* parent, const sonorix::PrinterChoice& choice)
+                                                              QWidget* parent, const sonorix::PrinterChoice& choice)
 {
     QPrinter printer(QPrinter::HighResolution);
     sonorix::prepareSheetPrinter(printer);
@@ -178,8 +177,8 @@ extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet(const sonorix::Res
 }
 
 extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet_unattended(const sonorix::ResultSheet& sheet,
-                                                                          const QFont& face,
-                                                                          const QString& pdfFolder, QString& where)
+                                                                         const QFont& face, const QString& pdfFolder,
+                                                                         QString& where)
 {
     QPrinter printer(QPrinter::HighResolution);
     sonorix::prepareSheetPrinter(printer);
@@ -200,13 +199,13 @@ extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_sheet_unattended(const s
 }
 
 extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_class(const std::vector<sonorix::PupilRow>& rows,
-                                                               const QFont& face, QWidget* parent,
-                                                               const sonorix::PrinterChoice& choice)
+                                                              const QFont& face, QWidget* parent,
+                                                              const sonorix::PrinterChoice& choice)
 {
     using namespace sonorix;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                                      QPageLayout::Millimeter));
     printer.setDocName(QStringLiteral("Сводная таблица"));
     if (choice) {
         if (!choice(printer, parent))
@@ -242,7 +241,8 @@ extern "C" Q_DECL_EXPORT sonorix::Printed sonorix_print_class(const std::vector<
             if (heading)
                 painter.fillRect(box, QColor(225, 225, 225));
             painter.drawRect(box);
-            painter.drawText(box.adjusted(1 * mm, 0, -1 * mm, 0), Qt::AlignVCenter | (c < 2 ? Qt::AlignLeft : Qt::AlignHCenter),
+            painter.drawText(box.adjusted(1 * mm, 0, -1 * mm, 0),
+                             Qt::AlignVCenter | (c < 2 ? Qt::AlignLeft : Qt::AlignHCenter),
                              painter.fontMetrics().elidedText(cells[c], Qt::ElideRight, int(box.width() - 2 * mm)));
             x += box.width();
         }

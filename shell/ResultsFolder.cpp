@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -37,7 +37,7 @@ private:
     QString sentence(const QString& why) const;
 
     QString folder_;
-    QString run_;  // host, process and start of the run
+    QString run_;      // host, process and start of the run
     QString written_;  // the file written last, removed when the name changes
 };
 

@@ -1,14 +1,14 @@
 #include "shell/ResultsWindow.h"
 
-#include "shell/Printing.h"
 #include "rules/PupilName.h"
 #include "rules/ResultRows.h"
+#include "shell/Printing.h"
 #include "widgets/Face.h"
 #include "widgets/Palette.h"
-#include "widgets/Utf8.h"
-#include "widgets/WindowFrame.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextLabel.h"
+#include "widgets/Utf8.h"
+#include "widgets/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -213,7 +213,8 @@ void ResultsWindow::print()
         const PrintSheetUnattended printSheet = unattendedPrinting();
         QString where;
         if (printSheet && printSheet(sheet(), uiFont(11), pdfFolder_, where) == Printed::Yes)
-            QMessageBox::information(this, QStringLiteral("Печать"), QStringLiteral("Результаты напечатаны: %1.").arg(where));
+            QMessageBox::information(this, QStringLiteral("Печать"),
+                                     QStringLiteral("Результаты напечатаны: %1.").arg(where));
         else
             QMessageBox::warning(this, QStringLiteral("Печать"), QStringLiteral("Не удалось напечатать результаты."));
         return;

@@ -83,27 +83,24 @@ const FluidLibrary* open()
 
     static FluidLibrary library{};
     FluidLibrary& l = library;
-    const bool complete = resolve(handle, "new_fluid_settings", l.newSettings)
-        && resolve(handle, "delete_fluid_settings", l.deleteSettings)
-        && resolve(handle, "fluid_settings_setint", l.setInt)
-        && resolve(handle, "fluid_settings_setnum", l.setNum)
-        && resolve(handle, "fluid_settings_setstr", l.setStr)
-        && resolve(handle, "fluid_settings_getnum", l.getNum)
-        && resolve(handle, "new_fluid_synth", l.newSynth)
-        && resolve(handle, "delete_fluid_synth", l.deleteSynth)
-        && resolve(handle, "fluid_synth_sfload", l.loadSoundFont)
-        && resolve(handle, "fluid_synth_program_select", l.selectProgram)
-        && resolve(handle, "fluid_synth_get_channel_preset", l.channelPreset)
-        && resolve(handle, "fluid_preset_get_name", l.presetName)
-        && resolve(handle, "fluid_preset_get_num", l.presetNumber)
-        && resolve(handle, "fluid_preset_get_banknum", l.presetBank)
-        && resolve(handle, "fluid_synth_noteon", l.noteOn)
-        && resolve(handle, "fluid_synth_noteoff", l.noteOff)
-        && resolve(handle, "fluid_synth_all_sounds_off", l.allSoundsOff)
-        && resolve(handle, "fluid_synth_write_float", l.writeFloat)
-        && resolve(handle, "new_fluid_audio_driver2", l.newAudioDriver)
-        && resolve(handle, "delete_fluid_audio_driver", l.deleteAudioDriver)
-        && resolve(handle, "fluid_set_log_function", l.setLogFunction);
+    const bool complete =
+        resolve(handle, "new_fluid_settings", l.newSettings) &&
+        resolve(handle, "delete_fluid_settings", l.deleteSettings) &&
+        resolve(handle, "fluid_settings_setint", l.setInt) && resolve(handle, "fluid_settings_setnum", l.setNum) &&
+        resolve(handle, "fluid_settings_setstr", l.setStr) && resolve(handle, "fluid_settings_getnum", l.getNum) &&
+        resolve(handle, "new_fluid_synth", l.newSynth) && resolve(handle, "delete_fluid_synth", l.deleteSynth) &&
+        resolve(handle, "fluid_synth_sfload", l.loadSoundFont) &&
+        resolve(handle, "fluid_synth_program_select", l.selectProgram) &&
+        resolve(handle, "fluid_synth_get_channel_preset", l.channelPreset) &&
+        resolve(handle, "fluid_preset_get_name", l.presetName) &&
+        resolve(handle, "fluid_preset_get_num", l.presetNumber) &&
+        resolve(handle, "fluid_preset_get_banknum", l.presetBank) && resolve(handle, "fluid_synth_noteon", l.noteOn) &&
+        resolve(handle, "fluid_synth_noteoff", l.noteOff) &&
+        resolve(handle, "fluid_synth_all_sounds_off", l.allSoundsOff) &&
+        resolve(handle, "fluid_synth_write_float", l.writeFloat) &&
+        resolve(handle, "new_fluid_audio_driver2", l.newAudioDriver) &&
+        resolve(handle, "delete_fluid_audio_driver", l.deleteAudioDriver) &&
+        resolve(handle, "fluid_set_log_function", l.setLogFunction);
     if (!complete)
         return nullptr;
 

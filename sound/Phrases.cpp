@@ -14,20 +14,18 @@ namespace {
 
 // G major, rising to the top of the staff and beyond, as flutes play.
 constexpr Note Flute[] = {
-    {74, 0, 230}, {79, 250, 230}, {83, 500, 230}, {86, 750, 480},
+    {74, 0, 230},    {79, 250, 230},  {83, 500, 230},  {86, 750, 480},
     {84, 1250, 230}, {83, 1500, 230}, {81, 1750, 230}, {79, 2000, 1000},
 };
 
 // A fanfare on the C major chord.
 constexpr Note Trumpet[] = {
-    {67, 0, 230}, {72, 250, 230}, {76, 500, 230}, {79, 750, 730},
-    {76, 1500, 230}, {79, 1750, 230}, {72, 2000, 1000},
+    {67, 0, 230}, {72, 250, 230}, {76, 500, 230}, {79, 750, 730}, {76, 1500, 230}, {79, 1750, 230}, {72, 2000, 1000},
 };
 
 // A singing line on the D and A strings, up to the G an octave above.
 constexpr Note Violin[] = {
-    {67, 0, 230}, {69, 250, 230}, {72, 500, 230}, {79, 750, 730},
-    {78, 1500, 230}, {72, 1750, 230}, {69, 2000, 1000},
+    {67, 0, 230}, {69, 250, 230}, {72, 500, 230}, {79, 750, 730}, {78, 1500, 230}, {72, 1750, 230}, {69, 2000, 1000},
 };
 
 // Slow and low, in E minor, on the C and G strings.
@@ -37,14 +35,13 @@ constexpr Note Cello[] = {
 
 // A broken chord up and back, in the middle of the keyboard.
 constexpr Note GrandPiano[] = {
-    {72, 0, 230}, {76, 250, 230}, {79, 500, 230}, {84, 750, 480},
+    {72, 0, 230},    {76, 250, 230},  {79, 500, 230},  {84, 750, 480},
     {79, 1250, 230}, {76, 1500, 230}, {74, 1750, 230}, {72, 2000, 1000},
 };
 
 // A pastoral line in A minor.
 constexpr Note Oboe[] = {
-    {69, 0, 480}, {72, 500, 480}, {79, 1000, 230}, {81, 1250, 230},
-    {84, 1500, 230}, {83, 1750, 230}, {81, 2000, 1000},
+    {69, 0, 480}, {72, 500, 480}, {79, 1000, 230}, {81, 1250, 230}, {84, 1500, 230}, {83, 1750, 230}, {81, 2000, 1000},
 };
 
 // A slow chorale line.
@@ -66,10 +63,7 @@ constexpr std::array<Phrase, InstrumentCount> InstrumentPhrases{{
 // its lowest note to a tone or so below its highest. "Voice Oohs": on "oo"
 // the fundamental carries a sung note, where an "aah" puts its strength in
 // the vowel's formants, above a low voice's fundamental.
-constexpr Note voice(int key, int index)
-{
-    return {key, 600 * index, index == 4 ? 600 : 550};
-}
+constexpr Note voice(int key, int index) { return {key, 600 * index, index == 4 ? 600 : 550}; }
 constexpr std::array<Note, 5> rising(int a, int b, int c, int d, int e)
 {
     return {voice(a, 0), voice(b, 1), voice(c, 2), voice(d, 3), voice(e, 4)};
@@ -97,7 +91,10 @@ constexpr std::array<Phrase, VoiceRangeCount> VoicePhrases{{
 
 }  // namespace
 
-const Phrase& instrumentPhrase(Instrument instrument) { return InstrumentPhrases[static_cast<std::size_t>(instrument)]; }
+const Phrase& instrumentPhrase(Instrument instrument)
+{
+    return InstrumentPhrases[static_cast<std::size_t>(instrument)];
+}
 
 const Phrase& voicePhrase(VoiceRange range) { return VoicePhrases[static_cast<std::size_t>(range)]; }
 

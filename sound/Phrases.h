@@ -43,7 +43,7 @@ constexpr int programOf(Timbre timbre) { return Timbres[static_cast<std::size_t>
 constexpr double levelOf(Timbre timbre) { return Timbres[static_cast<std::size_t>(timbre)].levelDb; }
 
 struct Note {
-    int key;     // MIDI note number
+    int key;  // MIDI note number
     int startMs;
     int lengthMs;
     int velocity = 100;

@@ -117,9 +117,8 @@ bool Player::Impl::stalled()
 void Player::Impl::ensureOutput(const std::shared_ptr<Impl>& self)
 {
     State expected = State::Idle;
-    if (self->state.compare_exchange_strong(expected, State::Loading)
-        || (expected == State::Ready && self->stalled()
-            && self->state.compare_exchange_strong(expected, State::Loading)))
+    if (self->state.compare_exchange_strong(expected, State::Loading) ||
+        (expected == State::Ready && self->stalled() && self->state.compare_exchange_strong(expected, State::Loading)))
         inBackground(self, [impl = self.get()] { impl->load(); });
 }
 
@@ -208,8 +207,8 @@ int Player::Impl::audio(void* data, int frames, int, float*[], int nout, float* 
     // The caller's thread holds the lock only to write two words; if it has
     // it now, the new press starts with the next buffer.
     std::uint64_t press = output->playingPress;
-    if (std::unique_lock guard(self.requestLock, std::try_to_lock); guard.owns_lock()
-        && self.requestedPress != output->playingPress) {
+    if (std::unique_lock guard(self.requestLock, std::try_to_lock);
+        guard.owns_lock() && self.requestedPress != output->playingPress) {
         press = self.requestedPress;
         output->synthesizer->start(self.requested);
     }

@@ -64,8 +64,7 @@ std::unique_ptr<Synthesizer> Synthesizer::open(const std::string& soundFontPath,
 
 Synthesizer::Synthesizer(const FluidLibrary& fluid, fluid_settings_t* settings, fluid_synth_t* synth, double rate)
     : fluid_(fluid), settings_(settings), synth_(synth), rate_(rate)
-{
-}
+{}
 
 Synthesizer::~Synthesizer()
 {
@@ -140,8 +139,8 @@ void Synthesizer::render(int frames, float* left, float* right)
 
 std::vector<float> renderPhrase(Synthesizer& synthesizer, const Phrase& phrase, int tailMs)
 {
-    const auto frames = static_cast<std::size_t>(
-        std::llround((phrase.lengthMs() + tailMs) * synthesizer.sampleRate() / 1000.0));
+    const auto frames =
+        static_cast<std::size_t>(std::llround((phrase.lengthMs() + tailMs) * synthesizer.sampleRate() / 1000.0));
     std::vector<float> left(frames), right(frames), mixed(frames);
     synthesizer.start(&phrase);
     constexpr std::size_t Block = 512;  // about what an audio device asks for

@@ -4,8 +4,8 @@
 // what they show put into words too. They show a verdict: the pupil cannot
 // tick them.
 
-#include "widgets/Mark.h"
 #include "rules/LayoutTables.h"
+#include "widgets/Mark.h"
 
 #include <span>
 #include <vector>

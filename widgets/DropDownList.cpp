@@ -1,15 +1,15 @@
 #include "widgets/DropDownList.h"
 
-#include "widgets/Focus.h"
 #include "widgets/Face.h"
+#include "widgets/Focus.h"
 #include "widgets/Palette.h"
 #include "widgets/Utf8.h"
 
 #include <QAbstractItemView>
 #include <QHash>
-#include <QStyledItemDelegate>
-#include <QStylePainter>
 #include <QKeyEvent>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <utility>
@@ -42,7 +42,6 @@ public:
 };
 
 }  // namespace
-
 
 DropDownList::DropDownList(QWidget* parent, const ListSpec& spec) : QComboBox(parent)
 {

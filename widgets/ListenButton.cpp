@@ -9,8 +9,7 @@
 
 namespace sonorix {
 
-ListenButton::ListenButton(QWidget* parent, const QString& description, Place place)
-    : QAbstractButton(parent)
+ListenButton::ListenButton(QWidget* parent, const QString& description, Place place) : QAbstractButton(parent)
 {
     setText(QStringLiteral("▶"));
     setAccessibleName(QStringLiteral("Послушать"));

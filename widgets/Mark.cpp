@@ -23,10 +23,7 @@ void Mark::setSign(VerdictSign sign)
     update();
 }
 
-QRect Mark::signPlace() const
-{
-    return QRect((width() - SignSide) / 2, (height() - SignSide) / 2, SignSide, SignSide);
-}
+QRect Mark::signPlace() const { return QRect((width() - SignSide) / 2, (height() - SignSide) / 2, SignSide, SignSide); }
 
 QRectF Mark::crossBox() const { return signShapeBox(QRectF(signPlace())); }
 

@@ -39,8 +39,7 @@ const QPixmap& rendered(const QString& resource, QSize size, qreal ratio)
 }  // namespace
 
 Picture::Picture(QWidget* parent, const char* name, const QString& resource, const QString& description, Place place)
-    : QWidget(parent),
-      resource_(resource)
+    : QWidget(parent), resource_(resource)
 {
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(description);

@@ -1,7 +1,7 @@
 #include "widgets/PushButton.h"
 
-#include "widgets/Focus.h"
 #include "widgets/Face.h"
+#include "widgets/Focus.h"
 #include "widgets/Palette.h"
 
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 namespace sonorix {
 
 PushButton::PushButton(QWidget* parent, const char* name, const QString& text, Place place, int pixelSize, bool bold,
-                   NamedColour textColour)
+                       NamedColour textColour)
     : QPushButton(text, parent)
 {
     setObjectName(QString::fromLatin1(name));

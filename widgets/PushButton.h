@@ -12,7 +12,7 @@ class PushButton : public QPushButton {
     Q_OBJECT
 public:
     PushButton(QWidget* parent, const char* name, const QString& text, Place place, int pixelSize, bool bold,
-             NamedColour textColour);
+               NamedColour textColour);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

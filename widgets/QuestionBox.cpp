@@ -70,8 +70,8 @@ QuestionBox::QuestionBox(const QString& question, QWidget* over) : QDialog(nullp
 
 bool QuestionBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (isHeldPressKey(static_cast<QKeyEvent*>(event)) ||
-                                              isChordOnPressKey(static_cast<QKeyEvent*>(event))))
+    if (event->type() == QEvent::KeyPress &&
+        (isHeldPressKey(static_cast<QKeyEvent*>(event)) || isChordOnPressKey(static_cast<QKeyEvent*>(event))))
         return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -7,8 +7,7 @@
 namespace sonorix {
 
 SlotKey::SlotKey(QWidget* parent, const QString& objectName, const QString& accessibleName, Outline outline)
-    : QAbstractButton(parent),
-      pressPoint_{(outline.left + outline.right) / 2, (outline.top + outline.bottom) / 2}
+    : QAbstractButton(parent), pressPoint_{(outline.left + outline.right) / 2, (outline.top + outline.bottom) / 2}
 {
     setObjectName(objectName);
     setAccessibleName(accessibleName);

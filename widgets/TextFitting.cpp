@@ -27,7 +27,8 @@ QFont measuredToFit(QFont font, const QString& text, qreal room, int narrowest)
     font = narrowed(full, estimate);
     const qreal measured = QFontMetricsF(font).horizontalAdvance(text);
     if (measured > room && estimate > narrowest)
-        font = narrowed(full, std::max(narrowest, std::min(estimate - 1, int(estimate * (room - rounding) / measured))));
+        font =
+            narrowed(full, std::max(narrowest, std::min(estimate - 1, int(estimate * (room - rounding) / measured))));
     return font;
 }
 

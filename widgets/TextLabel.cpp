@@ -1,13 +1,13 @@
 #include "widgets/TextLabel.h"
 
 #include "rules/LayoutTables.h"
-#include "widgets/Focus.h"
 #include "widgets/Face.h"
+#include "widgets/Focus.h"
 #include "widgets/Palette.h"
-#include "widgets/Utf8.h"
 #include "widgets/Picture.h"
 #include "widgets/PixelLines.h"
 #include "widgets/TextFitting.h"
+#include "widgets/Utf8.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

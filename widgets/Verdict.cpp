@@ -1,7 +1,7 @@
 #include "widgets/Verdict.h"
 
-#include "widgets/Palette.h"
 #include "widgets/Mark.h"
+#include "widgets/Palette.h"
 
 #include <QString>
 #include <QWidget>

@@ -30,7 +30,9 @@ QColor shapeColour(VerdictSign sign)
 
 QPainterPath shapePath(const QRectF& box, VerdictSign sign)
 {
-    const auto at = [&box](qreal x, qreal y) { return QPointF(box.left() + x * box.width(), box.top() + y * box.height()); };
+    const auto at = [&box](qreal x, qreal y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
     QPainterPath path;
     if (sign == VerdictSign::RightUnticked) {
         path.addEllipse(box);
@@ -51,7 +53,8 @@ QPainterPath shapePath(const QRectF& box, VerdictSign sign)
 
 QRect signPlaceAtRight(const QRect& area)
 {
-    return QRect(area.right() + 1 - SignGap - SignSide, area.top() + (area.height() - SignSide) / 2, SignSide, SignSide);
+    return QRect(area.right() + 1 - SignGap - SignSide, area.top() + (area.height() - SignSide) / 2, SignSide,
+                 SignSide);
 }
 
 QRectF signShapeBox(const QRectF& place)
@@ -67,8 +70,8 @@ void paintSignShape(QPainter& painter, const QRectF& box, VerdictSign sign)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // Bold enough to be the first thing seen, thin enough that the cross's arms stay apart.
-    painter.setPen(QPen(shapeColour(sign), std::max<qreal>(1.5, box.width() * 0.22), Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(shapeColour(sign), std::max<qreal>(1.5, box.width() * 0.22), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shapePath(box, sign));
     painter.restore();
@@ -100,7 +103,7 @@ void paintTextBesideSign(QPainter& painter, const QLabel& label, VerdictSign sig
     const QRect place = signPlaceAtRight(label.rect());
     QRect contents = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
     // A framed label indents its text by half an x, as QLabel does.
-    const int indent = label.indent() >= 0 ? label.indent()
+    const int indent = label.indent() >= 0      ? label.indent()
                        : label.frameWidth() > 0 ? QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2
                                                 : 0;
     const Qt::Alignment alignment = label.alignment();
@@ -112,7 +115,7 @@ void paintTextBesideSign(QPainter& painter, const QLabel& label, VerdictSign sig
         contents.setTop(contents.top() + indent);
     if (alignment & Qt::AlignBottom)
         contents.setBottom(contents.bottom() - indent);
-    const int limit = place.left() - SignGap;  // the text ends left of this
+    const int limit = place.left() - SignGap;          // the text ends left of this
     const int spare = label.frameWidth() > 0 ? 2 : 0;  // a framed text keeps a pixel clear of the frame each side
     const int text = int(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(label.text()))) + spare;
     QRect area = contents;

@@ -37,7 +37,8 @@ void centre(QWidget* window, const QMargins& frame)
         return;
     const QRect area = screen->availableGeometry();
     const QSize outer = window->size().grownBy(frame);
-    const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+    const QPoint corner =
+        area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
     // Placed by its client area, which the window manager frames where it
     // stands: where a frame's corner is asked for instead, Qt and the window
     // manager do not agree on it for a window not yet shown.
@@ -120,7 +121,6 @@ void keepOnScreen(QWidget* window)
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     new StaysOnScreen(window);
 }
-
 
 void makeFixedWindow(QWidget* window, int width, int height)
 {

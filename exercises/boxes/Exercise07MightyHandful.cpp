@@ -2,8 +2,8 @@
 
 #include "exercises/ExerciseWindow.h"
 #include "rules/BoxRules.h"
-#include "widgets/Focus.h"
 #include "widgets/Face.h"
+#include "widgets/Focus.h"
 #include "widgets/Palette.h"
 #include "widgets/Picture.h"
 #include "widgets/TextFitting.h"

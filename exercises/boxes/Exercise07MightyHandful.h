@@ -29,7 +29,9 @@ struct BoxSpec {
     Place portraitPlace;
 };
 
-// In box order: Boxes[i] is box i + 1, CheckBox1 .. CheckBox12.
+// In box order: Boxes[i] is box i + 1, CheckBox1 .. CheckBox12; two lines
+// each, the box and its portrait, kept so for reading down the columns.
+// clang-format off
 inline constexpr std::array<BoxSpec, 12> Boxes{{
     {"Box1", "П.И. Чайковский", {125, 83}, 150, false,
      "Portrait3", ":/assets/portraits/tchaikovsky.svg", {37, 35, 78, 116}},
@@ -56,6 +58,7 @@ inline constexpr std::array<BoxSpec, 12> Boxes{{
     {"Box12", "Э. Григ", {739, 454}, 150, false,
      "Portrait12", ":/assets/portraits/grieg.svg", {640, 397, 90, 126}},
 }};
+// clang-format on
 
 // The answer key, in box order.
 inline constexpr std::array<bool, Boxes.size()> Key = [] {
@@ -83,8 +86,7 @@ ExerciseWindow* createWindow(ExerciseHost& host);
 inline constexpr auto PicturesAhead = picturesOf(Boxes, &BoxSpec::portrait, &BoxSpec::portraitPlace);
 
 inline constexpr ExerciseDescriptor Descriptor{
-    .entry = {Number, "Упражнение 7.   Кружок «Могучая кучка».", WayOfAnswering::Boxes, int(Boxes.size()),
-              ""},
+    .entry = {Number, "Упражнение 7.   Кружок «Могучая кучка».", WayOfAnswering::Boxes, int(Boxes.size()), ""},
     .client = Client,
     .heading = Heading,
     .createWindow = createWindow,

@@ -1,11 +1,11 @@
 #include "exercises/links/Exercise02MastersAndArts.h"
 
 #include "exercises/ExerciseWindow.h"
-#include "widgets/Palette.h"
-#include "widgets/Utf8.h"
 #include "widgets/Mark.h"
+#include "widgets/Palette.h"
 #include "widgets/TextFitting.h"
 #include "widgets/TextLabel.h"
+#include "widgets/Utf8.h"
 #include "widgets/Verdict.h"
 
 #include <QPainter>
@@ -49,12 +49,12 @@ public:
             const KindSpec& kind = Kinds[k];
             const QString name = toQString(kind.text);
             condenseToFit(new TextLabel(this, kind.textControl, name, kind.textPlace,
-                           TextLook{.pixelSize = 13,
-                                    .bold = true,
-                                    .text = kind.colour,
-                                    .background = NamedColour::Window,
-                                    .frame = Frame::Sunken,
-                                    .alignment = Qt::AlignCenter}));
+                                        TextLook{.pixelSize = 13,
+                                                 .bold = true,
+                                                 .text = kind.colour,
+                                                 .background = NamedColour::Window,
+                                                 .frame = Frame::Sunken,
+                                                 .alignment = Qt::AlignCenter}));
             Mark* endPoint = new Mark(this, kind.endPointControl, name, kind.endPoint);
             connect(endPoint, &QCheckBox::clicked, this, [this, endPoint, number = int(k) + 1] {
                 endPoint->setChecked(false);

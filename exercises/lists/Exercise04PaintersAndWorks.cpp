@@ -2,9 +2,9 @@
 
 #include "exercises/lists/ListWindow.h"
 #include "rules/Colours.h"
-#include "widgets/Utf8.h"
 #include "widgets/Picture.h"
 #include "widgets/TextLabel.h"
+#include "widgets/Utf8.h"
 
 namespace sonorix::painters_and_works {
 
@@ -18,14 +18,14 @@ public:
         for (std::size_t k = 0; k < Paintings.size(); ++k) {
             const PaintingSpec& painting = Paintings[k];
             new TextLabel(this, painting.titleControl, toQString(painting.title),
-                           Place{painting.titleAt.x, painting.titleAt.y, TitleSize.width, TitleSize.height},
-                           TextLook{.pixelSize = 13,
-                                    .bold = true,
-                                    .background = NamedColour::InactiveCaption,
-                                    .frame = Frame::Single,
-                                    .alignment = Qt::AlignCenter});
-            new Picture(this, painting.pictureControl, QString::fromLatin1(painting.resource), toQString(painting.title),
-                        painting.picture);
+                          Place{painting.titleAt.x, painting.titleAt.y, TitleSize.width, TitleSize.height},
+                          TextLook{.pixelSize = 13,
+                                   .bold = true,
+                                   .background = NamedColour::InactiveCaption,
+                                   .frame = Frame::Single,
+                                   .alignment = Qt::AlignCenter});
+            new Picture(this, painting.pictureControl, QString::fromLatin1(painting.resource),
+                        toQString(painting.title), painting.picture);
             list(int(k))->setAccessibleName(QStringLiteral("Художник картины «%1»").arg(toQString(painting.title)));
         }
         if (host.compactLayouts()) {

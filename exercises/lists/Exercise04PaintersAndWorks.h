@@ -16,8 +16,8 @@ constexpr const char* Heading = "ОПРЕДЕЛИТЕ, КАКИМ ХУДОЖНИ
 constexpr Place BackButton{583, 703, 180, 25};
 constexpr Place AcceptButton{583, 733, 180, 25};
 
-inline constexpr std::array<std::string_view, 7> Entries{
-    "И. Левитан", "Э. Делакруа", "К. Брюллов", "В. Васнецов", "А. Рублёв", "И. Репин", "Рафаэль Санти"};
+inline constexpr std::array<std::string_view, 7> Entries{"И. Левитан", "Э. Делакруа", "К. Брюллов",   "В. Васнецов",
+                                                         "А. Рублёв",  "И. Репин",    "Рафаэль Санти"};
 
 struct PaintingSpec {
     const char* titleControl;
@@ -31,16 +31,31 @@ struct PaintingSpec {
 // In list order: painting k is named in list k.
 inline constexpr std::array<PaintingSpec, 7> Paintings{{
     {"Title1", "Золотая осень", {18, 87}, "Picture1", ":/assets/paintings/golden_autumn.svg", {19, 110, 197, 136}},
-    {"Title2", "Последний день Помпеи", {306, 36}, "Picture3", ":/assets/paintings/last_day_of_pompeii.svg",
+    {"Title2",
+     "Последний день Помпеи",
+     {306, 36},
+     "Picture3",
+     ":/assets/paintings/last_day_of_pompeii.svg",
      {307, 60, 197, 136}},
-    {"Title3", "Три богатыря", {574, 87}, "Picture6", ":/assets/paintings/three_bogatyrs.svg",
-     {579, 110, 192, 136}},
-    {"Title4", "Сикстинская Мадонна", {63, 324}, "Picture5", ":/assets/paintings/sistine_madonna.svg",
+    {"Title3", "Три богатыря", {574, 87}, "Picture6", ":/assets/paintings/three_bogatyrs.svg", {579, 110, 192, 136}},
+    {"Title4",
+     "Сикстинская Мадонна",
+     {63, 324},
+     "Picture5",
+     ":/assets/paintings/sistine_madonna.svg",
      {116, 346, 96, 137}},
     {"Title5", "Троица", {306, 260}, "Picture7", ":/assets/paintings/trinity.svg", {346, 284, 119, 175}},
-    {"Title6", "Портрет Мусоргского", {549, 324}, "Picture2", ":/assets/paintings/portrait_mussorgsky.svg",
+    {"Title6",
+     "Портрет Мусоргского",
+     {549, 324},
+     "Picture2",
+     ":/assets/paintings/portrait_mussorgsky.svg",
      {601, 358, 89, 116}},
-    {"Title7", "Свобода, ведущая народ", {306, 518}, "Picture4", ":/assets/paintings/liberty_leading.svg",
+    {"Title7",
+     "Свобода, ведущая народ",
+     {306, 518},
+     "Picture4",
+     ":/assets/paintings/liberty_leading.svg",
      {329, 540, 154, 198}},
 }};
 constexpr Size TitleSize{200, 20};
@@ -70,8 +85,7 @@ constexpr Point CompactTrinityList{306, 284 - CompactBelowHeading + 156 + 1};
 // The painter of each painting, as an entry index, in list order.
 inline constexpr std::array<int, 7> RightEntries{0, 2, 3, 6, 4, 5, 1};
 
-inline constexpr ListExercise Exercise{
-    .entryCount = int(Entries.size()), .rightEntries = RightEntries, .groups = {}};
+inline constexpr ListExercise Exercise{.entryCount = int(Entries.size()), .rightEntries = RightEntries, .groups = {}};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
 

@@ -2,8 +2,8 @@
 
 #include "exercises/lists/ListWindow.h"
 #include "rules/Colours.h"
-#include "widgets/Utf8.h"
 #include "widgets/TextLabel.h"
+#include "widgets/Utf8.h"
 
 #include <QFrame>
 
@@ -32,8 +32,7 @@ public:
         for (std::size_t g = 0; g < Sections.size(); ++g)
             for (int i = 0; i < Sections[g].listCount(); ++i)
                 list(Sections[g].firstList + i)
-                    ->setAccessibleName(
-                        QStringLiteral("%1, инструмент %2").arg(toQString(SectionNames[g])).arg(i + 1));
+                    ->setAccessibleName(QStringLiteral("%1, инструмент %2").arg(toQString(SectionNames[g])).arg(i + 1));
     }
 };
 

@@ -18,9 +18,9 @@ constexpr Place BackButton{502, 320, 180, 25};
 constexpr Place AcceptButton{502, 351, 180, 25};
 
 inline constexpr std::array<std::string_view, 19> Entries{
-    "флейта",   "труба",   "колокола", "гобой",   "контрабас", "туба",       "барабан",
-    "тарелки",  "коробочка", "тромбон", "арфа",    "кларнет",   "литавры",    "челеста",
-    "фагот",    "виолончель", "валторна", "треугольник", "скрипка"};
+    "флейта",  "труба",      "колокола", "гобой",       "контрабас", "туба",    "барабан",
+    "тарелки", "коробочка",  "тромбон",  "арфа",        "кларнет",   "литавры", "челеста",
+    "фагот",   "виолончель", "валторна", "треугольник", "скрипка"};
 
 // Section headings, bold, in the desktop colour, centred in their places; the
 // two lines of a group's name share their middle.
@@ -63,10 +63,10 @@ inline constexpr std::array<ListSpec, 19> Lists{{
 }};
 
 // The key: each section's instruments, in index order.
-inline constexpr std::array<int, 4> Strings{4, 10, 15, 18};              // контрабас, арфа, виолончель, скрипка
+inline constexpr std::array<int, 4> Strings{4, 10, 15, 18};  // контрабас, арфа, виолончель, скрипка
 inline constexpr std::array<int, 7> Percussion{2, 6, 7, 8, 12, 13, 17};  // колокола ... треугольник
-inline constexpr std::array<int, 4> Woodwind{0, 3, 11, 14};              // флейта, гобой, кларнет, фагот
-inline constexpr std::array<int, 4> Brass{1, 5, 9, 16};                  // труба, туба, тромбон, валторна
+inline constexpr std::array<int, 4> Woodwind{0, 3, 11, 14};  // флейта, гобой, кларнет, фагот
+inline constexpr std::array<int, 4> Brass{1, 5, 9, 16};      // труба, туба, тромбон, валторна
 inline constexpr std::array<AnswerGroup, 4> Sections{{{0, Strings}, {4, Percussion}, {11, Woodwind}, {15, Brass}}};
 // What a reader of the screen hears for each section's lists.
 inline constexpr std::array<std::string_view, 4> SectionNames{
@@ -82,7 +82,7 @@ inline constexpr ListTables Tables{Lists, Exercise};
 inline constexpr ExerciseDescriptor Descriptor{
     .entry = {Number, "Упражнение 6.   Симфонический оркестр.", WayOfAnswering::Lists, int(Lists.size()),
               "Вы указали не все инструменты или указали один и тот же инструмент несколько раз! "
-                  "Хотите вернуться и указать их?"},
+              "Хотите вернуться и указать их?"},
     .client = Client,
     .heading = Heading,
     .createWindow = createWindow,

@@ -6,7 +6,8 @@ namespace sonorix::means_of_expression {
 
 ExerciseWindow* createWindow(ExerciseHost& host)
 {
-    auto* window = new ListWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise, Lists);
+    auto* window =
+        new ListWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise, Lists);
     window->labelLists(Definitions);
     return window;
 }

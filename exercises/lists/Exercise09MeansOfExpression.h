@@ -17,8 +17,8 @@ constexpr Place BackButton{397, 243, 180, 25};
 constexpr Place AcceptButton{584, 243, 180, 25};
 
 // "Мелодия " ends with a space, as the pupil has always seen it.
-inline constexpr std::array<std::string_view, 7> Entries{"Ритм", "Гармония", "Динамика", "Темп",
-                                                          "Тембр", "Мелодия ", "Лад"};
+inline constexpr std::array<std::string_view, 7> Entries{"Ритм",  "Гармония", "Динамика", "Темп",
+                                                         "Тембр", "Мелодия ", "Лад"};
 
 inline constexpr std::array<ListSpec, 7> Lists{{
     {"List1", {17, 65}, Entries},

@@ -6,7 +6,8 @@ namespace sonorix::musical_terms {
 
 ExerciseWindow* createWindow(ExerciseHost& host)
 {
-    auto* window = new ListWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise, Lists);
+    auto* window =
+        new ListWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise, Lists);
     window->labelLists(Definitions);
     if (host.compactLayouts()) {
         const Place longest = Definitions[2].place;

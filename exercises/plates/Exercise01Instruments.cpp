@@ -3,8 +3,8 @@
 #include "exercises/Listening.h"
 #include "exercises/plates/PlateWindow.h"
 #include "widgets/AnswerMarks.h"
-#include "widgets/ListenButton.h"
 #include "widgets/Icons.h"
+#include "widgets/ListenButton.h"
 #include "widgets/Picture.h"
 
 namespace sonorix::instruments {
@@ -25,8 +25,7 @@ class InstrumentsWindow : public PlateWindow {
 public:
     explicit InstrumentsWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
-                      PlateLayout{PlateControls, PlateSize,
-                                  plateLook(11),
+                      PlateLayout{PlateControls, PlateSize, plateLook(11),
                                   [](std::size_t slot) {
                                       return QStringLiteral("Поле для таблички: ") +
                                              pictureDescription(SlotPictures[slot]);
@@ -42,7 +41,7 @@ public:
         // Over their pictures; after the slots for the keyboard, in the pictures' order.
         for (const ListenSpot& spot : ListenSpots) {
             if (ListenButton* button = listening_->add(sound::instrumentPhrase(spot.instrument),
-                                                      pictureDescription(spot.picture), spot.place))
+                                                       pictureDescription(spot.picture), spot.place))
                 addTabStop(button);
         }
         // The marks when they are shown, after the slots, in the slots' order.

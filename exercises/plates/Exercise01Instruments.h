@@ -37,18 +37,18 @@ struct ListenSpot {
 };
 constexpr int ListenSize = 18;
 inline constexpr std::array<ListenSpot, 7> ListenSpots{{
-    {"Picture1", sound::Instrument::Flute, {171, 42, ListenSize, ListenSize}},       // top right
-    {"Picture2", sound::Instrument::Trumpet, {349, 118, ListenSize, ListenSize}},    // bottom right
-    {"Picture4", sound::Instrument::Violin, {542, 46, ListenSize, ListenSize}},      // top right
-    {"Picture3", sound::Instrument::Cello, {149, 221, ListenSize, ListenSize}},      // top right
-    {"Picture5", sound::Instrument::GrandPiano, {232, 223, ListenSize, ListenSize}}, // top left
-    {"Picture6", sound::Instrument::Oboe, {546, 229, ListenSize, ListenSize}},       // top right
-    {"Picture7", sound::Instrument::PipeOrgan, {751, 33, ListenSize, ListenSize}},   // top right
+    {"Picture1", sound::Instrument::Flute, {171, 42, ListenSize, ListenSize}},        // top right
+    {"Picture2", sound::Instrument::Trumpet, {349, 118, ListenSize, ListenSize}},     // bottom right
+    {"Picture4", sound::Instrument::Violin, {542, 46, ListenSize, ListenSize}},       // top right
+    {"Picture3", sound::Instrument::Cello, {149, 221, ListenSize, ListenSize}},       // top right
+    {"Picture5", sound::Instrument::GrandPiano, {232, 223, ListenSize, ListenSize}},  // top left
+    {"Picture6", sound::Instrument::Oboe, {546, 229, ListenSize, ListenSize}},        // top right
+    {"Picture7", sound::Instrument::PipeOrgan, {751, 33, ListenSize, ListenSize}},    // top right
 }};
 
 // Plates in the order a press tests them: StaticText1 .. StaticText7.
-inline constexpr std::array<const char*, 7> PlateControls{
-    "Plate1", "Plate2", "Plate3", "Plate4", "Plate5", "Plate6", "Plate7"};
+inline constexpr std::array<const char*, 7> PlateControls{"Plate1", "Plate2", "Plate3", "Plate4",
+                                                          "Plate5", "Plate6", "Plate7"};
 
 inline constexpr std::array<PlateSpec, 7> Plates{{
     {"Орган", {237, 485}, 0},
@@ -61,8 +61,8 @@ inline constexpr std::array<PlateSpec, 7> Plates{{
 }};
 
 // "Начать сначала" puts the plates back on their home rows in another arrangement.
-inline constexpr std::array<Point, 7> RestartHomes{{
-    {46, 450}, {171, 450}, {297, 450}, {425, 450}, {108, 484}, {237, 484}, {366, 484}}};
+inline constexpr std::array<Point, 7> RestartHomes{
+    {{46, 450}, {171, 450}, {297, 450}, {425, 450}, {108, 484}, {237, 484}, {366, 484}}};
 
 // Slots in the order a press tests them.
 inline constexpr std::array<SlotSpec, 7> Slots{{

@@ -1,11 +1,11 @@
 #include "exercises/plates/Exercise03ComposersAndWorks.h"
 
 #include "exercises/plates/PlateWindow.h"
-#include "widgets/AnswerMarks.h"
 #include "rules/Colours.h"
-#include "widgets/Utf8.h"
+#include "widgets/AnswerMarks.h"
 #include "widgets/Picture.h"
 #include "widgets/TextFitting.h"
+#include "widgets/Utf8.h"
 
 namespace sonorix::composers_and_works {
 
@@ -15,8 +15,7 @@ class ComposersAndWorksWindow : public PlateWindow {
 public:
     explicit ComposersAndWorksWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
-                      PlateLayout{PlateControls, PlateSize,
-                                  plateLook(11)}),
+                      PlateLayout{PlateControls, PlateSize, plateLook(11)}),
           marks_(this, Marks, MarkSize)
     {
         for (const PictureSpec& portrait : Portraits)
@@ -25,10 +24,10 @@ public:
         for (const LabelSpec& composer : Composers) {
             // Looks clickable, as it always did, but choosing a composer does nothing.
             auto* name = new TextLabel(this, composer.control, toQString(composer.text), composer.place,
-                                        TextLook{.pixelSize = composer.pixelSize,
-                                                 .bold = true,
-                                                 .background = NamedColour::Window,
-                                                 .handCursor = true});
+                                       TextLook{.pixelSize = composer.pixelSize,
+                                                .bold = true,
+                                                .background = NamedColour::Window,
+                                                .handCursor = true});
             condenseToFit(name);
         }
         for (std::size_t s = 0; s < marks_.size(); ++s)

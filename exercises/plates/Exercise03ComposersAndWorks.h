@@ -40,9 +40,9 @@ inline constexpr std::array<LabelSpec, 6> Composers{{
 
 // Plates by number, the home column from top to bottom. The first two
 // numbers are StaticText2 and StaticText1, the rest StaticText3 .. StaticText12.
-inline constexpr std::array<const char*, 12> PlateControls{
-    "Plate2", "Plate1", "Plate3", "Plate4", "Plate5",  "Plate6",
-    "Plate7", "Plate8", "Plate9", "Plate10", "Plate11", "Plate12"};
+inline constexpr std::array<const char*, 12> PlateControls{"Plate2", "Plate1",  "Plate3",  "Plate4",
+                                                           "Plate5", "Plate6",  "Plate7",  "Plate8",
+                                                           "Plate9", "Plate10", "Plate11", "Plate12"};
 
 // Home left 490, top 35 + 25 × number; the last column is the slot
 // "Показать ответы" puts the plate on.
@@ -63,26 +63,34 @@ inline constexpr std::array<PlateSpec, 12> Plates{{
 
 // Slots top to bottom, two per composer; a plate lands at left 213, top + 5.
 inline constexpr std::array<SlotSpec, 12> Slots{{
-    {{210, 60, 450, 90}, {213, 65}, {3, 6}},       // ЧАЙКОВСКИЙ
+    {{210, 60, 450, 90}, {213, 65}, {3, 6}},  // ЧАЙКОВСКИЙ
     {{210, 95, 450, 125}, {213, 100}, {3, 6}},
-    {{210, 162, 450, 192}, {213, 167}, {2, 11}},   // ШУБЕРТ
+    {{210, 162, 450, 192}, {213, 167}, {2, 11}},  // ШУБЕРТ
     {{210, 197, 450, 227}, {213, 202}, {2, 11}},
-    {{210, 253, 450, 283}, {213, 258}, {1, 8}},    // БЕТХОВЕН
+    {{210, 253, 450, 283}, {213, 258}, {1, 8}},  // БЕТХОВЕН
     {{210, 288, 450, 318}, {213, 293}, {1, 8}},
-    {{210, 350, 450, 380}, {213, 355}, {0, 10}},   // МОЦАРТ
+    {{210, 350, 450, 380}, {213, 355}, {0, 10}},  // МОЦАРТ
     {{210, 385, 450, 415}, {213, 390}, {0, 10}},
-    {{210, 455, 450, 485}, {213, 460}, {4, 7}},    // МУСОРГСКИЙ
+    {{210, 455, 450, 485}, {213, 460}, {4, 7}},  // МУСОРГСКИЙ
     {{210, 490, 450, 520}, {213, 495}, {4, 7}},
-    {{210, 557, 450, 587}, {213, 562}, {5, 9}},    // ГЛИНКА
+    {{210, 557, 450, 587}, {213, 562}, {5, 9}},  // ГЛИНКА
     {{210, 592, 450, 622}, {213, 597}, {5, 9}},
 }};
 
 // The right-answer mark right of each slot, in slot order.
 inline constexpr std::array<MarkSpec, 12> Marks{{
-    {"Mark1", {460, 66}},   {"Mark2", {460, 100}},   {"Mark3", {460, 168}},
-    {"Mark4", {460, 203}},  {"Mark5", {460, 259}},  {"Mark6", {460, 294}},
-    {"Mark7", {460, 356}},  {"Mark8", {460, 391}},  {"Mark9", {460, 461}},
-    {"Mark10", {460, 496}}, {"Mark11", {460, 563}}, {"Mark12", {460, 598}},
+    {"Mark1", {460, 66}},
+    {"Mark2", {460, 100}},
+    {"Mark3", {460, 168}},
+    {"Mark4", {460, 203}},
+    {"Mark5", {460, 259}},
+    {"Mark6", {460, 294}},
+    {"Mark7", {460, 356}},
+    {"Mark8", {460, 391}},
+    {"Mark9", {460, 461}},
+    {"Mark10", {460, 496}},
+    {"Mark11", {460, 563}},
+    {"Mark12", {460, 598}},
 }};
 constexpr Size MarkSize{20, 20};  // the verdict's badge and a rim of its colour
 

@@ -10,8 +10,7 @@ class MusicalFormsWindow : public PlateWindow {
 public:
     explicit MusicalFormsWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
-                      PlateLayout{PlateControls, PlateSize,
-                                  plateLook(13)})
+                      PlateLayout{PlateControls, PlateSize, plateLook(13)})
     {
         for (const LabelSpec& scheme : Schemes)
             fittedLabel(this, scheme,

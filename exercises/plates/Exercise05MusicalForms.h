@@ -33,8 +33,7 @@ inline constexpr std::array<LabelSpec, 5> Schemes{{
 }};
 
 // Plates by number, the home column from top to bottom.
-inline constexpr std::array<const char*, 5> PlateControls{
-    "Plate3", "Plate1", "Plate2", "Plate4", "Plate5"};
+inline constexpr std::array<const char*, 5> PlateControls{"Plate3", "Plate1", "Plate2", "Plate4", "Plate5"};
 
 inline constexpr std::array<PlateSpec, 5> Plates{{
     {"Двухчастная", {600, 90}, 0},
@@ -46,11 +45,11 @@ inline constexpr std::array<PlateSpec, 5> Plates{{
 
 // Slot n spans y from 85 × n to 85 × n + 30; a plate lands at left 200, top 85 × n + 5.
 inline constexpr std::array<SlotSpec, 5> Slots{{
-    {{195, 85, 405, 115}, {200, 90}, {0, NoPlate}},     // AB
-    {{195, 170, 405, 200}, {200, 175}, {4, NoPlate}},   // Т Т₁ Т₂ Т₃ Т₄
-    {{195, 255, 405, 285}, {200, 260}, {3, NoPlate}},   // ABA
-    {{195, 340, 405, 370}, {200, 345}, {2, NoPlate}},   // ABACADA
-    {{195, 425, 405, 455}, {200, 430}, {1, NoPlate}},   // the sonata scheme
+    {{195, 85, 405, 115}, {200, 90}, {0, NoPlate}},    // AB
+    {{195, 170, 405, 200}, {200, 175}, {4, NoPlate}},  // Т Т₁ Т₂ Т₃ Т₄
+    {{195, 255, 405, 285}, {200, 260}, {3, NoPlate}},  // ABA
+    {{195, 340, 405, 370}, {200, 345}, {2, NoPlate}},  // ABACADA
+    {{195, 425, 405, 455}, {200, 430}, {1, NoPlate}},  // the sonata scheme
 }};
 
 inline constexpr PlateExercise Exercise{
@@ -61,8 +60,7 @@ ExerciseWindow* createWindow(ExerciseHost& host);
 inline constexpr PlateTables Tables{PlateSize, PlateControls, Exercise};
 
 inline constexpr ExerciseDescriptor Descriptor{
-    .entry = {Number, "Упражнение 5.   Музыкальные формы.", WayOfAnswering::Plates, int(Plates.size()),
-              PlatesQuestion},
+    .entry = {Number, "Упражнение 5.   Музыкальные формы.", WayOfAnswering::Plates, int(Plates.size()), PlatesQuestion},
     .client = Client,
     .heading = Heading,
     .createWindow = createWindow,

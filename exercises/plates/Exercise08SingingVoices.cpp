@@ -14,8 +14,7 @@ class SingingVoicesWindow : public PlateWindow {
 public:
     explicit SingingVoicesWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
-                      PlateLayout{PlateControls, PlateSize,
-                                  plateLook(13)})
+                      PlateLayout{PlateControls, PlateSize, plateLook(13)})
     {
         for (const LabelSpec& group : GroupLabels)
             fittedLabel(this, group,
@@ -28,8 +27,8 @@ public:
         // After the slots for the keyboard, top to bottom.
         auto* listening = new Listening(this, host);
         for (const ListenSpot& spot : ListenSpots) {
-            if (ListenButton* button = listening->add(sound::voicePhrase(spot.voice),
-                                                      QString::fromUtf8(spot.description), spot.place))
+            if (ListenButton* button =
+                    listening->add(sound::voicePhrase(spot.voice), QString::fromUtf8(spot.description), spot.place))
                 addTabStop(button);
         }
     }

@@ -44,9 +44,8 @@ inline constexpr std::array<LabelSpec, 8> RangeLabels{{
 }};
 
 // Plate p is TextLabel p, at home left 495, top 15 + 25 × p.
-inline constexpr std::array<const char*, 8> PlateControls{
-    "Plate1", "Plate2", "Plate3", "Plate4",
-    "Plate5", "Plate6", "Plate7", "Plate8"};
+inline constexpr std::array<const char*, 8> PlateControls{"Plate1", "Plate2", "Plate3", "Plate4",
+                                                          "Plate5", "Plate6", "Plate7", "Plate8"};
 
 inline constexpr std::array<PlateSpec, 8> Plates{{
     {"сопрано", {495, 40}, 3},
@@ -73,8 +72,14 @@ inline constexpr std::array<SlotSpec, 8> Slots{{
 
 // The range box left of each slot, in slot order.
 inline constexpr std::array<Outline, 8> RangeBoxes{{
-    {195, 70, 275, 94},   {195, 110, 275, 134}, {195, 150, 275, 174}, {195, 190, 275, 214},
-    {195, 230, 275, 254}, {195, 270, 275, 294}, {195, 310, 275, 334}, {195, 350, 275, 374},
+    {195, 70, 275, 94},
+    {195, 110, 275, 134},
+    {195, 150, 275, 174},
+    {195, 190, 275, 214},
+    {195, 230, 275, 254},
+    {195, 270, 275, 294},
+    {195, 310, 275, 334},
+    {195, 350, 275, 374},
 }};
 
 // The "▶" of each row, in slot order: on the connector between the range

@@ -12,8 +12,7 @@ public:
     // These plates keep the ordinary arrow cursor.
     explicit KindsOfArtWindow(ExerciseHost& host)
         : PlateWindow(host, Number, ExerciseLayout{Client, Heading, BackButton, AcceptButton}, Exercise,
-                      PlateLayout{PlateControls, PlateSize,
-                                  plateLook(13, true, false)})
+                      PlateLayout{PlateControls, PlateSize, plateLook(13, true, false)})
     {
         for (const PictureSpec& picture : Pictures)
             new Picture(this, picture.control, QString::fromLatin1(picture.resource),

@@ -29,8 +29,7 @@ inline constexpr std::array<PictureSpec, 5> Pictures{{
 }};
 
 // Plate p is TextLabel p.
-inline constexpr std::array<const char*, 5> PlateControls{
-    "Plate1", "Plate2", "Plate3", "Plate4", "Plate5"};
+inline constexpr std::array<const char*, 5> PlateControls{"Plate1", "Plate2", "Plate3", "Plate4", "Plate5"};
 
 // The home row: plate p at left 160 × (p − 1) + 25, straight under slot p.
 inline constexpr std::array<PlateSpec, 5> Plates{{
@@ -50,12 +49,10 @@ inline constexpr std::array<SlotSpec, 5> Slots{{
     {{660, 230, 795, 260}, {665, 235}, {0, NoPlate}},
 }};
 
-inline constexpr PlateExercise Exercise{{.placingEndsPending = false,
-                                         .slotHoldsOnePlate = true,
-                                         .credit = Credit::PerSlot,
-                                         .pendingShared = false},
-                                        Plates,
-                                        Slots};
+inline constexpr PlateExercise Exercise{
+    {.placingEndsPending = false, .slotHoldsOnePlate = true, .credit = Credit::PerSlot, .pendingShared = false},
+    Plates,
+    Slots};
 
 ExerciseWindow* createWindow(ExerciseHost& host);
 
@@ -63,8 +60,7 @@ inline constexpr PlateTables Tables{PlateSize, PlateControls, Exercise};
 inline constexpr auto PicturesAhead = picturesOf(Pictures, &PictureSpec::resource, &PictureSpec::place);
 
 inline constexpr ExerciseDescriptor Descriptor{
-    .entry = {Number, "Упражнение 10.   Виды искусств.", WayOfAnswering::Plates, int(Slots.size()),
-              PlatesQuestion},
+    .entry = {Number, "Упражнение 10.   Виды искусств.", WayOfAnswering::Plates, int(Slots.size()), PlatesQuestion},
     .client = Client,
     .heading = Heading,
     .createWindow = createWindow,

@@ -1,9 +1,9 @@
 #include "exercises/plates/PlateWindow.h"
 
-#include "widgets/TextFitting.h"
 #include "widgets/Palette.h"
-#include "widgets/Utf8.h"
 #include "widgets/PixelLines.h"
+#include "widgets/TextFitting.h"
+#include "widgets/Utf8.h"
 #include "widgets/Verdict.h"
 
 #include <QPaintEvent>
@@ -182,9 +182,8 @@ void drawPath(QPainter& painter, std::span<const Point> points)
         drawOutline(painter, Outline{left, top, right, bottom});
         return;
     }
-    const bool straight = std::adjacent_find(points.begin(), points.end(), [](Point a, Point b) {
-                              return a.x != b.x && a.y != b.y;
-                          }) == points.end();
+    const bool straight = std::adjacent_find(points.begin(), points.end(),
+                                             [](Point a, Point b) { return a.x != b.x && a.y != b.y; }) == points.end();
     if (straight) {
         for (std::size_t i = 1; i < points.size(); ++i)
             fillLineOnPixels(painter, points[i - 1], points[i], Qt::black);

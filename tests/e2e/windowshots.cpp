@@ -16,11 +16,11 @@
 #include "../ui/Answers.h"
 #include "../ui/Driver.h"
 #include "rules/Catalogue.h"
-#include "support/ExerciseTables.h"
 #include "rules/ResultRows.h"
 #include "rules/ResultSheet.h"
 #include "shell/ClassTableWindow.h"
 #include "sound/Player.h"
+#include "support/ExerciseTables.h"
 #include "widgets/ListenButton.h"
 #include "widgets/QuestionBox.h"
 
@@ -150,8 +150,9 @@ public:
             const QModelIndex cell = cellOf(current);
             const QString cellName =
                 cell.isValid() ? QStringLiteral("-cell-%1-%2").arg(cell.row()).arg(cell.column()) : QString();
-            take(window, QStringLiteral("%1-focus-%2-%3%4").arg(name, QStringLiteral("%1").arg(stop, 3, 10, QLatin1Char('0')),
-                                                              nameOf(current), cellName));
+            take(window,
+                 QStringLiteral("%1-focus-%2-%3%4")
+                     .arg(name, QStringLiteral("%1").arg(stop, 3, 10, QLatin1Char('0')), nameOf(current), cellName));
             pressKey(window, Qt::Key_Tab);
             current = QApplication::focusWidget();
             if (!current || (current == first && (left || cellOf(current) == firstCell)))
@@ -422,7 +423,8 @@ void resultsStates(Shots& shots)
 void write(const QString& path, const std::string& content)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), qint64(content.size())) != qint64(content.size()))
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(content.data(), qint64(content.size())) != qint64(content.size()))
         qFatal("cannot write %s", qPrintable(path));
 }
 

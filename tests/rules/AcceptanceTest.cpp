@@ -33,7 +33,8 @@ TEST(Texts, ResultStringAndTitles)
     EXPECT_EQ(resultString(ResultFigures{13, 13, 25 * 3600}, DurationFormat{".", true}), "13 из 13 за 25.00.00");
     EXPECT_EQ(exerciseTitle(8), "Упражнение 8");
     EXPECT_EQ(runningTitle(3, "0:02:17"), "Упражнение 3. Время выполнения 0:02:17");
-    EXPECT_EQ(repeatTitle(8, "0:01:02"), "Упражнение 8. Время выполнения 0:01:02 (повтор: результат не заменит первый)");
+    EXPECT_EQ(repeatTitle(8, "0:01:02"),
+              "Упражнение 8. Время выполнения 0:01:02 (повтор: результат не заменит первый)");
     EXPECT_EQ(repeatTitle(12, "1:00:00"),
               "Упражнение 12. Время выполнения 1:00:00 (повтор: результат не заменит первый)");
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace sonorix {
@@ -19,8 +19,8 @@ namespace {
 using namespace masters_and_arts;
 
 // The right kind of each master, by master number 1 .. 13.
-constexpr int RightKind[14] = {0,     Music,    Literature, Literature, Music, Literature, Painting,
-                               Painting, Painting, Music,   Painting,   Cinema, Architecture, Architecture};
+constexpr int RightKind[14] = {0,        Music,    Literature, Literature, Music,  Literature,   Painting,
+                               Painting, Painting, Music,      Painting,   Cinema, Architecture, Architecture};
 
 // start y → end y of each master's line to kinds 1 .. 5, by master number.
 struct Ends {
@@ -182,12 +182,16 @@ TEST(Exercise2Attempts, WhatStandsDecidesTheVerdictAndTheCompleteness)
         {"nothing linked", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false},
         {"thirteen right", allRight(), {}, true},
         {"twelve right, Баженов unlinked", allBut13, {13}, false},
-        {"thirteen, four wrong", then(allRight(), {{10, Music}, {11, Painting}, {12, Literature}, {13, Cinema}}),
-         {10, 11, 12, 13}, true},
+        {"thirteen, four wrong",
+         then(allRight(), {{10, Music}, {11, Painting}, {12, Literature}, {13, Cinema}}),
+         {10, 11, 12, 13},
+         true},
         {"thirteen wrong", allWrong(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true},
         {"thirteen wrong, then each corrected", then(allWrong(), allRight()), {}, true},
         {"Пушкин linked to every kind in turn, ending on music",
-         then(allRight(), {{2, Literature}, {2, Cinema}, {2, Painting}, {2, Architecture}, {2, Music}}), {2}, true},
+         then(allRight(), {{2, Literature}, {2, Cinema}, {2, Painting}, {2, Architecture}, {2, Music}}),
+         {2},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
-#include "rules/Acceptance.h"
-#include "support/ExerciseTables.h"
-#include "rules/BoxRules.h"
 #include "exercises/boxes/Exercise07MightyHandful.h"
+#include "rules/Acceptance.h"
+#include "rules/BoxRules.h"
+#include "support/ExerciseTables.h"
 
 #include <gtest/gtest.h>
 

@@ -20,8 +20,8 @@ const ListTables& listTables(int number)
 
 struct ListCase {
     int number;
-    std::vector<int> key;         // what "Показать ответы" shows, written out independently of the tables
-    std::vector<int> groupStarts; // the first list of each group, where the lists share their right entries
+    std::vector<int> key;  // what "Показать ответы" shows, written out independently of the tables
+    std::vector<int> groupStarts;  // the first list of each group, where the lists share their right entries
     bool entryOncePerGroup;
 };
 
@@ -181,25 +181,56 @@ TEST(ListRules, WhatStandsDecidesTheVerdictAndTheCompleteness)
         std::vector<int> wrong;
         bool complete;
     } cases[] = {
-        {"exercise 9, every list showing Лад", &means_of_expression::Exercise, true,
-         {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}, {0, 1, 2, 4, 5, 6}, true},
-        {"exercise 9, only the first list answered", &means_of_expression::Exercise, true,
-         {{0, 5}}, {1, 2, 3, 4, 5, 6}, false},
-        {"exercise 11, the first list wheeled off its right entry", &musical_terms::Exercise, false, {{0, 4}}, {0},
+        {"exercise 9, every list showing Лад",
+         &means_of_expression::Exercise,
+         true,
+         {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}},
+         {0, 1, 2, 4, 5, 6},
          true},
-        {"exercise 6, the strings in another order", &symphony_orchestra::Exercise, false,
-         {{0, 18}, {1, 4}, {2, 10}, {3, 15}}, {}, true},
-        {"exercise 6, арфа twice among the strings", &symphony_orchestra::Exercise, false, {{0, 10}, {1, 10}}, {1},
+        {"exercise 9, only the first list answered",
+         &means_of_expression::Exercise,
+         true,
+         {{0, 5}},
+         {1, 2, 3, 4, 5, 6},
          false},
-        {"exercise 6, the strings walked on to скрипка, the next lists still right", &symphony_orchestra::Exercise,
-         false, {{0, 18}, {3, 4}}, {}, true},
-        {"exercise 6, труба among the woodwind and among the brass", &symphony_orchestra::Exercise, false,
-         {{11, 1}}, {11}, true},
+        {"exercise 11, the first list wheeled off its right entry",
+         &musical_terms::Exercise,
+         false,
+         {{0, 4}},
+         {0},
+         true},
+        {"exercise 6, the strings in another order",
+         &symphony_orchestra::Exercise,
+         false,
+         {{0, 18}, {1, 4}, {2, 10}, {3, 15}},
+         {},
+         true},
+        {"exercise 6, арфа twice among the strings",
+         &symphony_orchestra::Exercise,
+         false,
+         {{0, 10}, {1, 10}},
+         {1},
+         false},
+        {"exercise 6, the strings walked on to скрипка, the next lists still right",
+         &symphony_orchestra::Exercise,
+         false,
+         {{0, 18}, {3, 4}},
+         {},
+         true},
+        {"exercise 6, труба among the woodwind and among the brass",
+         &symphony_orchestra::Exercise,
+         false,
+         {{11, 1}},
+         {11},
+         true},
         {"exercise 12, Глинка twice in the 19th century", &russian_composers::Exercise, false, {{0, 4}}, {1}, true},
-        {"exercise 12, Глинка in every list", &russian_composers::Exercise, true,
+        {"exercise 12, Глинка in every list",
+         &russian_composers::Exercise,
+         true,
          {{0, 4},  {1, 4},  {2, 4},  {3, 4},  {4, 4},  {5, 4},  {6, 4},  {7, 4},  {8, 4},  {9, 4},  {10, 4}, {11, 4},
           {12, 4}, {13, 4}, {14, 4}, {15, 4}, {16, 4}, {17, 4}, {18, 4}, {19, 4}, {20, 4}, {21, 4}, {22, 4}, {23, 4}},
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}, true},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -302,14 +333,30 @@ TEST(RussianComposers, EachComposerBelongsToOneColumn)
         std::string_view composer;
         Column column;
     } key[] = {
-        {"Чайковский П.И.", Century19},   {"Щедрин Р.К.", Century20},      {"Пахмутова А.Н.", Century20},
-        {"Бах И.С.", Others},             {"Глинка М.И.", Century19},      {"Танеев С.И.", Century19},
-        {"Стравинский И.Ф.", Century20},  {"Моцарт В.А.", Others},         {"Даргомыжский А.С.", Century19},
-        {"Шуберт Ф.", Others},            {"Рубинштейн А.Г.", Century19},  {"Шопен Ф.", Others},
-        {"Равель М.", Others},            {"Дунаевский И.О.", Century20},  {"Скрябин А.Н.", Century20},
-        {"Римский-Корсаков Н.А.", Century19}, {"Лист Ф.", Others},         {"Бородин А.П.", Century19},
-        {"Прокофьев С.С.", Century20},    {"Балакирев М.А.", Century19},   {"Шостакович Д.Д.", Century20},
-        {"Свиридов Г.В.", Century20},     {"Рахманинов С.В.", Century20},  {"Мусоргский М.П.", Century19},
+        {"Чайковский П.И.", Century19},
+        {"Щедрин Р.К.", Century20},
+        {"Пахмутова А.Н.", Century20},
+        {"Бах И.С.", Others},
+        {"Глинка М.И.", Century19},
+        {"Танеев С.И.", Century19},
+        {"Стравинский И.Ф.", Century20},
+        {"Моцарт В.А.", Others},
+        {"Даргомыжский А.С.", Century19},
+        {"Шуберт Ф.", Others},
+        {"Рубинштейн А.Г.", Century19},
+        {"Шопен Ф.", Others},
+        {"Равель М.", Others},
+        {"Дунаевский И.О.", Century20},
+        {"Скрябин А.Н.", Century20},
+        {"Римский-Корсаков Н.А.", Century19},
+        {"Лист Ф.", Others},
+        {"Бородин А.П.", Century19},
+        {"Прокофьев С.С.", Century20},
+        {"Балакирев М.А.", Century19},
+        {"Шостакович Д.Д.", Century20},
+        {"Свиридов Г.В.", Century20},
+        {"Рахманинов С.В.", Century20},
+        {"Мусоргский М.П.", Century19},
     };
     const int firstList[] = {0, 9, 18};
     const int listCount[] = {9, 9, 6};

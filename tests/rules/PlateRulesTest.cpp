@@ -22,8 +22,7 @@ const std::vector<int> PlateExercises = test::exercisesAnswered(WayOfAnswering::
 struct Attempt {
     explicit Attempt(int number, PlateUnitState* shared = nullptr)
         : number(number), unit(shared ? shared : &own), rules(plateTables(number).exercise, *unit)
-    {
-    }
+    {}
 
     const SlotSpec& slot(int s) const { return rules.exercise().slotTable[std::size_t(s)]; }
     Point home(int plate) const { return rules.exercise().plateTable[std::size_t(plate)].home; }
@@ -68,21 +67,21 @@ TEST(PlateRules, APressHitsOnlyStrictlyInsideASlot)
         Point at;
         int slot;
     } cases[] = {
-        {3, {210, 75}, Miss}, {3, {211, 75}, 0},  {3, {450, 75}, Miss},  {3, {449, 75}, 0},
-        {3, {300, 90}, Miss}, {3, {300, 89}, 0},  {3, {300, 95}, Miss},  {3, {300, 96}, 1},
-        {3, {300, 140}, Miss}, {3, {300, 622}, Miss}, {3, {300, 621}, 11},
+        {3, {210, 75}, Miss},   {3, {211, 75}, 0},     {3, {450, 75}, Miss},   {3, {449, 75}, 0},
+        {3, {300, 90}, Miss},   {3, {300, 89}, 0},     {3, {300, 95}, Miss},   {3, {300, 96}, 1},
+        {3, {300, 140}, Miss},  {3, {300, 622}, Miss}, {3, {300, 621}, 11},
 
-        {5, {195, 100}, Miss}, {5, {196, 100}, 0}, {5, {405, 100}, Miss}, {5, {404, 100}, 0},
-        {5, {300, 85}, Miss}, {5, {300, 86}, 0},  {5, {300, 115}, Miss}, {5, {300, 114}, 0},
-        {5, {300, 150}, Miss}, {5, {300, 470}, Miss}, {5, {300, 454}, 4},
+        {5, {195, 100}, Miss},  {5, {196, 100}, 0},    {5, {405, 100}, Miss},  {5, {404, 100}, 0},
+        {5, {300, 85}, Miss},   {5, {300, 86}, 0},     {5, {300, 115}, Miss},  {5, {300, 114}, 0},
+        {5, {300, 150}, Miss},  {5, {300, 470}, Miss}, {5, {300, 454}, 4},
 
-        {8, {305, 82}, Miss}, {8, {306, 82}, 0},  {8, {455, 82}, Miss},  {8, {454, 82}, 0},
-        {8, {380, 70}, Miss}, {8, {380, 71}, 0},  {8, {380, 94}, Miss},  {8, {380, 93}, 0},
-        {8, {380, 100}, Miss}, {8, {380, 373}, 7},
+        {8, {305, 82}, Miss},   {8, {306, 82}, 0},     {8, {455, 82}, Miss},   {8, {454, 82}, 0},
+        {8, {380, 70}, Miss},   {8, {380, 71}, 0},     {8, {380, 94}, Miss},   {8, {380, 93}, 0},
+        {8, {380, 100}, Miss},  {8, {380, 373}, 7},
 
-        {10, {87, 230}, Miss}, {10, {87, 231}, 0}, {10, {87, 260}, Miss}, {10, {87, 259}, 0},
-        {10, {20, 245}, Miss}, {10, {21, 245}, 0}, {10, {155, 245}, Miss}, {10, {154, 245}, 0},
-        {10, {170, 245}, Miss}, {10, {181, 245}, 1}, {10, {794, 245}, 4},
+        {10, {87, 230}, Miss},  {10, {87, 231}, 0},    {10, {87, 260}, Miss},  {10, {87, 259}, 0},
+        {10, {20, 245}, Miss},  {10, {21, 245}, 0},    {10, {155, 245}, Miss}, {10, {154, 245}, 0},
+        {10, {170, 245}, Miss}, {10, {181, 245}, 1},   {10, {794, 245}, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "exercise " << c.exercise << " at " << c.at.x << "," << c.at.y);
@@ -153,18 +152,33 @@ TEST(PlateRules, WhatStandsDecidesTheVerdictAndTheCompleteness)
         {"nothing placed", 3, {}, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false},
         {"the key", 3, {}, true, {}, true},
         {"a composer's two works on each other's slot", 3, {{3, 1}, {6, 0}}, true, {}, true},
-        {"a right plate moved on to a wrong slot, plate 12 left at home", 3,
-         {{3, 0}, {3, 3}, {6, 1}, {2, 2}, {1, 4}, {8, 5}, {0, 6}, {10, 7}, {4, 8}, {7, 9}, {5, 10}, {9, 11}}, false,
-         {0, 3}, false},
-        {"тенор and баритон swapped", 8, {{0, 3}, {1, 5}, {2, 0}, {3, 6}, {4, 2}, {5, 1}, {6, 4}, {7, 7}}, false,
-         {0, 1}, true},
+        {"a right plate moved on to a wrong slot, plate 12 left at home",
+         3,
+         {{3, 0}, {3, 3}, {6, 1}, {2, 2}, {1, 4}, {8, 5}, {0, 6}, {10, 7}, {4, 8}, {7, 9}, {5, 10}, {9, 11}},
+         false,
+         {0, 3},
+         false},
+        {"тенор and баритон swapped",
+         8,
+         {{0, 3}, {1, 5}, {2, 0}, {3, 6}, {4, 2}, {5, 1}, {6, 4}, {7, 7}},
+         false,
+         {0, 1},
+         true},
         {"the key but бас, at home", 8, {{0, 3}, {1, 5}, {2, 1}, {3, 6}, {5, 0}, {6, 4}, {7, 7}}, false, {2}, false},
         {"живопись and рельеф swapped", 10, {{0, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 0}}, false, {2, 3}, true},
-        {"архитектура on живопись's slot, moved on to its own, the rest on theirs", 10, {{4, 2}, {4, 0}}, true, {},
+        {"архитектура on живопись's slot, moved on to its own, the rest on theirs",
+         10,
+         {{4, 2}, {4, 0}},
+         true,
+         {},
          true},
         // Each plate is credited here: the verdicts are by plate.
-        {"a right plate moved on, two on one slot, one at home", 5, {{4, 1}, {4, 2}, {0, 0}, {1, 3}, {3, 3}}, false,
-         {1, 2, 3, 4}, false},
+        {"a right plate moved on, two on one slot, one at home",
+         5,
+         {{4, 1}, {4, 2}, {0, 0}, {1, 3}, {3, 3}},
+         false,
+         {1, 2, 3, 4},
+         false},
         {"the key but Рондо, on Сонатная's slot", 5, {{2, 4}}, true, {2}, false},
         {"the key", 5, {}, true, {}, true},
     };
@@ -286,8 +300,18 @@ TEST(PlateRules, TheKeyPutsEveryPlateOnItsAnswerSlot)
         std::vector<Point> answers;  // by plate number
     } cases[] = {
         {3,
-         {{213, 355}, {213, 258}, {213, 167}, {213, 65}, {213, 460}, {213, 562}, {213, 100}, {213, 495},
-          {213, 293}, {213, 597}, {213, 390}, {213, 202}}},
+         {{213, 355},
+          {213, 258},
+          {213, 167},
+          {213, 65},
+          {213, 460},
+          {213, 562},
+          {213, 100},
+          {213, 495},
+          {213, 293},
+          {213, 597},
+          {213, 390},
+          {213, 202}}},
         {5, {{200, 90}, {200, 430}, {200, 345}, {200, 260}, {200, 175}}},
         {8, {{310, 192}, {310, 272}, {310, 112}, {310, 312}, {310, 152}, {310, 72}, {310, 232}, {310, 352}}},
         {10, {{665, 235}, {185, 235}, {505, 235}, {345, 235}, {25, 235}}},

@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"an enclosing mark", "Анна\u20DD", "Анна"},
         NameCase{"tabs and line breaks read as one space", "Петров\tПётр\r\nВторой", "Петров Пётр Второй"},
         NameCase{"C0 controls", "Ан\x01\x07\x08\x1b\x7fна", "Анна"},
-        NameCase{"escape sequences", "\x1b[31;1mАнна\x1b[0m \x1b]0;title\x07Ира\x1b" "cОля\u009b2JЮля",
+        NameCase{"escape sequences",
+                 "\x1b[31;1mАнна\x1b[0m \x1b]0;title\x07Ира\x1b"
+                 "cОля\u009b2JЮля",
                  "Анна ИраОляЮля"},
         NameCase{"an escape cut off at the end", "Анна\x1b[", "Анна"},
         NameCase{"C1 controls", "Ан\u0080\u009b\u009fна", "Анна"},

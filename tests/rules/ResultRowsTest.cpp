@@ -62,17 +62,14 @@ void PrintTo(const InertCase& c, std::ostream* os) { *os << quoted(c.cell) << " 
 
 class InertCells : public ::testing::TestWithParam<InertCase> {};
 
-TEST_P(InertCells, NeverBeginAFormula)
-{
-    EXPECT_EQ(inertCell(GetParam().cell), GetParam().inert);
-}
+TEST_P(InertCells, NeverBeginAFormula) { EXPECT_EQ(inertCell(GetParam().cell), GetParam().inert); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spreadsheets, InertCells,
-    ::testing::Values(InertCase{"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"}, InertCase{"+7 999", "'+7 999"},
-                      InertCase{"-2+3", "'-2+3"}, InertCase{"@SUM(A1)", "'@SUM(A1)"},
-                      InertCase{"a\tb\nc\rd", "a b c d"}, InertCase{"\t=1", " =1"}, InertCase{"Анна", "Анна"},
-                      InertCase{"0:03:25", "0:03:25"}, InertCase{"12", "12"}, InertCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Spreadsheets, InertCells,
+                         ::testing::Values(InertCase{"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
+                                           InertCase{"+7 999", "'+7 999"}, InertCase{"-2+3", "'-2+3"},
+                                           InertCase{"@SUM(A1)", "'@SUM(A1)"}, InertCase{"a\tb\nc\rd", "a b c d"},
+                                           InertCase{"\t=1", " =1"}, InertCase{"Анна", "Анна"},
+                                           InertCase{"0:03:25", "0:03:25"}, InertCase{"12", "12"}, InertCase{"", ""}));
 
 TEST(ResultRow, LinesQuoteWhatWouldSplitACell)
 {

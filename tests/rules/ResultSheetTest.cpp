@@ -35,8 +35,8 @@ TEST(Total, CountsTheWholeQuizAndTheExercisesDone)
 TEST(Total, TheNounAgreesWithItsNumber)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "упражнений"},  {1, "упражнение"},  {2, "упражнения"},  {3, "упражнения"},  {4, "упражнения"},
-        {5, "упражнений"},  {10, "упражнений"}, {11, "упражнений"}, {12, "упражнений"}, {14, "упражнений"},
+        {0, "упражнений"},  {1, "упражнение"},  {2, "упражнения"},  {3, "упражнения"},   {4, "упражнения"},
+        {5, "упражнений"},  {10, "упражнений"}, {11, "упражнений"}, {12, "упражнений"},  {14, "упражнений"},
         {21, "упражнение"}, {22, "упражнения"}, {25, "упражнений"}, {111, "упражнений"}, {112, "упражнений"},
     };
     for (const auto& [count, noun] : cases)
@@ -68,8 +68,8 @@ TEST(Sheet, TimesFollowThePupilsWayOfWritingThem)
 TEST(Sheet, ANameCannotSplitOrForgeTheRows)
 {
     // A paragraph separator once printed a second bold line after the name.
-    const ResultSheet sheet{"Петров\tПётр\nВторой\u2028Всего правильных ответов: 100 из 100", Afternoon, test::quizResults(),
-                            DurationFormat{}};
+    const ResultSheet sheet{"Петров\tПётр\nВторой\u2028Всего правильных ответов: 100 из 100", Afternoon,
+                            test::quizResults(), DurationFormat{}};
     const std::string text = sheetText(sheet);
     EXPECT_NE(text.find("Фамилия, имя\tПетров Пётр Второй Всего правильных ответов из\n"), std::string::npos) << text;
     EXPECT_EQ(sheetRows(sheet).size(), 17u);

@@ -93,10 +93,7 @@ TEST_P(RunScaleTest, NeverBelowOneAndCompactWhereOneDoesNotFit)
     EXPECT_EQ(run.compact, r.expected.compact);
 }
 
-TEST(ScreenFit, NothingToFitLeavesTheDesktopsScale)
-{
-    EXPECT_EQ(fittingScale(Size{}, 800, 600, 1.5), 1.5);
-}
+TEST(ScreenFit, NothingToFitLeavesTheDesktopsScale) { EXPECT_EQ(fittingScale(Size{}, 800, 600, 1.5), 1.5); }
 
 }  // namespace
 }  // namespace sonorix

@@ -41,7 +41,8 @@ TEST(Spelling, TheMendedTextsReadAsTheyShould)
         {"exercise 11, the entry of definition 14", musical_terms::Entries[11], "Кантата"},
         {"exercise 7, box 10", mighty_handful::Boxes[9].caption, "Ц. Кюи"},
         // Н is Cyrillic (U+041D, bytes D0 9D), not the Latin H.
-        {"exercise 2, master 4", masters_and_arts::Masters[4].name, "\u0410.\u041D. \u0421\u043A\u0440\u044F\u0431\u0438\u043D"},
+        {"exercise 2, master 4", masters_and_arts::Masters[4].name,
+         "\u0410.\u041D. \u0421\u043A\u0440\u044F\u0431\u0438\u043D"},
 
         // Facts.
         {"exercise 9, what Темп is", means_of_expression::Definitions[5].text, "– скорость движения музыки"},
@@ -89,19 +90,22 @@ TEST(Spelling, TheMendedTextsReadAsTheyShould)
          "– созвучие, аккордовая цепочка, сопровождающая мелодию"},
         {"exercise 9, definition 7", means_of_expression::Definitions[6].text, "– окраска звука"},
         {"exercise 11, definition 1", musical_terms::Definitions[0].text, "– сочетание звуков разной высоты"},
-        {"exercise 11, definition 2", musical_terms::Definitions[1].text, "– ансамбль, состоящий из трёх исполнителей "},
+        {"exercise 11, definition 2", musical_terms::Definitions[1].text,
+         "– ансамбль, состоящий из трёх исполнителей "},
         {"exercise 11, definition 3", musical_terms::Definitions[2].text,
          "– законченный музыкальный эпизод в опере, где герой выражает свои чувства и мысли, даётся характеристика "
          "образа героя "},
         {"exercise 11, definition 5", musical_terms::Definitions[4].text,
          "– совместное исполнение музыкального произведения несколькими участниками "},
-        {"exercise 11, definition 6", musical_terms::Definitions[5].text, "– ансамбль, состоящий из пяти исполнителей "},
+        {"exercise 11, definition 6", musical_terms::Definitions[5].text,
+         "– ансамбль, состоящий из пяти исполнителей "},
         {"exercise 11, definition 7", musical_terms::Definitions[6].text, "– мужской певческий голос"},
         {"exercise 11, definition 8", musical_terms::Definitions[7].text,
          "– музыкальный спектакль, в котором все действующие лица поют"},
         {"exercise 11, definition 9", musical_terms::Definitions[8].text,
          "– музыкант, который руководит художественным коллективом (хором или оркестром) "},
-        {"exercise 11, definition 10", musical_terms::Definitions[9].text, "– ансамбль, состоящий из семи исполнителей "},
+        {"exercise 11, definition 10", musical_terms::Definitions[9].text,
+         "– ансамбль, состоящий из семи исполнителей "},
         {"exercise 11, definition 11", musical_terms::Definitions[10].text,
          "– музыкальный спектакль, в котором все действующие лица танцуют"},
         {"exercise 11, definition 12", musical_terms::Definitions[11].text, "– художественное направление в искусстве"},
@@ -125,7 +129,8 @@ TEST(Spelling, TheMendedTextsReadAsTheyShould)
     // The report of exercise n and the results sheet's headings.
     for (int n = 1; n <= ExerciseCount; ++n)
         EXPECT_EQ(reportCaption(n), "Отчёт по упражнению " + std::to_string(n));
-    const std::vector<SheetRow> rows = sheetRows(ResultSheet{.pupilName = {}, .when = {}, .results = test::quizResults(), .durationFormat = {}});
+    const std::vector<SheetRow> rows =
+        sheetRows(ResultSheet{.pupilName = {}, .when = {}, .results = test::quizResults(), .durationFormat = {}});
     EXPECT_EQ(rows[3].second, "Верных ответов");
     EXPECT_EQ(rows.back().first, "Всего верных ответов");
     // Every item of the menu has three spaces after its number's full stop.
@@ -135,7 +140,7 @@ TEST(Spelling, TheMendedTextsReadAsTheyShould)
     }
     // The mended entries are the answers their lists expect: the key is unchanged.
     EXPECT_EQ(musical_terms::Exercise.rightEntries[13], 11);
-    EXPECT_EQ(musical_terms::Exercise.rightEntries[3], 0);  // А капелла
+    EXPECT_EQ(musical_terms::Exercise.rightEntries[3], 0);        // А капелла
     EXPECT_EQ(means_of_expression::Exercise.rightEntries[5], 3);  // Темп
     EXPECT_EQ(masters_and_arts::Masters[0].rightKind, masters_and_arts::Architecture);
     EXPECT_EQ(painters_and_works::Exercise.rightEntries[4], 4);  // Троица: Рублёв
@@ -280,11 +285,21 @@ TEST(Spelling, EveryTextIsSetAsRussianIsSet)
         std::string_view text;
         std::size_t faults;
     } samples[] = {
-        {"Кружок \"Могучая кучка\"", 1}, {"- сила звука", 1},  {"пьеса - вступление", 1},
-        {"Отчет по упражнению 7", 1},     {"А. Рублев", 1},      {"дается характеристика", 1},
-        {"ТРЕХЧАСТНАЯ", 1},               {"ее и еще", 2},       {"Кружок «Могучая кучка»", 0},
-        {"– сила звука", 0},              {"Песня-баллада", 0},  {"Отчёт, Рублёв, даётся", 0},
-        {"Трёхчастная", 0},               {"все действующие лица", 0}, {"-", 0},
+        {"Кружок \"Могучая кучка\"", 1},
+        {"- сила звука", 1},
+        {"пьеса - вступление", 1},
+        {"Отчет по упражнению 7", 1},
+        {"А. Рублев", 1},
+        {"дается характеристика", 1},
+        {"ТРЕХЧАСТНАЯ", 1},
+        {"ее и еще", 2},
+        {"Кружок «Могучая кучка»", 0},
+        {"– сила звука", 0},
+        {"Песня-баллада", 0},
+        {"Отчёт, Рублёв, даётся", 0},
+        {"Трёхчастная", 0},
+        {"все действующие лица", 0},
+        {"-", 0},
     };
     for (const auto& sample : samples)
         EXPECT_EQ(test::typographyFaults(sample.text).size(), sample.faults) << sample.text;

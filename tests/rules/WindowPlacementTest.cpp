@@ -47,15 +47,20 @@ TEST(WindowPlacement, AReportGoesBesideItsWindowWhereTheScreenHasRoom)
         int levelTop;  // right or left: the report's top, level with the window's as far as the screen lets it
     } cases[] = {
         {"room on the right", {0, 0, 1920, 1080}, {100, 100, 800, 600}, Side::Right, 100},
-        {"room on the right, the window low on the screen", {0, 0, 1920, 1080}, {100, 900, 800, 150}, Side::Right,
-         780},
-        {"room on the right, the window's top off the screen", {0, 0, 1920, 1080}, {100, -50, 800, 600}, Side::Right,
+        {"room on the right, the window low on the screen", {0, 0, 1920, 1080}, {100, 900, 800, 150}, Side::Right, 780},
+        {"room on the right, the window's top off the screen",
+         {0, 0, 1920, 1080},
+         {100, -50, 800, 600},
+         Side::Right,
          0},
         {"no room on the right, room on the left", {0, 0, 1920, 1080}, {1100, 100, 800, 600}, Side::Left, 100},
         {"no room beside, room below", {0, 0, 1920, 1080}, {300, 100, 1400, 500}, Side::Below, 0},
         {"no room beside nor below, room above", {0, 0, 1920, 1080}, {300, 400, 1400, 600}, Side::Above, 0},
-        {"a second screen right of the first: no room beside, room below", {1920, 0, 1280, 1024},
-         {2000, 100, 800, 600}, Side::Below, 0},
+        {"a second screen right of the first: no room beside, room below",
+         {1920, 0, 1280, 1024},
+         {2000, 100, 800, 600},
+         Side::Below,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,23 +105,53 @@ TEST(WindowPlacement, WithNoRoomBesideAReportCoversTheLeastOfTheAnswers)
         Place window;
         Size report;
         std::vector<Place> answers;
-        long long leastCovered;       // of the answers
-        long long leastOverWindow;    // where no place covers less of the answers
+        long long leastCovered;     // of the answers
+        long long leastOverWindow;  // where no place covers less of the answers
     } cases[] = {
-        {"a full-screen window, its answers down the left", {0, 0, 1024, 768}, {0, 0, 1024, 768}, {400, 300},
-         {{20, 40, 500, 700}}, 0, 400 * 300},
-        {"a full-screen window, its answers in two columns and a row", {0, 0, 1024, 768}, {0, 0, 1024, 768},
-         {400, 300}, {{0, 0, 296, 768}, {704, 0, 320, 768}, {296, 0, 408, 200}}, 0, 400 * 300},
+        {"a full-screen window, its answers down the left",
+         {0, 0, 1024, 768},
+         {0, 0, 1024, 768},
+         {400, 300},
+         {{20, 40, 500, 700}},
+         0,
+         400 * 300},
+        {"a full-screen window, its answers in two columns and a row",
+         {0, 0, 1024, 768},
+         {0, 0, 1024, 768},
+         {400, 300},
+         {{0, 0, 296, 768}, {704, 0, 320, 768}, {296, 0, 408, 200}},
+         0,
+         400 * 300},
         // The clear gap is off any grid the search might step along.
-        {"a clear gap barely wider than the report", {0, 0, 1024, 768}, {0, 0, 1024, 768}, {400, 300},
-         {{0, 0, 300, 768}, {700, 0, 324, 768}, {300, 0, 400, 200}}, 0, 400 * 300},
+        {"a clear gap barely wider than the report",
+         {0, 0, 1024, 768},
+         {0, 0, 1024, 768},
+         {400, 300},
+         {{0, 0, 300, 768}, {700, 0, 324, 768}, {300, 0, 400, 200}},
+         0,
+         400 * 300},
         // Every place covers some: the least is the report's bottom rows below the answers.
-        {"answers over all the screen but a strip narrower than the report", {0, 0, 1024, 768}, {0, 0, 1024, 768},
-         {400, 300}, {{0, 0, 1024, 500}}, 400LL * (300 - 268), 400 * 300},
-        {"a window filling the screen but its right and bottom edges, nothing to keep clear", {0, 0, 1024, 768},
-         {0, 0, 900, 700}, {400, 300}, {}, 0, (900 - 624) * (700 - 468)},
-        {"a screen with its origin elsewhere", {-1280, 200, 1280, 1024}, {-1280, 200, 1280, 1024}, {400, 300},
-         {{-1280, 200, 800, 1024}}, 0, 400 * 300},
+        {"answers over all the screen but a strip narrower than the report",
+         {0, 0, 1024, 768},
+         {0, 0, 1024, 768},
+         {400, 300},
+         {{0, 0, 1024, 500}},
+         400LL * (300 - 268),
+         400 * 300},
+        {"a window filling the screen but its right and bottom edges, nothing to keep clear",
+         {0, 0, 1024, 768},
+         {0, 0, 900, 700},
+         {400, 300},
+         {},
+         0,
+         (900 - 624) * (700 - 468)},
+        {"a screen with its origin elsewhere",
+         {-1280, 200, 1280, 1024},
+         {-1280, 200, 1280, 1024},
+         {400, 300},
+         {{-1280, 200, 800, 1024}},
+         0,
+         400 * 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

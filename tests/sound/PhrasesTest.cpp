@@ -20,7 +20,7 @@ double meanKey(const Phrase& phrase)
 
 struct Range {
     const char* name;
-    int lowest;   // MIDI keys
+    int lowest;  // MIDI keys
     int highest;
 };
 
@@ -50,13 +50,13 @@ void expectPlayable(const Phrase& phrase, const Range& range)
 
 // The orchestra's usual compass of each instrument (the organ's: its manuals).
 constexpr Range InstrumentRanges[] = {
-    {"flute", 60, 96},        // C4 to C7
-    {"trumpet", 54, 86},      // F#3 to D6
-    {"violin", 55, 103},      // G3 to G7
-    {"cello", 36, 76},        // C2 to E5
-    {"grand piano", 21, 108}, // A0 to C8
-    {"oboe", 58, 91},         // B♭3 to G6
-    {"pipe organ", 36, 96},   // C2 to C7
+    {"flute", 60, 96},         // C4 to C7
+    {"trumpet", 54, 86},       // F#3 to D6
+    {"violin", 55, 103},       // G3 to G7
+    {"cello", 36, 76},         // C2 to E5
+    {"grand piano", 21, 108},  // A0 to C8
+    {"oboe", 58, 91},          // B♭3 to G6
+    {"pipe organ", 36, 96},    // C2 to C7
 };
 
 // General MIDI's programs, counted from 1 as its table lists them.
@@ -103,8 +103,8 @@ TEST(VoicePhrases, eachRowSpansItsVoicesRangeSungByAVoice)
     for (int i = 0; i < VoiceRangeCount; ++i) {
         const Phrase& phrase = voicePhrase(static_cast<VoiceRange>(i));
         expectPlayable(phrase, VoiceRanges[i]);
-        const auto [low, high] = std::minmax_element(
-            phrase.notes.begin(), phrase.notes.end(), [](const Note& a, const Note& b) { return a.key < b.key; });
+        const auto [low, high] = std::minmax_element(phrase.notes.begin(), phrase.notes.end(),
+                                                     [](const Note& a, const Note& b) { return a.key < b.key; });
         // "Spanning": more than an octave of the voice's two.
         EXPECT_GE(high->key - low->key, 15) << VoiceRanges[i].name;
         // General MIDI 54, "Voice Oohs", or 53, "Choir Aahs".

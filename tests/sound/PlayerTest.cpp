@@ -58,17 +58,14 @@ TEST(PlayerDeathTest, loadsNothingBeforeTheFirstPlay)
         {
             Player player;
             player.stop();
-            const bool untouched = player.state() == Player::State::Idle && !FluidLibrary::opened()
-                && !fluidSynthMapped() && soundPossible(false) == !soundFont().empty();
+            const bool untouched = player.state() == Player::State::Idle && !FluidLibrary::opened() &&
+                                   !fluidSynthMapped() && soundPossible(false) == !soundFont().empty();
             std::exit(untouched ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(Player, soundIsNotPossibleWhenTheCommandLineSaysNo)
-{
-    EXPECT_FALSE(soundPossible(true));
-}
+TEST(Player, soundIsNotPossibleWhenTheCommandLineSaysNo) { EXPECT_FALSE(soundPossible(true)); }
 
 TEST(Player, anAudioOutputThatWillNotOpenMakesItUnavailableOnce)
 {

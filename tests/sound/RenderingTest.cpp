@@ -21,9 +21,9 @@ namespace {
 using test::decibels;
 using test::frequencyOf;
 using test::Partial;
+using test::Partials;
 using test::rms;
 using test::semitones;
-using test::Partials;
 
 constexpr double Semitone = 1.0594630943592953;  // 2^(1/12)
 
@@ -73,9 +73,9 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Case> allPhrases()
 {
-    static constexpr const char* instruments[] = {"Flute", "Trumpet", "Violin", "Cello",
-                                                  "GrandPiano", "Oboe", "PipeOrgan"};
-    static constexpr const char* voices[] = {"Tenor", "Baritone", "Bass", "Soprano",
+    static constexpr const char* instruments[] = {"Flute",      "Trumpet", "Violin",   "Cello",
+                                                  "GrandPiano", "Oboe",    "PipeOrgan"};
+    static constexpr const char* voices[] = {"Tenor",        "Baritone",  "Bass",   "Soprano",
                                              "MezzoSoprano", "Contralto", "Treble", "ChildAlto"};
     std::vector<Case> cases;
     for (int i = 0; i < InstrumentCount; ++i)
@@ -230,8 +230,7 @@ TEST(PhraseChange, anotherPhraseOrStopSilencesTheFirstAtOnce)
         const Partial strongest = bins.strongest(30, 10000);
         EXPECT_LT(std::abs(semitones(frequencyOf(cello.notes[0].key), strongest.frequency)), 1.0);
         const double flutesNote = frequencyOf(flute.notes[3].key);
-        EXPECT_LT(decibels(bins.strongest(flutesNote / Semitone, flutesNote * Semitone).magnitude,
-                           strongest.magnitude),
+        EXPECT_LT(decibels(bins.strongest(flutesNote / Semitone, flutesNote * Semitone).magnitude, strongest.magnitude),
                   -15.0);
 
         // Stopped: only the room's echo is left, and it dies away.

@@ -6,7 +6,6 @@
 // way of answering.
 
 #include "exercises/Exercises.h"
-#include "rules/Acceptance.h"
 #include "exercises/boxes/Exercise07MightyHandful.h"
 #include "exercises/links/Exercise02MastersAndArts.h"
 #include "exercises/lists/Exercise04PaintersAndWorks.h"
@@ -19,6 +18,7 @@
 #include "exercises/plates/Exercise05MusicalForms.h"
 #include "exercises/plates/Exercise08SingingVoices.h"
 #include "exercises/plates/Exercise10KindsOfArt.h"
+#include "rules/Acceptance.h"
 
 #include <stdexcept>
 #include <string>

@@ -8,8 +8,8 @@
 #include "support/ExerciseTables.h"
 #include "support/Typography.h"
 #include "widgets/Palette.h"
-#include "widgets/Utf8.h"
 #include "widgets/TextLabel.h"
+#include "widgets/Utf8.h"
 #include "widgets/Verdict.h"
 
 #include <QAbstractButton>
@@ -60,10 +60,8 @@ bool isReadOut(QAccessible::Role role)
     case QAccessible::Graphic:
     case QAccessible::Grouping:
     case QAccessible::Table:
-    case QAccessible::Cell:
-        return true;
-    default:
-        return false;
+    case QAccessible::Cell: return true;
+    default: return false;
     }
 }
 
@@ -126,7 +124,10 @@ QString description(QWidget* widget)
     return told ? told->text(QAccessible::Description) : QString();
 }
 
-QCheckBox* mark(QWidget* window, std::size_t slot) { return controlAs<QCheckBox>(window, instruments::Marks[slot].control); }
+QCheckBox* mark(QWidget* window, std::size_t slot)
+{
+    return controlAs<QCheckBox>(window, instruments::Marks[slot].control);
+}
 
 void placeOn(QWidget* window, std::size_t plate, std::size_t slot)
 {
@@ -238,8 +239,8 @@ std::optional<bool> lineColour(QWidget* window, const LinkTables& links, const Q
         for (const Line& line : links.lines[row]) {
             QList<QPoint> pixels;
             for (int x = line.startX + 5; x <= line.startX + 12; ++x)
-                pixels << QPoint(x, line.startY + (line.endY - line.startY) * (x - line.startX) /
-                                                      (line.endX - line.startX));
+                pixels << QPoint(x, line.startY +
+                                        (line.endY - line.startY) * (x - line.startX) / (line.endX - line.startX));
             if (const std::optional<bool> seen = colourAt(image, pixels, NamedColour::Green, NamedColour::Red))
                 return seen;
         }
@@ -256,8 +257,7 @@ std::optional<bool> shownMarking(QWidget* window, const MarkedThings& things, co
     switch (things.kind) {
     case Marked::Plate:
     case Marked::List:
-    case Marked::Box:
-        return colourOf(thing);
+    case Marked::Box: return colourOf(thing);
     case Marked::Mark:
         if (!thing->isVisible())
             return std::nullopt;
@@ -320,10 +320,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
     void everyWindowNamesItsControlsByTheirText()
     {
@@ -336,7 +333,7 @@ private slots:
             placeOn(window, p, std::size_t(instruments::Plates[p].answerSlot));
         ReportWindow* report = quiz.accept(window);
         QVERIFY(report);
-        clickControl(report, "ShowErrorsButton");  // the marks are shown
+        clickControl(report, "ShowErrorsButton");   // the marks are shown
         checkNames(window, 1 + 7 + 7 + 7 + 7 + 2);  // heading, pictures, marks, slots, plates, buttons
         checkNames(report, 7);
 
@@ -369,7 +366,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         QVERIFY(window);
-        placeOn(window, 0, 0);  // right
+        placeOn(window, 0, 0);                          // right
         const std::size_t onto[] = {4, 3, 5, 6, 1, 2};  // every other plate on another's slot: wrong
         for (std::size_t p = 1; p < 7; ++p)
             placeOn(window, p, onto[p - 1]);
@@ -423,10 +420,7 @@ private slots:
             QCOMPARE(description(mark(window, s)), QString());
     }
 
-    void everyMarkingIsAlsoSaidInWords_data()
-    {
-        addExerciseRows("exercise", everyExercise());
-    }
+    void everyMarkingIsAlsoSaidInWords_data() { addExerciseRows("exercise", everyExercise()); }
 
     void everyMarkingIsAlsoSaidInWords()
     {

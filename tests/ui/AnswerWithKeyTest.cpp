@@ -18,10 +18,7 @@ class AnswerWithKeyTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
-    void theKeyScoresFull_data()
-    {
-        addExerciseRows("exercise", everyExercise());
-    }
+    void theKeyScoresFull_data() { addExerciseRows("exercise", everyExercise()); }
 
     void theKeyScoresFull()
     {
@@ -35,7 +32,8 @@ private slots:
         QCOMPARE(labelText(report, "CorrectCount"), QString::number(itemTotal(exercise)));
         QCOMPARE(labelText(report, "WrongCount"), QStringLiteral("0"));
         const QString total = QString::number(itemTotal(exercise));
-        QVERIFY(QString::fromStdString(quiz.menu->run().resultText(exercise)).startsWith(total + " из " + total + " за "));
+        QVERIFY(
+            QString::fromStdString(quiz.menu->run().resultText(exercise)).startsWith(total + " из " + total + " за "));
     }
 };
 

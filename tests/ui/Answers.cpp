@@ -1,6 +1,7 @@
 #include "Answers.h"
 
 #include "Driver.h"
+
 #include "rules/ListRules.h"
 #include "support/ExerciseTables.h"
 

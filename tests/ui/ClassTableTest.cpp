@@ -3,17 +3,17 @@
 // export in the results files' own format.
 
 #include "Driver.h"
-#include "support/ExerciseTables.h"
 
 #include "shell/ClassTableWindow.h"
+#include "support/ExerciseTables.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,7 +26,8 @@ namespace {
 void write(const QString& path, const std::string& content, int secondsAgo = 0)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), qint64(content.size())) != qint64(content.size()))
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(content.data(), qint64(content.size())) != qint64(content.size()))
         return fail(QStringLiteral("cannot write %1").arg(path));
     file.close();
     file.open(QIODevice::ReadWrite);
@@ -69,7 +70,8 @@ private slots:
         QCOMPARE(grid->columnCount(), 2 + ExerciseCount + 2);
         const auto skipped = labelText(&window, "SkippedFiles");
         QVERIFY2(skipped.contains(QStringLiteral("оценки.csv: не файл результатов")), qPrintable(skipped));
-        QVERIFY2(skipped.contains(QStringLiteral("Петров_pc3_300_20261221-093002.csv: повреждён")), qPrintable(skipped));
+        QVERIFY2(skipped.contains(QStringLiteral("Петров_pc3_300_20261221-093002.csv: повреждён")),
+                 qPrintable(skipped));
         QVERIFY(!skipped.contains(QStringLiteral("notes.txt")));
 
         // Sorted by name; then by the total, as numbers, the higher last.
@@ -123,8 +125,10 @@ private slots:
         QTemporaryDir folder;
         // A class too large for one page.
         for (int pupil = 0; pupil < 40; ++pupil) {
-            const std::string name = "Ученик " + std::string(1, char('A' + pupil % 26)) + std::string(1, char('a' + pupil / 26));
-            write(folder.filePath(QStringLiteral("%1_pc%2_%2_20261221-093000.csv").arg(QString::fromStdString(name)).arg(pupil)),
+            const std::string name =
+                "Ученик " + std::string(1, char('A' + pupil % 26)) + std::string(1, char('a' + pupil / 26));
+            write(folder.filePath(
+                      QStringLiteral("%1_pc%2_%2_20261221-093000.csv").arg(QString::fromStdString(name)).arg(pupil)),
                   fileOf(name.c_str(), {{7, {pupil % 13, 12, 30}}}));
         }
         ClassTableWindow window(folder.path());

@@ -190,10 +190,12 @@ private slots:
             quiz.setTime(quiz.now + step.steadyStep);
             QSignalSpy ticks(&quiz.menu->run().timer(), &QTimer::timeout);
             QVERIFY2(ticks.wait(10000), "the timer did not tick");
-            QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 7. Время выполнения ") + QLatin1String(step.shown));
+            QCOMPARE(window->windowTitle(),
+                     QStringLiteral("Упражнение 7. Время выполнения ") + QLatin1String(step.shown));
         }
         QVERIFY(quiz.accept(window));
-        QVERIFY2(quiz.menu->run().resultText(7).ends_with(" из 12 за 00:01:00"), quiz.menu->run().resultText(7).c_str());
+        QVERIFY2(quiz.menu->run().resultText(7).ends_with(" из 12 за 00:01:00"),
+                 quiz.menu->run().resultText(7).c_str());
     }
 };
 

@@ -225,7 +225,8 @@ void showMenu(MainMenu& menu)
 
 Quiz::Quiz(MainMenu::Factory factory)
 {
-    menu = std::make_unique<MainMenu>(std::move(factory), [this] { return SteadyTime(std::chrono::milliseconds(now)); });
+    menu =
+        std::make_unique<MainMenu>(std::move(factory), [this] { return SteadyTime(std::chrono::milliseconds(now)); });
     showMenu(*menu);
 }
 

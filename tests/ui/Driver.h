@@ -2,8 +2,8 @@
 // Driving the real windows as a pupil would: clicks go through the window
 // system path, so Qt delivers each to whatever control lies under the point.
 
-#include "shell/MainMenu.h"
 #include "exercises/ExerciseWindow.h"
+#include "shell/MainMenu.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -110,10 +110,10 @@ private slots:
         QVERIFY(window);
         const QImage shot = window->grab().toImage();
         const QColor background(240, 202, 166);
-        QCOMPARE(shot.pixelColor(604, 390), QColor(Qt::black));   // organ slot's left edge
-        QCOMPARE(shot.pixelColor(680, 404), QColor(Qt::black));   // its bottom edge
-        QCOMPARE(shot.pixelColor(680, 390), background);          // its inside
-        QCOMPARE(shot.pixelColor(100, 145), QColor(Qt::black));   // flute slot's top edge
+        QCOMPARE(shot.pixelColor(604, 390), QColor(Qt::black));  // organ slot's left edge
+        QCOMPARE(shot.pixelColor(680, 404), QColor(Qt::black));  // its bottom edge
+        QCOMPARE(shot.pixelColor(680, 390), background);         // its inside
+        QCOMPARE(shot.pixelColor(100, 145), QColor(Qt::black));  // flute slot's top edge
     }
 
     void pupilPlacesAllSevenAndAccepts()
@@ -169,7 +169,7 @@ private slots:
         Quiz quiz;
         ExerciseWindow* window = quiz.start(1);
         QVERIFY(window);
-        placeOn(window, 0, 1);  // the organ on the cello's slot first
+        placeOn(window, 0, 1);            // the organ on the cello's slot first
         for (int p : {0, 1, 2, 3, 5, 6})  // then corrected; the trumpet waits at home
             placeOn(window, p, instruments::Plates[std::size_t(p)].answerSlot);
         placeOn(window, 2, 5);  // the flute moved on to the trumpet's slot: its own is empty

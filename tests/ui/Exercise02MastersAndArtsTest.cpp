@@ -3,9 +3,9 @@
 
 #include "Driver.h"
 
-#include "widgets/Palette.h"
-#include "exercises/plates/Exercise01Instruments.h"
 #include "exercises/links/Exercise02MastersAndArts.h"
+#include "exercises/plates/Exercise01Instruments.h"
+#include "widgets/Palette.h"
 
 #include <QCheckBox>
 #include <QExposeEvent>
@@ -133,7 +133,8 @@ QColor colourAlong(QWidget* window, int master, int kind, const std::vector<Line
 {
     const QColor shown = window->grab().toImage().pixelColor(clearPointOn(lineOf(master, kind), others));
     const auto distance = [&shown](const QColor& c) {
-        return std::abs(c.red() - shown.red()) + std::abs(c.green() - shown.green()) + std::abs(c.blue() - shown.blue());
+        return std::abs(c.red() - shown.red()) + std::abs(c.green() - shown.green()) +
+               std::abs(c.blue() - shown.blue());
     };
     QColor nearest = Background;
     for (const QColor& candidate : {Green, Red, Black})
@@ -189,8 +190,8 @@ private slots:
             QVERIFY(endPoint->text().isEmpty());
         }
         QCOMPARE(labelText(window, "MasterName4"), QStringLiteral("А.\u041D. Скрябин"));  // a Cyrillic Н
-        const NamedColour kindColours[] = {NamedColour::Green, NamedColour::Purple, NamedColour::Red,
-                                           NamedColour::Teal, NamedColour::WindowText};
+        const NamedColour kindColours[] = {NamedColour::Green, NamedColour::Purple, NamedColour::Red, NamedColour::Teal,
+                                           NamedColour::WindowText};
         for (std::size_t k = 0; k < masters_and_arts::Kinds.size(); ++k) {
             const masters_and_arts::KindSpec& kind = masters_and_arts::Kinds[k];
             auto* text = controlAs<QLabel>(window, kind.textControl);
@@ -217,8 +218,8 @@ private slots:
         QVERIFY(window->complete(window->standing()));
         const std::vector<Line> lines = pupilLines(wrong);
         for (int master = 1; master <= 13; ++master) {
-            const int kind = std::find(wrong.begin(), wrong.end(), master) != wrong.end() ? wrongKind(master)
-                                                                                           : rightKind(master);
+            const int kind =
+                std::find(wrong.begin(), wrong.end(), master) != wrong.end() ? wrongKind(master) : rightKind(master);
             QCOMPARE(colourAlong(window, master, kind, lines), Black);
             QVERIFY(controlAs<QCheckBox>(window, masterControl(master).constData()));
             QVERIFY(!controlAs<QCheckBox>(window, masterControl(master).constData())->isChecked());

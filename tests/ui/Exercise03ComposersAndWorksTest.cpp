@@ -35,8 +35,8 @@ private slots:
             QWidget* name = control(window, composer.control);
             QVERIFY(name);
             QCOMPARE(labelText(window, composer.control), QString::fromUtf8(composer.text));
-            QCOMPARE(name->geometry(), QRect(composer.place.left, composer.place.top, composer.place.width,
-                                             composer.place.height));
+            QCOMPARE(name->geometry(),
+                     QRect(composer.place.left, composer.place.top, composer.place.width, composer.place.height));
             QVERIFY(name->font().bold());
             QVERIFY2(textFits(name), composer.text.data());
         }
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(window);
         // Tchaikovsky's works swapped between his slots (both right), Schubert's
         // and Beethoven's exchanged (all four wrong), the rest right.
-        const QPoint placements[] = {{6, 0}, {3, 1}, {1, 2}, {8, 3}, {2, 4}, {11, 5},
+        const QPoint placements[] = {{6, 0}, {3, 1},  {1, 2}, {8, 3}, {2, 4},  {11, 5},
                                      {0, 6}, {10, 7}, {4, 8}, {7, 9}, {5, 10}, {9, 11}};
         for (QPoint placement : placements)
             placeOn(window, Number, placement.x(), placement.y());

@@ -33,8 +33,8 @@ private slots:
             auto* label = controlAs<QLabel>(window, scheme.control);
             QVERIFY(label);
             QCOMPARE(label->text(), QString::fromUtf8(scheme.text));
-            QCOMPARE(label->geometry(), QRect(scheme.place.left, scheme.place.top, scheme.place.width,
-                                              scheme.place.height));
+            QCOMPARE(label->geometry(),
+                     QRect(scheme.place.left, scheme.place.top, scheme.place.width, scheme.place.height));
             QCOMPARE(label->font().pixelSize(), scheme.pixelSize);
             QVERIFY2(textFits(label), scheme.text.data());
             QCOMPARE(label->palette().color(QPalette::WindowText), colour(NamedColour::Background));

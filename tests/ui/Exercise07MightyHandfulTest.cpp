@@ -3,8 +3,8 @@
 
 #include "Driver.h"
 
-#include "widgets/Palette.h"
 #include "exercises/boxes/Exercise07MightyHandful.h"
+#include "widgets/Palette.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -79,7 +79,8 @@ std::array<bool, 12> ticksShown(QWidget* window)
             continue;
         QStyleOptionButton option;
         option.initFrom(b);
-        const QRect square = b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, b)
+        const QRect square = b->style()
+                                 ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, b)
                                  .translated(b->pos())
                                  .adjusted(3, 3, -3, -3);
         for (int y = int(square.top() * ratio); y <= int(square.bottom() * ratio) && !shown[std::size_t(i - 1)]; ++y)
@@ -123,8 +124,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(902, 573));
         QCOMPARE(window->windowTitle(), QStringLiteral("Упражнение 7"));
-        QCOMPARE(labelText(window, "Title"),
-                 QStringLiteral("ОПРЕДЕЛИТЕ КОМПОЗИТОРОВ КРУЖКА «МОГУЧАЯ КУЧКА»:"));
+        QCOMPARE(labelText(window, "Title"), QStringLiteral("ОПРЕДЕЛИТЕ КОМПОЗИТОРОВ КРУЖКА «МОГУЧАЯ КУЧКА»:"));
         QCOMPARE(geometryOf(window, "BackButton"), QRect(519, 536, 180, 30));
         QCOMPARE(geometryOf(window, "AcceptButton"), QRect(710, 535, 180, 30));
 

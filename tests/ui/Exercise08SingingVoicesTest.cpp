@@ -61,7 +61,8 @@ private slots:
         const struct {
             std::span<const LabelSpec> labels;
             NamedColour colour;
-        } groups[] = {{singing_voices::GroupLabels, NamedColour::Background}, {singing_voices::RangeLabels, NamedColour::Maroon}};
+        } groups[] = {{singing_voices::GroupLabels, NamedColour::Background},
+                      {singing_voices::RangeLabels, NamedColour::Maroon}};
         for (const auto& group : groups)
             for (const LabelSpec& spec : group.labels) {
                 auto* label = controlAs<QLabel>(window, spec.control);

@@ -6,15 +6,14 @@
 // widened.
 
 #include "Driver.h"
-#include "support/ExerciseTables.h"
 
 #include "exercises/Exercises.h"
 #include "shell/AboutWindow.h"
 #include "shell/Application.h"
 #include "shell/ReportWindow.h"
 #include "shell/ResultsWindow.h"
+#include "support/ExerciseTables.h"
 #include "widgets/Face.h"
-
 #include "widgets/QuestionBox.h"
 
 #include <QFile>

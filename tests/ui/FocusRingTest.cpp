@@ -52,10 +52,7 @@ int changedPixels(const QImage& focused, const QImage& unfocused, QRect control,
 
 // What a two-pixel ring along the control's edge, two pixels in, covers in
 // device pixels: its corners counted once, a tenth given for rounding.
-int neededPixels(QSize size, qreal s)
-{
-    return int(0.9 * s * s * (4 * (size.width() + size.height()) - 48));
-}
+int neededPixels(QSize size, qreal s) { return int(0.9 * s * s * (4 * (size.width() + size.height()) - 48)); }
 
 QString nameOf(QWidget* control)
 {
@@ -137,8 +134,8 @@ private slots:
         if (!QApplication::focusWidget())
             pressKey(window, Qt::Key_Tab);
         const QStringList faint = faintStops(window);
-        QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("exercise %1:\n").arg(exercise) +
-                                             faint.join(QLatin1Char('\n'))));
+        QVERIFY2(faint.isEmpty(),
+                 qPrintable(QStringLiteral("exercise %1:\n").arg(exercise) + faint.join(QLatin1Char('\n'))));
     }
 };
 

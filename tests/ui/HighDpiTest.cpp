@@ -157,8 +157,8 @@ private slots:
 
         for (std::size_t p = 0; p < instruments::Plates.size(); ++p) {
             clickControl(window, instruments::PlateControls[p]);
-            QWidget* slot =
-                control(window, QByteArray("Slot" + QByteArray::number(instruments::Plates[p].answerSlot + 1)).constData());
+            QWidget* slot = control(
+                window, QByteArray("Slot" + QByteArray::number(instruments::Plates[p].answerSlot + 1)).constData());
             clickAt(window, slot->geometry().center());
         }
         ReportWindow* report = quiz.accept(window);
@@ -168,7 +168,8 @@ private slots:
         clickControl(menu, "ResultsButton");
         const QList<QWidget*> results = windowsTitled(QStringLiteral("Результаты"));
         QCOMPARE(results.size(), 1);
-        checkWindow(results[0], QSize(259, 496));  // the grid, the total, the name line, the two buttons and the header choice
+        checkWindow(results[0],
+                    QSize(259, 496));  // the grid, the total, the name line, the two buttons and the header choice
         auto* grid = results[0]->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
         const QFontMetricsF cellMetrics(grid->font(), grid);
         QVERIFY2(cellMetrics.horizontalAdvance(grid->item(1, 1)->text()) < grid->columnWidth(1),
@@ -194,7 +195,8 @@ private slots:
             QCOMPARE(window->minimumSize(), window->maximumSize());
             QCOMPARE(window->grab().toImage().size(), (QSizeF(window->size()) * scale(window)).toSize());
             const QStringList clipped = clippedTexts(window);
-            QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("exercise %1: ").arg(n) + clipped.join(QLatin1Char('\n'))));
+            QVERIFY2(clipped.isEmpty(),
+                     qPrintable(QStringLiteral("exercise %1: ").arg(n) + clipped.join(QLatin1Char('\n'))));
         }
     }
 

@@ -7,7 +7,6 @@
 #include "rules/Acceptance.h"
 #include "shell/ReportWindow.h"
 #include "support/ExerciseTables.h"
-
 #include "widgets/QuestionBox.h"
 
 #include <QApplication>
@@ -223,8 +222,8 @@ private slots:
         MainMenu* menu = quiz.menu.get();
         pressKey(menu, Qt::Key_Down);  // makes the menu active; the list has the focus first
         QCOMPARE(focusName(menu), QStringLiteral("ExerciseItem2"));
-        QCOMPARE(tabChain(menu, 5), (QStringList{"StartButton", "ExitButton", "ResultsButton", "AboutButton",
-                                                 "ExerciseItem2"}));
+        QCOMPARE(tabChain(menu, 5),
+                 (QStringList{"StartButton", "ExitButton", "ResultsButton", "AboutButton", "ExerciseItem2"}));
         QCOMPARE(tabChain(menu, 2, Qt::ShiftModifier), (QStringList{"AboutButton", "ResultsButton"}));
     }
 
@@ -232,9 +231,7 @@ private slots:
     {
         Quiz quiz;
         MainMenu* menu = quiz.menu.get();
-        auto item = [&](int n) {
-            return menu->findChild<QRadioButton*>(QStringLiteral("ExerciseItem%1").arg(n));
-        };
+        auto item = [&](int n) { return menu->findChild<QRadioButton*>(QStringLiteral("ExerciseItem%1").arg(n)); };
         pressKey(menu, Qt::Key_Down);
         pressKey(menu, Qt::Key_Down);
         QVERIFY(item(3)->isChecked());
@@ -393,8 +390,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         // The window opens with the focus on its first control that also takes clicks.
         QCOMPARE(focusName(window), QStringLiteral("BackButton"));
-        QStringList expected{"AcceptButton", "Plate1", "Plate2", "Plate3", "Plate4",
-                             "Plate5", "Plate6", "Plate7"};
+        QStringList expected{"AcceptButton", "Plate1", "Plate2", "Plate3", "Plate4", "Plate5", "Plate6", "Plate7"};
         expected << SlotsReadingOrder << "BackButton";
         QCOMPARE(tabChain(window, int(expected.size())), expected);
         QCOMPARE(tabChain(window, 3, Qt::ShiftModifier), (QStringList{"Slot1", "Slot4", "Slot3"}));
@@ -462,10 +458,7 @@ private slots:
         QVERIFY(controlAs<QCheckBox>(window, "Mark1")->isChecked());
     }
 
-    void everyExerciseIsAnsweredAndAcceptedWithKeysOnly_data()
-    {
-        addExerciseRows("exercise", everyExercise());
-    }
+    void everyExerciseIsAnsweredAndAcceptedWithKeysOnly_data() { addExerciseRows("exercise", everyExercise()); }
 
     void everyExerciseIsAnsweredAndAcceptedWithKeysOnly()
     {

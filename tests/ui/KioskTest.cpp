@@ -10,8 +10,8 @@
 
 #include <QAbstractButton>
 #include <QScreen>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>

@@ -160,7 +160,8 @@ private slots:
         QVERIFY(list(eleven, 7));
         QCOMPARE(list(eleven, 7)->y(), 220);
         QCOMPARE(list(eleven, 7)->accessibleName(), QStringLiteral("– мужской певческий голос"));
-        for (const char* name : {"Definition2", "Definition3", "Definition4", "Definition5", "Definition6", "Definition9", "Definition10"}) {
+        for (const char* name : {"Definition2", "Definition3", "Definition4", "Definition5", "Definition6",
+                                 "Definition9", "Definition10"}) {
             QVERIFY(label(eleven, name));
             QVERIFY2(label(eleven, name)->text().endsWith(QLatin1Char(' ')), name);
         }
@@ -171,7 +172,8 @@ private slots:
         QVERIFY(nine);
         QVERIFY(label(nine, "Definition1"));
         QCOMPARE(label(nine, "Definition1")->geometry(), QRect(227, 70, 365, 16));
-        QCOMPARE(label(nine, "Definition1")->text(), QStringLiteral("– интонационно осмысленное музыкальное построение"));
+        QCOMPARE(label(nine, "Definition1")->text(),
+                 QStringLiteral("– интонационно осмысленное музыкальное построение"));
     }
 
     void noTextIsCutOff_data() { addExercises(); }
@@ -263,7 +265,8 @@ private slots:
         QFETCH(bool, compact);
         Quiz quiz;
         quiz.menu->run().setCompactLayouts(compact);
-        const std::unique_ptr<ExerciseWindow> window(createExerciseWindow(painters_and_works::Number, quiz.menu->run()));
+        const std::unique_ptr<ExerciseWindow> window(
+            createExerciseWindow(painters_and_works::Number, quiz.menu->run()));
         // The gap between two rectangles, 0 where they touch or overlap.
         const auto gap = [](const QRect& a, const QRect& b) {
             const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});

@@ -418,10 +418,10 @@ private slots:
         ExerciseWindow* window = quiz.start(12);
         QVERIFY(window);
         constexpr int Taneyev = 5, Stravinsky = 6;
-        pickWithMouse(window, 0, Taneyev);      // a "XIX ВЕК" list
-        pickWithMouse(window, 9, Stravinsky);   // a "XX ВЕК" list
-        pickWithMouse(window, 1, Stravinsky);   // "XIX ВЕК" again: wrong
-        pickWithMouse(window, 10, Taneyev);     // "XX ВЕК" again: wrong
+        pickWithMouse(window, 0, Taneyev);     // a "XIX ВЕК" list
+        pickWithMouse(window, 9, Stravinsky);  // a "XX ВЕК" list
+        pickWithMouse(window, 1, Stravinsky);  // "XIX ВЕК" again: wrong
+        pickWithMouse(window, 10, Taneyev);    // "XX ВЕК" again: wrong
         for (int k : {2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
             pickWithMouse(window, k, keyOf(12, k));
         ReportWindow* report = quiz.accept(window);
@@ -434,12 +434,12 @@ private slots:
         QCOMPARE(fieldColour(window, 10), red);
 
         clickControl(report, "ShowAnswersButton");
-        const QStringList century19{"Чайковский П.И. ", "Глинка М.И. ", "Танеев С.И. ", "Даргомыжский А.С.",
-                                    "Рубинштейн А.Г.", "Римский-Корсаков Н.А.", "Бородин А.П.", "Балакирев М.А.",
-                                    "Мусоргский М.П."};
-        const QStringList century20{"Щедрин Р.К. ", "Пахмутова А.Н.", "Стравинский И.Ф. ", "Дунаевский И.О.",
-                                    "Скрябин А.Н.", "Прокофьев С.С.", "Шостакович Д.Д.", "Свиридов Г.В.",
-                                    "Рахманинов С.В."};
+        const QStringList century19{"Чайковский П.И. ",  "Глинка М.И. ",    "Танеев С.И. ",
+                                    "Даргомыжский А.С.", "Рубинштейн А.Г.", "Римский-Корсаков Н.А.",
+                                    "Бородин А.П.",      "Балакирев М.А.",  "Мусоргский М.П."};
+        const QStringList century20{"Щедрин Р.К. ",    "Пахмутова А.Н.", "Стравинский И.Ф. ",
+                                    "Дунаевский И.О.", "Скрябин А.Н.",   "Прокофьев С.С.",
+                                    "Шостакович Д.Д.", "Свиридов Г.В.",  "Рахманинов С.В."};
         for (int k = 0; k < 9; ++k) {
             QVERIFY(list(window, k));
             QCOMPARE(list(window, k)->currentText(), century19[k]);

@@ -90,9 +90,12 @@ std::optional<sound::Instrument> drawnInstrument(const char* resource)
 {
     const QString file = QString::fromLatin1(resource);
     const std::pair<const char*, sound::Instrument> drawings[] = {
-        {"flute", sound::Instrument::Flute},       {"trumpet", sound::Instrument::Trumpet},
-        {"violin", sound::Instrument::Violin},     {"cello", sound::Instrument::Cello},
-        {"grand_piano", sound::Instrument::GrandPiano}, {"oboe", sound::Instrument::Oboe},
+        {"flute", sound::Instrument::Flute},
+        {"trumpet", sound::Instrument::Trumpet},
+        {"violin", sound::Instrument::Violin},
+        {"cello", sound::Instrument::Cello},
+        {"grand_piano", sound::Instrument::GrandPiano},
+        {"oboe", sound::Instrument::Oboe},
         {"organ", sound::Instrument::PipeOrgan},
     };
     for (const auto& [name, instrument] : drawings)
@@ -187,8 +190,8 @@ private slots:
         const QStringList chain = tabChain(window, 23);
         const qsizetype afterSlots = chain.indexOf(QStringLiteral("Slot1")) + 1;
         QVERIFY(afterSlots > 0);
-        QCOMPARE(chain.mid(afterSlots, 8), (QStringList{"Listen1", "Listen2", "Listen3", "Listen4", "Listen5", "Listen6",
-                                                        "Listen7", "BackButton"}));
+        QCOMPARE(chain.mid(afterSlots, 8), (QStringList{"Listen1", "Listen2", "Listen3", "Listen4", "Listen5",
+                                                        "Listen6", "Listen7", "BackButton"}));
         for (const instruments::ListenSpot& spot : instruments::ListenSpots) {
             const PictureSpec* picture = nullptr;
             for (const PictureSpec& p : instruments::Pictures)

@@ -7,19 +7,18 @@
 #include "Driver.h"
 
 #include "shell/ResultsWindow.h"
-
 #include "widgets/QuestionBox.h"
 
-#include <QLabel>
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QCloseEvent>
 
 #include <cstdio>
 #include <random>
@@ -111,8 +110,7 @@ private:
             if (widget->isWindow() && !qobject_cast<QDialog*>(widget) && widget->windowType() != Qt::Popup &&
                 std::find(windows_.begin(), windows_.end(), widget) == windows_.end())
                 fresh << widget;
-        std::sort(fresh.begin(), fresh.end(),
-                  [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+        std::sort(fresh.begin(), fresh.end(), [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
         for (QWidget* widget : fresh)
             windows_.emplace_back(widget);
         QList<QWidget*> visible;
@@ -141,7 +139,8 @@ private:
                 QTest::keyClick(popup, Qt::Key_Escape);
             // The menu item clicked, then "СТАРТ" (a click that does not take, say
             // the second of a double click, leaves the selection as it was).
-            QWidget* item = control(quiz_->menu.get(), qPrintable(QStringLiteral("ExerciseItem%1").arg(1 + pick(ExerciseCount))));
+            QWidget* item =
+                control(quiz_->menu.get(), qPrintable(QStringLiteral("ExerciseItem%1").arg(1 + pick(ExerciseCount))));
             QVERIFY(item);
             clickAt(quiz_->menu.get(), item->mapTo(quiz_->menu.get(), QPoint(8, item->height() / 2)));
             clickControl(quiz_->menu.get(), "StartButton");
@@ -198,9 +197,9 @@ private:
         if (!modal)
             return;
         if (auto* question = qobject_cast<QuestionBox*>(modal)) {
-            QTest::mouseClick(question->button(chance(50) ? QuestionBox::Answer::GoBack
-                                                          : QuestionBox::Answer::CloseUnjudged),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                question->button(chance(50) ? QuestionBox::Answer::GoBack : QuestionBox::Answer::CloseUnjudged),
+                Qt::LeftButton);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             QTest::mouseClick(box->button(chance(50) ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
@@ -322,8 +321,8 @@ private slots:
     {
         QFETCH(unsigned, seed);
         QFETCH(int, steps);
-        std::printf("monkey: seed %u, %d steps (replay: SONORIX_MONKEY_SEED=%u SONORIX_MONKEY_STEPS=%d)\n", seed,
-                    steps, seed, steps);
+        std::printf("monkey: seed %u, %d steps (replay: SONORIX_MONKEY_SEED=%u SONORIX_MONKEY_STEPS=%d)\n", seed, steps,
+                    seed, steps);
         std::fflush(stdout);
         warnings.clear();
         Monkey monkey(seed);

@@ -3,6 +3,7 @@
 // exercise's number.
 
 #include "Driver.h"
+
 #include "support/ExerciseTables.h"
 #include "widgets/Palette.h"
 #include "widgets/TextLabel.h"

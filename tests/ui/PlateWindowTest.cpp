@@ -112,11 +112,11 @@ private slots:
             const PlateSpec& spec = tables.exercise.plateTable[std::size_t(p)];
             QCOMPARE(shown->text(), QString::fromUtf8(spec.text.data(), qsizetype(spec.text.size())));
             QCOMPARE(shown->accessibleName(), shown->text());
-            QCOMPARE(shown->geometry(), QRect(point(spec.home), QSize(tables.plateSize.width, tables.plateSize.height)));
+            QCOMPARE(shown->geometry(),
+                     QRect(point(spec.home), QSize(tables.plateSize.width, tables.plateSize.height)));
             QCOMPARE(shown->cursor().shape(), plateCursor);
             QVERIFY2(textFits(shown), qPrintable(shown->text()));
-            QCOMPARE(shot.pixelColor(shown->pos() + QPoint(4, 2)),
-                     colour(NamedColour::InactiveCaption));
+            QCOMPARE(shot.pixelColor(shown->pos() + QPoint(4, 2)), colour(NamedColour::InactiveCaption));
         }
         for (int s = 0; s < slotCount(exercise); ++s) {
             const Outline& o = slotSpec(exercise, s).outline;
@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(report->windowTitle(), QStringLiteral("Отчёт по упражнению %1").arg(exercise));
         QCOMPARE(reportCount(report, "CorrectCount"), QString::number(total));
         QCOMPARE(reportCount(report, "WrongCount"), QStringLiteral("0"));
-        QCOMPARE(quiz.menu->run().resultText(exercise), std::to_string(total) + " из " + std::to_string(total) + " за 00:03:25");
+        QCOMPARE(quiz.menu->run().resultText(exercise),
+                 std::to_string(total) + " из " + std::to_string(total) + " за 00:03:25");
         QVERIFY(!quiz.menu->run().timer().isActive());
     }
 
@@ -336,8 +337,7 @@ private slots:
         QVERIFY(looksChosen(window, exercise, 0));
         QCOMPARE(plateColour(window, exercise, 0),
                  colour(colouredByErrors ? NamedColour::Lime : NamedColour::InactiveCaption));
-        QCOMPARE(describedAs(window, exercise, 0),
-                 colouredByErrors ? QStringLiteral("верно, ") + chosen : chosen);
+        QCOMPARE(describedAs(window, exercise, 0), colouredByErrors ? QStringLiteral("верно, ") + chosen : chosen);
         QVERIFY(!looksChosen(window, exercise, 1));
     }
 
@@ -372,7 +372,8 @@ private slots:
         QVERIFY(looksChosen(first, exercise, 0));
         QCOMPARE(looksChosen(second, exercise, 0), pendingShared);
         clickAt(second, clearOfPlates(exercise, a));
-        QCOMPARE(plateAt(second, exercise, 0), point(pendingShared ? slotSpec(exercise, a).landing : home(exercise, 0)));
+        QCOMPARE(plateAt(second, exercise, 0),
+                 point(pendingShared ? slotSpec(exercise, a).landing : home(exercise, 0)));
         QCOMPARE(plateAt(first, exercise, 0), point(home(exercise, 0)));
 
         // A placement in the first window stands in the first only.

@@ -6,15 +6,15 @@
 #include "Driver.h"
 
 #include "rules/ResultRows.h"
-#include "support/ExerciseTables.h"
 #include "shell/ResultsWindow.h"
+#include "support/ExerciseTables.h"
 
 #include <QDir>
-#include <QPrinterInfo>
-#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>

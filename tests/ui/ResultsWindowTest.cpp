@@ -14,9 +14,9 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QLabel>
-#include <QPointer>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -162,8 +162,7 @@ private slots:
             QVERIFY(nameField(results));
             QCOMPARE(nameField(results)->text(), QString());
             QCOMPARE(nameField(results)->accessibleName(), QStringLiteral("Фамилия, имя"));
-            QCOMPARE(labelText(results, "PupilNameLabel"),
-                     QStringLiteral("Фамилия, имя"));
+            QCOMPARE(labelText(results, "PupilNameLabel"), QStringLiteral("Фамилия, имя"));
             tabTo(results, QStringLiteral("PupilName"));
             typeText(results, name);
             QCOMPARE(nameField(results)->text(), name);
@@ -212,8 +211,7 @@ private slots:
         AcceptedRun run;
         ResultsWindow* results = openResults(run.quiz);
         QVERIFY(results);
-        QCOMPARE(labelText(results, "TotalLabel"),
-                 QStringLiteral("Всего: ") + AcceptedTotal);
+        QCOMPARE(labelText(results, "TotalLabel"), QStringLiteral("Всего: ") + AcceptedTotal);
         Quiz fresh;
         QCOMPARE(labelText(openResults(fresh), "TotalLabel"),
                  QStringLiteral("Всего: 0 из 135; выполнено 0 упражнений из 12"));
@@ -228,8 +226,8 @@ private slots:
         QVERIFY(grid);
         QCOMPARE(grid->geometry(), QRect(16, 15, 230, 329));
         QCOMPARE(results->width(), 259);
-        for (const char* name : {"TotalLabel", "PupilNameLabel", "PupilName", "PrintButton", "CopyButton",
-                                 "HeaderRowChoice"}) {
+        for (const char* name :
+             {"TotalLabel", "PupilNameLabel", "PupilName", "PrintButton", "CopyButton", "HeaderRowChoice"}) {
             const QRect place = geometryOf(results, name);
             QVERIFY2(place.top() > grid->geometry().bottom(), name);
             QVERIFY2(results->rect().contains(place), name);
@@ -363,15 +361,17 @@ private slots:
 
         const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("ИТОГОВАЯ КОНТРОЛЬНАЯ РАБОТА ПО МУЗЫКЕ, 8 КЛАСС")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Фамилия, имя:\\s+Кузнецова Анна"))), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Дата и время:\\s+\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d"))),
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Фамилия, имя:\\s+Кузнецова Анна"))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(
+                     QRegularExpression(QStringLiteral("Дата и время:\\s+\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d"))),
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("№\\s+Верных ответов"))), qPrintable(text));
         // Each row on a line of its own, its number before its result.
         for (const QString& row : gridRows(results)) {
             const QStringList cells = row.split(QLatin1Char('\t'));
-            const QRegularExpression line(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s*(\\n|$)")
-                                              .arg(cells[0], QRegularExpression::escape(cells[1])));
+            const QRegularExpression line(
+                QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s*(\\n|$)").arg(cells[0], QRegularExpression::escape(cells[1])));
             QVERIFY2(text.contains(line), qPrintable(row + QStringLiteral(" in\n") + text));
         }
         QVERIFY2(text.contains(QStringLiteral("Всего верных ответов: ") + AcceptedTotal), qPrintable(text));
@@ -410,9 +410,9 @@ private slots:
         QVERIFY2(page.hasMatch() && label.hasMatch(), qPrintable(words));
         // Drawn at two pixels a point, in grey.
         constexpr int PixelsPerPoint = 2;
-        output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(72 * PixelsPerPoint),
-                                            QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf,
-                                            folder.filePath(QStringLiteral("sheet"))});
+        output(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QString::number(72 * PixelsPerPoint), QStringLiteral("-gray"),
+                QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("sheet"))});
         const QImage sheet(folder.filePath(QStringLiteral("sheet.pgm")));
         QVERIFY(!sheet.isNull());
         const auto px = [](const QString& points) { return int(points.toDouble() * PixelsPerPoint); };
@@ -502,8 +502,8 @@ private slots:
         const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         for (const QString& row : gridRows(results)) {
             const QStringList cells = row.split(QLatin1Char('\t'));
-            const QRegularExpression line(QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s*(\\n|$)")
-                                              .arg(cells[0], QRegularExpression::escape(cells[1])));
+            const QRegularExpression line(
+                QStringLiteral("(^|\\n)\\s*%1\\s+%2\\s*(\\n|$)").arg(cells[0], QRegularExpression::escape(cells[1])));
             QVERIFY2(text.contains(line), qPrintable(row + QStringLiteral(" in\n") + text));
         }
         QString flat = text.simplified();

@@ -4,6 +4,7 @@
 // pixels wide as every other.
 
 #include "Driver.h"
+
 #include "support/ExerciseTables.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ bool near(QColor a, QColor b)
 // One side of a line or frame, seen across it in the shot.
 struct Side {
     QString what;
-    QPoint outer;  // the device pixel where the side should begin, on its outer edge
+    QPoint outer;   // the device pixel where the side should begin, on its outer edge
     QPoint inward;  // a step from the outer edge into the side
     QColor ink;
     int length = 0;  // in device pixels, about the middle
@@ -79,9 +80,15 @@ QList<Side> sidesOf(const QString& what, const QRect& outer, qreal s, QColor top
     return {
         {what + QStringLiteral(" top"), {midX, device(s, outer.top())}, {0, 1}, topLeft, wide},
         {what + QStringLiteral(" left"), {device(s, outer.left()), midY}, {1, 0}, topLeft, high},
-        {what + QStringLiteral(" bottom"), {midX, device(s, outer.top() + outer.height()) - 1}, {0, -1}, bottomRight,
+        {what + QStringLiteral(" bottom"),
+         {midX, device(s, outer.top() + outer.height()) - 1},
+         {0, -1},
+         bottomRight,
          wide},
-        {what + QStringLiteral(" right"), {device(s, outer.left() + outer.width()) - 1, midY}, {-1, 0}, bottomRight,
+        {what + QStringLiteral(" right"),
+         {device(s, outer.left() + outer.width()) - 1, midY},
+         {-1, 0},
+         bottomRight,
          high},
     };
 }
@@ -172,8 +179,9 @@ private slots:
             if (width != expected)
                 wrong << QStringLiteral("%1: %2 device pixels").arg(side.what).arg(width);
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("scale %1, lines %2 wide expected:\n").arg(s).arg(expected) +
-                                             wrong.join(QLatin1Char('\n'))));
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QStringLiteral("scale %1, lines %2 wide expected:\n").arg(s).arg(expected) +
+                            wrong.join(QLatin1Char('\n'))));
     }
 };
 

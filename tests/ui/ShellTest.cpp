@@ -3,17 +3,17 @@
 
 #include "Driver.h"
 
+#include "exercises/plates/Exercise01Instruments.h"
 #include "shell/AboutWindow.h"
 #include "shell/Translation.h"
-#include "exercises/plates/Exercise01Instruments.h"
 #include "widgets/Palette.h"
 #include "widgets/Utf8.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHash>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -35,8 +35,7 @@ class ProbeWindow : public ExerciseWindow {
 public:
     ProbeWindow(ExerciseHost& host, int number)
         : ExerciseWindow(host, number, ExerciseLayout{{400, 300}, "ПРОБА", {10, 200, 180, 25}, {10, 240, 180, 25}})
-    {
-    }
+    {}
     Standing standing() const override
     {
         Standing items(std::size_t(itemTotal(number())), NoAnswer);
@@ -142,8 +141,10 @@ private slots:
         QVERIFY(items[0]->isChecked());
         for (QRadioButton* item : items)
             QCOMPARE(item->accessibleName(), item->text());
-        const char* buttons[][2] = {{"StartButton", "СТАРТ"}, {"ExitButton", "ВЫХОД"},
-                                    {"ResultsButton", "РЕЗУЛЬТАТЫ"}, {"AboutButton", "О ПРОГРАММЕ"}};
+        const char* buttons[][2] = {{"StartButton", "СТАРТ"},
+                                    {"ExitButton", "ВЫХОД"},
+                                    {"ResultsButton", "РЕЗУЛЬТАТЫ"},
+                                    {"AboutButton", "О ПРОГРАММЕ"}};
         for (auto& [name, text] : buttons) {
             auto* button = controlAs<QAbstractButton>(&menu, name);
             QVERIFY(button);
@@ -213,7 +214,8 @@ private slots:
 
     void startWithoutAWindowDoesNothing()
     {
-        Quiz quiz([](int exercise, ExerciseHost& host) { return exercise == 12 ? nullptr : withProbes(exercise, host); });
+        Quiz quiz(
+            [](int exercise, ExerciseHost& host) { return exercise == 12 ? nullptr : withProbes(exercise, host); });
         const int before = QApplication::topLevelWidgets().size();
         quiz.selectExercise(12);
         clickControl(quiz.menu.get(), "StartButton");
@@ -237,7 +239,8 @@ private slots:
             quiz.start(2);
             const int after = timer.remainingTime();
             if (ticks.count() == ticked) {
-                QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 ms left before, %2 after").arg(before).arg(after)));
+                QVERIFY2(after <= before,
+                         qPrintable(QStringLiteral("%1 ms left before, %2 after").arg(before).arg(after)));
                 break;
             }
             QVERIFY2(attempt < 5, "a tick came between every try");
@@ -599,8 +602,8 @@ private slots:
             clickAt(quiz.menu.get(), geometryOf(quiz.menu.get(), "StartButton").center());
             QCOMPARE(quiz.menu->run().testForm(1), window);
             quiz.setTime(quiz.now + 5 * Second);
-            QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(),
-                                      QStringLiteral("Упражнение 1. Время выполнения 00:00:05"), TickWait);
+            QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QStringLiteral("Упражнение 1. Время выполнения 00:00:05"),
+                                      TickWait);
             clickControl(about, "OkButton");
             checked = true;
         });

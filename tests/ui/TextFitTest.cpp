@@ -3,7 +3,6 @@
 // scale factors 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR).
 
 #include "Driver.h"
-#include "support/ExerciseTables.h"
 #include "ShownText.h"
 
 #include "exercises/Exercises.h"
@@ -13,6 +12,7 @@
 #include "shell/AboutWindow.h"
 #include "shell/ReportWindow.h"
 #include "shell/ResultsWindow.h"
+#include "support/ExerciseTables.h"
 #include "widgets/Face.h"
 #include "widgets/QuestionBox.h"
 #include "widgets/TextFitting.h"
@@ -86,8 +86,8 @@ QString shortfall(const Line& line)
 // aligned to, and a pixel clear of a frame on each side, as the quiz keeps it.
 QRectF labelRoom(const QLabel* label)
 {
-    QRectF room = label->contentsRect().marginsRemoved(QMargins(label->margin(), label->margin(), label->margin(),
-                                                                label->margin()));
+    QRectF room = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
     if (label->frameWidth() > 0)
         room.adjust(1, 0, -1, 0);
     int indent = label->indent();
@@ -206,12 +206,13 @@ void showAndSettle(QWidget* window)
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
-#define EXPECT_WHOLE(window)                                                                                         \
-    do {                                                                                                             \
-        const QStringList cut = unfitting(window);                                                                   \
-        QVERIFY2(cut.isEmpty(), qPrintable((window)->objectName() + QStringLiteral(": ") + cut.join(u"; ")));       \
-        const QStringList out = outside(window);                                                                     \
-        QVERIFY2(out.isEmpty(), qPrintable((window)->objectName() + QStringLiteral(" leaves out: ") + out.join(u", "))); \
+#define EXPECT_WHOLE(window)                                                                                  \
+    do {                                                                                                      \
+        const QStringList cut = unfitting(window);                                                            \
+        QVERIFY2(cut.isEmpty(), qPrintable((window)->objectName() + QStringLiteral(": ") + cut.join(u"; "))); \
+        const QStringList out = outside(window);                                                              \
+        QVERIFY2(out.isEmpty(),                                                                               \
+                 qPrintable((window)->objectName() + QStringLiteral(" leaves out: ") + out.join(u", ")));     \
     } while (false)
 
 }  // namespace
@@ -404,8 +405,10 @@ private slots:
         const QRect screen = box.screen()->availableGeometry();
         QRect expected(QPoint(), box.frameGeometry().size());
         expected.moveCenter(window->frameGeometry().center());
-        expected.moveLeft(std::clamp(expected.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - expected.width())));
-        expected.moveTop(std::clamp(expected.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - expected.height())));
+        expected.moveLeft(
+            std::clamp(expected.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - expected.width())));
+        expected.moveTop(
+            std::clamp(expected.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - expected.height())));
         QCOMPARE(box.frameGeometry(), expected);
 
         QLabel* label = box.questionLabel();

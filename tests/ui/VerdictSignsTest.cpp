@@ -13,8 +13,8 @@
 #include "exercises/plates/Exercise05MusicalForms.h"
 #include "shell/ReportWindow.h"
 #include "widgets/DropDownList.h"
-#include "widgets/Palette.h"
 #include "widgets/Mark.h"
+#include "widgets/Palette.h"
 #include "widgets/SlotKey.h"
 #include "widgets/TextLabel.h"
 #include "widgets/Verdict.h"
@@ -55,15 +55,12 @@ constexpr std::array<Sight, 4> Sights{{
 
 // Machado, Oliveira and Fernandes (2009), severity 1.0, applied to linear RGB.
 using Matrix = std::array<std::array<double, 3>, 3>;
-constexpr Matrix Deuteranope{{{0.367322, 0.860646, -0.227968},
-                              {0.280085, 0.672501, 0.047413},
-                              {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix Protanope{{{0.152286, 1.052583, -0.204868},
-                            {0.114503, 0.786281, 0.099216},
-                            {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix Tritanope{{{1.255528, -0.076749, -0.178779},
-                            {-0.078411, 0.930809, 0.147602},
-                            {0.004733, 0.691367, 0.303900}}};
+constexpr Matrix Deuteranope{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix Protanope{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix Tritanope{
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 double linear(int channel)
 {
@@ -83,7 +80,9 @@ QRgb seenAs(QRgb pixel, Vision vision)
         const int grey = int(std::lround(0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel)));
         return qRgb(grey, grey, grey);
     }
-    const Matrix& m = vision == Vision::Deuteranopia ? Deuteranope : vision == Vision::Protanopia ? Protanope : Tritanope;
+    const Matrix& m = vision == Vision::Deuteranopia ? Deuteranope
+                      : vision == Vision::Protanopia ? Protanope
+                                                     : Tritanope;
     const std::array<double, 3> in{linear(qRed(pixel)), linear(qGreen(pixel)), linear(qBlue(pixel))};
     std::array<int, 3> out{};
     for (std::size_t row = 0; row < 3; ++row)
@@ -179,15 +178,12 @@ Shape badgeAt(const QImage& seen, const QRect& place)
 {
     const QRectF box = signShapeBox(place);
     const Ink ink = inkIn(seen, box);
-    const double tick = overlap(ink, referenceInk(seen, box, [&](QPainter& p) {
-        paintVerdictSign(p, place, VerdictSign::Right);
-    }));
-    const double cross = overlap(ink, referenceInk(seen, box, [&](QPainter& p) {
-        paintVerdictSign(p, place, VerdictSign::Wrong);
-    }));
-    const double ring = overlap(ink, referenceInk(seen, box, [&](QPainter& p) {
-        paintVerdictSign(p, place, VerdictSign::RightUnticked);
-    }));
+    const double tick =
+        overlap(ink, referenceInk(seen, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::Right); }));
+    const double cross =
+        overlap(ink, referenceInk(seen, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::Wrong); }));
+    const double ring = overlap(
+        ink, referenceInk(seen, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::RightUnticked); }));
     if (tick >= 0.6 && cross < 0.35 && ring < 0.35)
         return Shape::Tick;
     if (cross >= 0.6 && tick < 0.35 && ring < 0.35)
@@ -201,9 +197,8 @@ Shape badgeAt(const QImage& seen, const QRect& place)
 Shape markAt(const QImage& seen, const QRectF& crossBox)
 {
     const Ink ink = inkIn(seen, crossBox);
-    const double cross = overlap(ink, referenceInk(seen, crossBox, [&](QPainter& p) {
-        paintSignShape(p, crossBox, VerdictSign::Wrong);
-    }));
+    const double cross = overlap(
+        ink, referenceInk(seen, crossBox, [&](QPainter& p) { paintSignShape(p, crossBox, VerdictSign::Wrong); }));
     if (cross >= 0.6)
         return Shape::Cross;
     if (cross < 0.35 && ink.count() * 10 >= int(ink.dark.size()))
@@ -317,10 +312,10 @@ void checkSigns(const QImage& shot, const std::vector<Answer>& found, std::size_
         for (const Answer& a : found) {
             const Shape shape = badgeAt(seen, a.place);
             const Shape expectedShape = !a.right ? Shape::Cross : a.leftEmpty ? Shape::Ring : Shape::Tick;
-            QVERIFY2(shape == expectedShape, qPrintable(QStringLiteral("%1 in %2: %3, not %4")
-                                                            .arg(a.name, QString::fromLatin1(sight.name),
-                                                                 QString::fromLatin1(nameOf(shape)),
-                                                                 QString::fromLatin1(nameOf(expectedShape)))));
+            QVERIFY2(shape == expectedShape,
+                     qPrintable(QStringLiteral("%1 in %2: %3, not %4")
+                                    .arg(a.name, QString::fromLatin1(sight.name), QString::fromLatin1(nameOf(shape)),
+                                         QString::fromLatin1(nameOf(expectedShape)))));
         }
     }
 }
@@ -345,7 +340,8 @@ void checkTextClear(const QImage& shot, const std::vector<Answer>& found)
 void checkNoBadge(const QImage& shot, const std::vector<QRect>& places)
 {
     for (const QRect& place : places)
-        QVERIFY2(!whiteIn(shot, place), qPrintable(QStringLiteral("a sign left at %1, %2").arg(place.x()).arg(place.y())));
+        QVERIFY2(!whiteIn(shot, place),
+                 qPrintable(QStringLiteral("a sign left at %1, %2").arg(place.x()).arg(place.y())));
 }
 
 // Where every plate, list and box would show its sign.
@@ -422,8 +418,9 @@ std::map<QString, Shape> signsShown(QWidget* window, const std::vector<Line>& li
             shown[mark->objectName()] = markAt(seen, mark->crossBox().translated(mark->mapTo(window, QPoint(0, 0))));
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const double inked = inkedAlong(seen, lines[row]);
-        shown[QStringLiteral("Master%1").arg(masters_and_arts::Masters[row].number)] =
-            inked >= 0.93 ? Shape::Tick : inked <= 0.8 ? Shape::Cross : Shape::Unclear;
+        shown[QStringLiteral("Master%1").arg(masters_and_arts::Masters[row].number)] = inked >= 0.93  ? Shape::Tick
+                                                                                       : inked <= 0.8 ? Shape::Cross
+                                                                                                      : Shape::Unclear;
     }
     return shown;
 }
@@ -491,7 +488,8 @@ private slots:
         const QRect place(10, 10, SignSide, SignSide);
         const QRectF box = signShapeBox(place);
         const Ink tick = referenceInk(blank, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::Right); });
-        const Ink cross = referenceInk(blank, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::Wrong); });
+        const Ink cross =
+            referenceInk(blank, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::Wrong); });
         const Ink ring =
             referenceInk(blank, box, [&](QPainter& p) { paintVerdictSign(p, place, VerdictSign::RightUnticked); });
         QVERIFY(tick.count() > 10 && cross.count() > 10 && ring.count() > 10);
@@ -577,8 +575,8 @@ private slots:
             // (A slot's keyboard target spans its outline and draws nothing but its focus ring.)
             for (QWidget* other : r.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (other != mark && other->isVisible() && !qobject_cast<SlotKey*>(other))
-                    QVERIFY2(!other->geometry().intersects(place), qPrintable(name + QStringLiteral(" under ") +
-                                                                             other->objectName()));
+                    QVERIFY2(!other->geometry().intersects(place),
+                             qPrintable(name + QStringLiteral(" under ") + other->objectName()));
             const QRect badge = mark->signPlace().translated(place.topLeft());
             QVERIFY2(place.adjusted(1, 1, -1, -1).contains(badge), qPrintable(name));
             const bool right = mark->isChecked();
@@ -675,9 +673,9 @@ private slots:
                          count.center().y() - place.center().y() <= 1,
                      c.sign);
             for (const Sight& sight : Sights)
-                QVERIFY2(badgeAt(seenWith(shot, sight.vision), place) == c.shape,
-                         qPrintable(QString::fromLatin1(c.sign) + QStringLiteral(" in ") +
-                                    QString::fromLatin1(sight.name)));
+                QVERIFY2(
+                    badgeAt(seenWith(shot, sight.vision), place) == c.shape,
+                    qPrintable(QString::fromLatin1(c.sign) + QStringLiteral(" in ") + QString::fromLatin1(sight.name)));
         }
     }
 
@@ -722,7 +720,8 @@ private slots:
                 pupils.push_back(link.line);
         const std::map<QString, Shape> signs = signsShown(r.window, pupils);
         QVERIFY(std::count_if(signs.begin(), signs.end(), [](const auto& s) { return s.second == Shape::Cross; }) > 0);
-        QVERIFY(std::count_if(signs.begin(), signs.end(), [](const auto& s) { return s.second == Shape::Unclear; }) == 0);
+        QVERIFY(std::count_if(signs.begin(), signs.end(), [](const auto& s) { return s.second == Shape::Unclear; }) ==
+                0);
 
         // A second "Показать ошибки" shows exactly the same.
         clickControl(r.report, "ShowErrorsButton");
