@@ -7,6 +7,7 @@
 #   --with-benchmarks, --with-screenshots   the full benchmark runs, the screenshots (tests too)
 #   --with-pictures                         the contact sheet of the pictures
 #   --with-face-candidates                  the faces bench/FaceFit.cpp compares
+#   --format                                clang-format, for scripts/format.sh
 # The sets are kept apart so that a machine that only runs the quiz gets no
 # test tools, and the package can be built where the tests never ran.
 set -euo pipefail
@@ -56,6 +57,7 @@ for option in "$@"; do
         --with-pictures) packages+=(librsvg2-bin imagemagick) ;;
         # The other faces bench/FaceFit.cpp measures the program's face against.
         --with-face-candidates) packages+=(fonts-dejavu-extra fonts-liberation2 fonts-noto-core) ;;
+        --format) packages+=(clang-format) ;;
         *) echo "install-deps: unknown option $option" >&2; exit 2 ;;
     esac
 done
