@@ -367,11 +367,11 @@ private:
     std::map<std::uint32_t, xcb_keycode_t> keycodes_;
 };
 
-// The first window of the program mapped after `since` that is not a popup, if any.
-std::optional<xcb_window_t> newlyMapped(Watcher& watcher, std::int64_t since, bool popups = false)
+// A window of the program mapped after `since` that is not a popup, if any.
+std::optional<xcb_window_t> newlyMapped(Watcher& watcher, std::int64_t since)
 {
     for (const auto& [id, window] : watcher.windows())
-        if (window.mapped >= since && window.mapped && window.overrideRedirect == popups)
+        if (window.mapped >= since && window.mapped && !window.overrideRedirect)
             return id;
     return std::nullopt;
 }
@@ -497,7 +497,7 @@ int main(int argc, char* argv[])
                 if (step.type == "click")
                     watcher.moveTo(*window, step.x, step.y);
                 watcher.waitStill(*menu);  // hover looks, and the untimed inputs before, are not this input's
-                // The menu's own repaints (its clock) are not the input's.
+                // Frames of any window but the menu (its clock ticks on its own) are the input's.
                 std::map<xcb_window_t, int> framesBefore;
                 for (const auto& [id, w] : watcher.windows())
                     framesBefore[id] = w.frames;

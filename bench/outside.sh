@@ -21,7 +21,7 @@ rounds="${2:-5}"
 program="${3:-$build/sonorix}"
 if [ -z "${SONORIX_OUTSIDE_INNER:-}" ]; then
     export SONORIX_OUTSIDE_INNER=1
-    exec taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$rounds" "$program"
+    exec taskset -c 0,1 "$0" "$build" "$rounds" "$program"
 fi
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
@@ -31,7 +31,15 @@ for needed in "$watch" "$program" "$build/bench/sonorix_floor_menu" "$build/benc
     [ -x "$needed" ] || { echo "outside: $needed is missing; build first" >&2; exit 1; }
 done
 out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
+# An X server of its own, on a display it picks itself (as tests/e2e/x_server.py
+# starts one): xvfb-run -a can pick the display another run is starting on.
+command -v Xvfb >/dev/null || { echo "outside: Xvfb is missing (scripts/install-deps.sh --with-benchmarks)" >&2; exit 1; }
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$out"' EXIT
+for _ in $(seq 200); do [ -s "$out/display" ] && break; sleep 0.05; done
+[ -s "$out/display" ] || { echo "outside: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$out/display")"
 # Where to press, and the floors, are read offscreen (off the two cores' clock).
 QT_QPA_PLATFORM=offscreen "$build/bench/sonorix_bench_plan" >"$out/plan" 2>/dev/null
 # SONORIX_OUTSIDE_EXERCISES="1 7" measures only those.
@@ -40,20 +48,26 @@ for n in "${exercises[@]}"; do
     QT_QPA_PLATFORM=offscreen "$build/bench/sonorix_bench_open_and_input" --floor-of "$n" "$out/floor$n.bin" 2>/dev/null
 done
 openings=6  # the first and five repeats, in each process
+# A run that fails is said and left out; the rest go on.
+watched() {  # output-file watcher-arguments...
+    local into="$1"
+    shift
+    "$watch" "$@" 2>>"$out/errors" >>"$into" || echo "outside: failed: sonorix_outside $*" >&2
+}
 
 # Two unmeasured launches fill the file and font caches.
-for _ in 1 2; do "$watch" "$program" >/dev/null 2>&1; "$watch" "$build/bench/sonorix_floor_menu" >/dev/null 2>&1; done
+for _ in 1 2; do watched /dev/null "$program"; watched /dev/null "$build/bench/sonorix_floor_menu"; done
 startRounds=$((rounds * 6))
 for ((r = 0; r < startRounds; r++)); do
-    "$watch" "$program" 2>/dev/null >>"$out/start-program"
-    "$watch" "$build/bench/sonorix_floor_menu" 2>/dev/null >>"$out/start-floor"
+    watched "$out/start-program" "$program"
+    watched "$out/start-floor" "$build/bench/sonorix_floor_menu"
 done
 for ((r = 0; r < rounds; r++)); do
     for n in "${exercises[@]}"; do
         inputs=$([ "$r" -lt 2 ] && echo --inputs || true)
-        "$watch" --openings "$openings" --exercise "$n" "$out/plan" $inputs "$program" 2>/dev/null >>"$out/open-program$n"
-        "$watch" --openings "$openings" --exercise "$n" "$out/plan" "$build/bench/sonorix_floor_menu" \
-            "$out/floor$n.bin" 2>/dev/null >>"$out/open-floor$n"
+        watched "$out/open-program$n" --openings "$openings" --exercise "$n" "$out/plan" $inputs "$program"
+        watched "$out/open-floor$n" --openings "$openings" --exercise "$n" "$out/plan" \
+            "$build/bench/sonorix_floor_menu" "$out/floor$n.bin"
     done
 done
 
@@ -63,6 +77,7 @@ ratio() { awk -v p="$1" -v f="$2" 'BEGIN { if (f > 0) printf "%.2f", p / f; else
 whole() { cat "$@" | awk '/^(open|menu) .*whole=1/ { w++ } /^(open|menu) .*whole=/ { n++ } END { printf "%d/%d", w, n }'; }
 
 echo "outside: $rounds rounds on cores 0,1 under Xvfb, medians in ms; program $program"
+grep -h '^sonorix_outside:' "$out/errors" | sort | uniq -c | sed 's/^ */failed /' || true
 for which in program floor; do
     printf "start %-8s mapped %8.2f painted %8.2f whole %s\n" "$which" \
         "$(field mapped_ms <"$out/start-$which" | median)" "$(field painted_ms <"$out/start-$which" | median)" \

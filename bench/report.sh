@@ -26,7 +26,7 @@ for needed in "$bench/sonorix_bench_open_and_input" "$bench/sonorix_bench_instru
     ${before:+"$before/sonorix"}; do
     [ -x "$needed" ] || { echo "report: $needed is missing; build first" >&2; exit 1; }
 done
-for tool in valgrind xvfb-run taskset; do
+for tool in valgrind xvfb-run Xvfb taskset; do
     command -v "$tool" >/dev/null || { echo "report: $tool is missing (scripts/install-deps.sh --with-benchmarks)" >&2; exit 1; }
 done
 grep -q '^<!-- figures: begin' "$doc" && grep -q '^<!-- figures: end' "$doc" ||
