@@ -497,7 +497,7 @@ int main(int argc, char* argv[])
                 if (step.type == "click")
                     watcher.moveTo(*window, step.x, step.y);
                 watcher.waitStill(*menu);  // hover looks, and the untimed inputs before, are not this input's
-                // Frames of any window but the menu (its clock ticks on its own) are the input's.
+                // Frames of any window but the menu, which the exercise's input does not touch.
                 std::map<xcb_window_t, int> framesBefore;
                 for (const auto& [id, w] : watcher.windows())
                     framesBefore[id] = w.frames;
