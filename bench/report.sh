@@ -1,25 +1,32 @@
 #!/usr/bin/env bash
 # Every figure of docs/performance.md's "Figures" section, measured again and
 # written into the file between its two "figures" markers, with the command
-# that took them: start-up (mapped and painted, against the floor menu), the
-# first and the repeat opening of each of the twelve exercises against its
-# floor, a pupil's input, and memory with every window open. Wall-clock
-# figures are medians, the program and its floor measured in turn;
-# instructions are counted by callgrind, which the machine's load does not
-# move.
+# that took them. What a pupil waits for is seen from outside the process,
+# on two cores, with real X input (bench/outside.sh): start-up (mapped and
+# painted, against the floor menu), the first and the repeat opening of each
+# exercise against its floor, and every kind of input. Besides: the
+# instructions of the same steps counted by callgrind, which the machine's
+# load does not move, and memory with every window open. Wall-clock figures
+# are medians, the program and its floor measured in turn.
 #
-#   bench/report.sh [build-dir] [samples]     (default: build, 11)
+#   bench/report.sh [build-dir] [rounds] [before-build-dir]     (default: build, 5)
+#
+# With a third build (of an earlier tree, built the same way), its program
+# is measured too, by this build's watcher against the same floors, and
+# every wall-clock figure has a "before" beside it.
 set -euo pipefail
 build="${1:-build}"
-samples="${2:-11}"
+samples="${2:-5}"
+before="${3:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
 doc="$here/../docs/performance.md"
 bench="$build/bench"
 for needed in "$bench/sonorix_bench_open_and_input" "$bench/sonorix_bench_instructions" \
-    "$bench/sonorix_bench_startup" "$bench/sonorix_bench_memory" "$bench/sonorix_first_frame"; do
+    "$bench/sonorix_bench_startup" "$bench/sonorix_bench_memory" "$bench/sonorix_outside" \
+    ${before:+"$before/sonorix"}; do
     [ -x "$needed" ] || { echo "report: $needed is missing; build first" >&2; exit 1; }
 done
-for tool in valgrind xvfb-run; do
+for tool in valgrind xvfb-run Xvfb taskset; do
     command -v "$tool" >/dev/null || { echo "report: $tool is missing (scripts/install-deps.sh --with-benchmarks)" >&2; exit 1; }
 done
 grep -q '^<!-- figures: begin' "$doc" && grep -q '^<!-- figures: end' "$doc" ||
@@ -28,40 +35,27 @@ export LC_ALL=C.UTF-8
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24" env -u QT_QPA_PLATFORM "$@"; }
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v p="$1" -v f="$2" 'BEGIN { if (f > 0) printf "%.2f", p / f; else print "nan" }'; }
 mega() { awk -v n="$1" 'BEGIN { printf "%.2f M", n / 1e6 }'; }
-ms() { awk -v n="$1" 'BEGIN { printf "%.1f ms", n }'; }
 exercises=(1 2 3 4 5 6 7 8 9 10 11 12)
 
-# A start-up scatters more than an opening on a loaded machine: never fewer than 31 rounds.
-startRounds=$((samples > 31 ? samples : 31))
-echo "report: start-up under Xvfb ($startRounds rounds)" >&2
-"$here/startup.sh" "$build" "$startRounds" >"$out/startup.txt"
-startupRow() { awk -v name="$1" -v c="$2" '$0 ~ "^" name " " { n = split($0, f, " +"); print f[n - 2 + c] }' "$out/startup.txt"; }
-startProgramMapped=$(startupRow program 1)
-startProgramPainted=$(startupRow program 2)
-startFloorMapped=$(startupRow floor 1)
-startFloorPainted=$(startupRow floor 2)
-
-echo "report: first openings, one a process ($samples each)" >&2
+# From outside, on two cores: the program of this build and, when given, the earlier one.
+echo "report: outside the process, on two cores ($samples rounds)" >&2
+# xvfb-run now and then fails to remove its own temporary folder once all is
+# measured: what counts is that every figure came.
+outside() {  # file [program]
+    "$here/outside.sh" "$build" "$samples" ${2:+"$2"} >"$1" || true
+    grep -q '^input ' "$1" || { echo "report: bench/outside.sh gave no figures" >&2; exit 1; }
+}
+outside "$out/outside.txt"
+if [ -n "$before" ]; then
+    echo "report: the same for $before/sonorix" >&2
+    outside "$out/outside-before.txt" "$before/sonorix"
+fi
+# Floors' files for the instruction counts below.
 export QT_QPA_PLATFORM=offscreen
 for n in "${exercises[@]}"; do
     "$bench/sonorix_bench_open_and_input" --floor-of "$n" "$out/floor$n.bin" 2>/dev/null
-    for ((i = 0; i < samples; i++)); do
-        "$bench/sonorix_bench_open_and_input" --first "$n" 2>/dev/null | awk '{ print $3 }' >>"$out/first$n"
-        "$bench/sonorix_bench_open_and_input" --floor-first "$out/floor$n.bin" 2>/dev/null | awk '{ print $2 }' >>"$out/floorfirst$n"
-    done
-done
-
-# Repeat openings take 2 to 5 ms: their medians need more samples than the rest.
-repeatSamples=$((samples > 51 ? samples : 51))
-# Each exercise in a process of its own: after a thousand openings of the
-# others, a process's heap is no longer a pupil's run, and an exercise's
-# figure came to depend on how many had been measured before it.
-echo "report: repeat openings and input ($repeatSamples samples, a process each)" >&2
-for n in "${exercises[@]}"; do
-    "$bench/sonorix_bench_open_and_input" --iterations "$repeatSamples" --exercise "$n" 2>/dev/null >>"$out/open.txt"
 done
 
 echo "report: instructions (callgrind, offscreen)" >&2
@@ -82,6 +76,12 @@ for n in "${exercises[@]}"; do
 done
 jobs+=("placement placement 1")
 printf '%s\n' "${jobs[@]}" | xargs -P "$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))" -I{} bash -c 'count {}'
+if [ -n "$before" ]; then
+    # The earlier build's own benchmark counts its own windows.
+    jobs=()
+    for n in "${exercises[@]}"; do jobs+=("bcold$n open-cold $n" "bopen$n open $n"); done
+    printf '%s\n' "${jobs[@]}" | bench="$before/bench" xargs -P "$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))" -I{} bash -c 'count {}'
+fi
 for which in menu floor; do
     xvfb valgrind --tool=callgrind --dump-before=sonorix_first_frame_reached --callgrind-out-file="$out/start-$which.out" \
         "$bench/sonorix_bench_startup" "$which" >/dev/null 2>&1
@@ -96,63 +96,140 @@ memProgram=$(resident "$out/memory-program.txt")
 memFloor=$(resident "$out/memory-floor.txt")
 
 cg() { cat "$out/cg-$1"; }
-openRow() { awk -v n="$1" -v c="$2" '$0 ~ "^open exercise " n " " { print $(NF - 5 + c) }' "$out/open.txt"; }
 goal() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "yes" : "no") }'; }
+# A figure of outside.sh's output (file, start of its line, which word).
+word() { awk -v key="$2" -v n="$3" 'index($0, key) == 1 { print $n; exit }' "$1"; }
+after="$out/outside.txt"
+was="$out/outside-before.txt"
+has() { [ -n "$before" ]; }
 
 {
     echo "<!-- figures: begin (written by bench/report.sh; edit the script, not this section) -->"
     echo
-    echo "Taken on $(date -u +%Y-%m-%d) with \`bench/report.sh $build $samples\` on a"
-    echo "$(nproc)-processor machine shared with other builds; wall clock in medians of"
-    echo "$samples, the program and its floor measured in turn, instructions counted by"
-    echo "callgrind (the same from run to run)."
+    echo "Taken on $(date -u +%Y-%m-%d) with \`bench/report.sh $build $samples${before:+ $before}\` on a"
+    echo "$(nproc)-processor machine shared with other builds. Wall clock: from outside"
+    echo "the process (\`bench/outside.sh\`), the X server, the program and the watcher"
+    echo "on cores 0 and 1 (\`taskset -c 0,1\`), under Xvfb with no window manager,"
+    echo "pressed with real X input (XTEST) and painted as the X server's damage"
+    echo "reports tell, medians, the program and its floor in turn."
+    if has; then
+        echo "*Before → after*: the program of \`$before\` and of \`$build\`, measured one"
+        echo "after the other by the same watcher against the same floors."
+    fi
+    echo "Instructions: counted by callgrind offscreen (the same from run to run)."
     echo
     echo "### Start-up"
     echo
-    echo "Medians of $startRounds launches each, the program and the floor in turn."
+    echo "Launch to the menu's window mapped, and to its first painted frame (its"
+    echo "background shown at the probe point); medians of $((samples * 6)) launches each."
     echo
-    echo "| spawn to the menu (Xvfb) | program | floor | ratio | goal | met |"
+    echo "| spawn to the menu | program | floor | ratio | goal | met |"
     echo "|---|---|---|---|---|---|"
-    r=$(ratio "$startProgramMapped" "$startFloorMapped")
-    echo "| mapped | $(ms "$startProgramMapped") | $(ms "$startFloorMapped") | $r | ≤ 0.90 | $(goal "$r" 0.90) |"
-    r=$(ratio "$startProgramPainted" "$startFloorPainted")
-    echo "| first frame painted | $(ms "$startProgramPainted") | $(ms "$startFloorPainted") | $r | | |"
+    for kind in mapped painted; do
+        label=$([ "$kind" = mapped ] && echo mapped || echo "first frame painted")
+        limit=$([ "$kind" = mapped ] && echo 0.90 || echo 1.00)
+        p=$(word "$after" "start program " $(( $([ "$kind" = mapped ] && echo 4 || echo 6) )))
+        f=$(word "$after" "start floor " $(( $([ "$kind" = mapped ] && echo 4 || echo 6) )))
+        r=$(word "$after" "start ratio $kind" 4)
+        if has; then
+            pb=$(word "$was" "start program " $(( $([ "$kind" = mapped ] && echo 4 || echo 6) )))
+            fb=$(word "$was" "start floor " $(( $([ "$kind" = mapped ] && echo 4 || echo 6) )))
+            rb=$(word "$was" "start ratio $kind" 4)
+            echo "| $label | $pb → $p ms | $fb → $f ms | $rb → $r | ≤ $limit | $(goal "$rb" "$limit") → $(goal "$r" "$limit") |"
+        else
+            echo "| $label | $p ms | $f ms | $r | ≤ $limit | $(goal "$r" "$limit") |"
+        fi
+    done
     r=$(ratio "$(cg start-menu)" "$(cg start-floor)")
     echo "| instructions to the first frame | $(mega "$(cg start-menu)") | $(mega "$(cg start-floor)") | $r | | |"
+    echo "| first frame already the whole menu | $(word "$after" "start program " 8) | $(word "$after" "start floor " 8) | | | |"
     echo
     echo "### Opening each exercise"
     echo
-    echo "\"СТАРТ\" to the first frame of the window, offscreen. *First*: the first"
-    echo "opening in a fresh process, once the menu had its first frame and the"
-    echo "moment a pupil takes to choose (\`pupilPause\` in \`bench/FrameTiming\`);"
-    echo "the floor's first opening is in a fresh process too. *Repeat*: later"
-    echo "openings, each from a fresh menu, against the floor's, in one process"
-    echo "for each exercise (medians of $repeatSamples, as are the inputs)."
+    echo "\"СТАРТ\" pressed to the exercise window's first painted frame, and to it"
+    echo "mapped. *First*: the first opening in a fresh process, once the menu has"
+    echo "had the moment a pupil takes to read it (1 s); medians of $samples processes."
+    echo "*Repeat*: the five openings after it in the same process, each window closed"
+    echo "as a window manager closes it before \"СТАРТ\" is pressed again; medians of"
+    echo "$((samples * 5)). The floor: the floor menu opening a bare copy of the window"
+    echo "at each press. *Whole*: openings whose first frame was already what the"
+    echo "window showed once still."
     echo
-    echo "| exercise | first | floor first | first, instructions | floor | repeat | floor | ratio | repeat, instructions | floor | ratio |"
+    echo "| exercise | first, painted | floor | repeat, painted | floor | ratio | first, mapped | floor | repeat, mapped | floor | whole |"
     echo "|---|---|---|---|---|---|---|---|---|---|---|"
     for n in "${exercises[@]}"; do
-        first=$(median <"$out/first$n")
-        floorFirst=$(median <"$out/floorfirst$n")
-        repeat=$(openRow "$n" 1)
-        floorRepeat=$(openRow "$n" 3)
-        echo "| $n | $(ms "$first") | $(ms "$floorFirst") | $(mega "$(cg cold$n)") | $(mega "$(cg floorcold$n)")" \
-            "| $(ms "$repeat") | $(ms "$floorRepeat") | $(ratio "$repeat" "$floorRepeat")" \
-            "| $(mega "$(cg open$n)") | $(mega "$(cg flooropen$n)") | $(ratio "$(cg open$n)" "$(cg flooropen$n)") |"
+        row() {  # file column
+            word "$1" "open $n " "$2"
+        }
+        if has; then
+            printf '| %s | %s → %s ms | %s ms | %s → %s ms | %s ms | %s → %s | %s → %s ms | %s ms | %s → %s ms | %s ms | %s |\n' "$n" \
+                "$(row "$was" 3)" "$(row "$after" 3)" "$(row "$after" 4)" \
+                "$(row "$was" 7)" "$(row "$after" 7)" "$(row "$after" 8)" \
+                "$(row "$was" 11)" "$(row "$after" 11)" \
+                "$(row "$was" 5)" "$(row "$after" 5)" "$(row "$after" 6)" \
+                "$(row "$was" 9)" "$(row "$after" 9)" "$(row "$after" 10)" "$(row "$after" 12)"
+        else
+            printf '| %s | %s ms | %s ms | %s ms | %s ms | %s | %s ms | %s ms | %s ms | %s ms | %s |\n' "$n" \
+                "$(row "$after" 3)" "$(row "$after" 4)" "$(row "$after" 7)" "$(row "$after" 8)" "$(row "$after" 11)" \
+                "$(row "$after" 5)" "$(row "$after" 6)" "$(row "$after" 9)" "$(row "$after" 10)" "$(row "$after" 12)"
+        fi
     done
     echo
-    echo "Goals: every first opening ≤ 16.7 ms; every repeat ≤ 1.20 × its floor in"
-    echo "time and in instructions."
+    echo "Goals: every first opening painted ≤ 16.7 ms; every repeat ≤ 1.20 × its"
+    echo "floor in time and in instructions. Not met, by the figures above:"
+    unmet=""
+    for n in "${exercises[@]}"; do
+        first=$(word "$after" "open $n " 3)
+        r=$(word "$after" "open $n " 11)
+        [ "$(goal "$first" 16.7)" = yes ] || unmet="$unmet first opening of $n ($first ms);"
+        [ "$(goal "$r" 1.20)" = yes ] || unmet="$unmet repeat of $n ($r × its floor);"
+        ri=$(ratio "$(cg open$n)" "$(cg flooropen$n)")
+        [ "$(goal "$ri" 1.20)" = yes ] || unmet="$unmet repeat of $n in instructions ($ri);"
+    done
+    echo "${unmet:- none.}"
+    echo
+    echo "Instructions, offscreen, \"СТАРТ\" to the first frame:"
+    echo
+    echo "| exercise | first | floor | repeat | floor | ratio |"
+    echo "|---|---|---|---|---|---|"
+    for n in "${exercises[@]}"; do
+        if has; then
+            echo "| $n | $(mega "$(cg bcold$n)") → $(mega "$(cg cold$n)") | $(mega "$(cg floorcold$n)")" \
+                "| $(mega "$(cg bopen$n)") → $(mega "$(cg open$n)") | $(mega "$(cg flooropen$n)")" \
+                "| $(ratio "$(cg bopen$n)" "$(cg flooropen$n)") → $(ratio "$(cg open$n)" "$(cg flooropen$n)") |"
+        else
+            echo "| $n | $(mega "$(cg cold$n)") | $(mega "$(cg floorcold$n)") | $(mega "$(cg open$n)") | $(mega "$(cg flooropen$n)") | $(ratio "$(cg open$n)" "$(cg flooropen$n)") |"
+        fi
+    done
     echo
     echo "### A pupil's input"
     echo
-    echo "| input, to the repainted frame (offscreen) | median | first |"
-    echo "|---|---|---|"
-    grep -E '^(placement|pick|check box)' "$out/open.txt" | sed 's/  */ /g' |
-        awk '{ first = $NF; median = $(NF - 1); $NF = ""; $(NF - 1) = ""; sub(/ +$/, ""); printf "| %s | %.2f ms | %.2f ms |\n", $0, median, first }'
-    echo "| placement, exercise 1, in instructions | $(awk -v n="$(cg placement)" 'BEGIN { printf "%.1f k", n / 1e3 }') | |"
+    echo "Every exercise answered with its key from outside, in two processes each,"
+    echo "up to six inputs of each kind an exercise: the press (or key) to the last"
+    echo "frame it caused, once its windows stayed still. *None*: inputs that"
+    echo "changed nothing on screen (Home on the first entry, say)."
     echo
-    echo "Goal: ≤ 1 ms."
+    echo "| input | median | slowest | over one frame (16.7 ms) | none |"
+    echo "|---|---|---|---|---|"
+    awk '$1 == "input" { print $2 }' "$after" | while read -r kind; do
+        line() { awk -v k="$kind" '$1 == "input" && $2 == k' "$1"; }
+        a=$(line "$after")
+        if has; then
+            b=$(line "$was")
+            printf '| %s | %s → %s ms | %s → %s ms | %s → %s of %s | %s |\n' "$kind" \
+                "$(echo "$b" | awk '{ print $4 }')" "$(echo "$a" | awk '{ print $4 }')" \
+                "$(echo "$b" | awk '{ print $6 }')" "$(echo "$a" | awk '{ print $6 }')" \
+                "$(echo "$b" | awk '{ print $8 }')" "$(echo "$a" | awk '{ print $8 }')" \
+                "$(echo "$a" | awk '{ print $10 }')" "$(echo "$a" | awk '{ print $12 }')"
+        else
+            printf '| %s | %s ms | %s ms | %s of %s | %s |\n' "$kind" \
+                "$(echo "$a" | awk '{ print $4 }')" "$(echo "$a" | awk '{ print $6 }')" \
+                "$(echo "$a" | awk '{ print $8 }')" "$(echo "$a" | awk '{ print $10 }')" "$(echo "$a" | awk '{ print $12 }')"
+        fi
+    done
+    echo "| placement, exercise 1, in instructions (offscreen) | $(awk -v n="$(cg placement)" 'BEGIN { printf "%.1f k", n / 1e3 }') | | | |"
+    echo
+    echo "Goal: every input painted within one frame, 16.7 ms."
     echo
     echo "### Memory"
     echo

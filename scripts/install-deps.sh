@@ -48,10 +48,12 @@ for option in "$@"; do
     case "$option" in
         --tests) packages+=("${testing[@]}") ;;
         --package) packages+=("${packaging[@]}") ;;
-        # callgrind, the X client that watches start-up, and for the sound
+        # callgrind, the X clients that watch start-up and press the program
+        # from outside (damage reports, XTEST input), and for the sound
         # benchmarks the recorder of the private audio server's output and
         # the load on every core.
-        --with-benchmarks) packages+=("${testing[@]}" valgrind libxcb1-dev pulseaudio-utils stress-ng) ;;
+        --with-benchmarks) packages+=("${testing[@]}" valgrind libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
+                                      pulseaudio-utils stress-ng) ;;
         --with-screenshots) packages+=("${testing[@]}" x11-apps imagemagick) ;;
         # The contact sheet of the pictures: SVG to PNG, then laid out.
         --with-pictures) packages+=(librsvg2-bin imagemagick) ;;
