@@ -14,7 +14,6 @@
 // not measured, with the Debian package that brings it.
 
 #include "exercises/ExerciseWindow.h"
-#include "support/ExerciseTables.h"
 #include "exercises/Exercises.h"
 #include "rules/Acceptance.h"
 #include "rules/Catalogue.h"
@@ -23,10 +22,10 @@
 #include "shell/MainMenu.h"
 #include "shell/ReportWindow.h"
 #include "shell/ResultsWindow.h"
+#include "support/ExerciseTables.h"
+#include "ui/ShownText.h"
 #include "widgets/Face.h"
 #include "widgets/Palette.h"
-
-#include "ui/ShownText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,8 +70,7 @@ constexpr Candidate Candidates[] = {
     {"DejaVu Sans", "fonts-dejavu-core", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
      "what fontconfig gave on Debian before the face was chosen"},
     {"DejaVu Sans Condensed", "fonts-dejavu-extra", "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf", ""},
-    {"Liberation Sans", "fonts-liberation2", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-     "Arial's widths"},
+    {"Liberation Sans", "fonts-liberation2", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "Arial's widths"},
     {"Noto Sans", "fonts-noto-core", "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", ""},
     {"PT Sans", "fonts-paratype", "PTS55F.ttf", "PTS75F.ttf", "drawn for Cyrillic"},
     {"PT Sans Narrow", "fonts-paratype", "PTN57F.ttf", "PTN77F.ttf", "drawn for Cyrillic"},
@@ -150,7 +148,8 @@ Measured measure(const Shown& shown, const QString& family)
     qreal room = shown.room;
     if (shown.indented)
         room -= std::floor(advance(family, QStringLiteral("x"), shown.pixelSize, shown.bold) / 2);
-    Measured m{&shown, shown.wrappedWidth ? *shown.wrappedWidth : advance(family, shown.text, shown.pixelSize, shown.bold),
+    Measured m{&shown,
+               shown.wrappedWidth ? *shown.wrappedWidth : advance(family, shown.text, shown.pixelSize, shown.bold),
                room};
     if (shown.height > 0) {
         // The line stands where the toolkit puts it (its ascent and descent
@@ -174,8 +173,11 @@ Measured measure(const Shown& shown, const QString& family)
 Shown textOf(const QString& window, const QWidget* control, const QString& text, const QFont& font, qreal room,
              qreal height = 0, Qt::Alignment vertical = Qt::AlignVCenter)
 {
-    return Shown{window,        control->objectName(), text, font.pixelSize(), font.bold(), room, height,
-                 vertical & Qt::AlignVertical_Mask, false, std::nullopt};
+    return Shown{window,      control->objectName(),
+                 text,        font.pixelSize(),
+                 font.bold(), room,
+                 height,      vertical & Qt::AlignVertical_Mask,
+                 false,       std::nullopt};
 }
 
 // Every control that shows a text in one window, with the room it has for it.
@@ -204,7 +206,8 @@ void collect(const QString& window, QWidget* top, std::vector<Shown>& out)
             if (button->text().isEmpty())
                 continue;
             const QRect area = test::buttonTextArea(button);
-            out.push_back(textOf(window, button, test::shownText(button->text()), button->font(), area.width(), area.height()));
+            out.push_back(
+                textOf(window, button, test::shownText(button->text()), button->font(), area.width(), area.height()));
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             if (!group->title().isEmpty())  // the caption stands 8 px in from either side of the frame
                 out.push_back(textOf(window, group, group->title(), group->font(), group->width() - 16));
@@ -227,8 +230,8 @@ void collect(const QString& window, QWidget* top, std::vector<Shown>& out)
                     if (!item || item->text().isEmpty())
                         continue;
                     const int left = grid->columnViewportPosition(column);
-                    const int room = std::min(grid->columnWidth(column) - grid_line - 2 * margin,
-                                              visible - left - margin);
+                    const int room =
+                        std::min(grid->columnWidth(column) - grid_line - 2 * margin, visible - left - margin);
                     const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
                     Shown shown = textOf(window, grid, item->text(), font, room, grid->rowHeight(row) - grid_line);
                     shown.control += QStringLiteral(" row %1 column %2").arg(row).arg(column);
@@ -286,8 +289,8 @@ Question ask(const QString& text, const QFont& font, std::vector<Shown>* out, co
 
 struct Face {
     const Candidate* candidate;
-    QString family;          // as registered from its files
-    QString files;           // where they were found
+    QString family;                    // as registered from its files
+    QString files;                     // where they were found
     std::vector<Shown> questionTexts;  // the question box, laid out in this face
     std::vector<Question> questions;
 };
@@ -451,49 +454,49 @@ int report(const std::vector<Face>& faces, const std::vector<const Candidate*>& 
     });
 
     const QString used = faceFamily();
-    const auto usedResult = std::find_if(results.begin(), results.end(),
-                                         [&used](const FaceResult& r) { return r.face->family == used; });
-    print(QStringLiteral(
-        "# The face\n\n"
-        "The quiz draws every text in **%1**, compiled into the program from the files of Debian's `%2` "
-        "(`widgets/CMakeLists.txt` finds them, `widgets/Face.cpp` registers them at start-up), so every machine draws the "
-        "same widths whatever fonts its desktop has; it is fitted to the pixel grid in height only, so a desktop "
-        "set to full hinting does not round those widths either (`tests/ui/FaceTest.cpp` checks both). Its layouts were made for a narrow 11-pixel face at 96 dpi and "
-        "give every text a fixed box; this file measures which face lets the most of those texts show whole, "
-        "unnarrowed.\n\n"
-        "It is printed by `bench/FaceFit.cpp`; regenerate it, and the sample below, with\n\n"
-        "    scripts/install-deps.sh --with-face-candidates\n"
-        "    cmake --build --preset default --target sonorix_face_fit\n"
-        "    build/bench/sonorix_face_fit > docs/fonts.md\n"
-        "    build/bench/sonorix_face_fit --sample docs/fonts-sample.png\n\n"
-        "## How it is measured\n\n"
-        "The program opens every window of the real quiz offscreen: the main menu, each exercise, the report with "
-        "the widest counts an exercise gives (%3), the results with \"%4\" in every row, About, and the question "
-        "box of every exercise that asks one. It walks every control that shows a text (labels and plates, "
-        "buttons, check boxes, radio buttons, group box captions, every entry of every list, every results cell) "
-        "and measures each text in each candidate face, loaded from the candidate's own files, at that control's "
-        "pixel size and weight and at normal width (whatever the control narrowed its own font to), against the "
-        "room the control gives it:\n\n"
-        "- a label or plate: its contents rectangle, less a pixel clear of its frame on each side when it has one; "
-        "About's self-sizing labels: what the group box leaves right of them;\n"
-        "- a button, check box or radio button: the style's contents rectangle (Fusion), beside the box or circle;\n"
-        "- a list entry: the closed list's text field, a pixel in on each side;\n"
-        "- a results cell: the cell less its grid line and the focus margins, and no further right than the "
-        "grid's visible area;\n"
-        "- a group box caption: its width less 8 px on each side;\n"
-        "- the question box's text: it wraps, so only its widest line counts.\n\n"
-        "Each box's height counts too: the line stands where the toolkit puts it (its ascent and descent aligned "
-        "as the control aligns its text, the baseline on a whole pixel), and the letters' own ink, not the line, "
-        "must stay inside, to half a pixel. A text fits when its advance is no wider than the room and its ink is "
-        "inside the height; \"short by\" is how many pixels it lacks on the worse side. The "
-        "widths do not depend on the desktop's scale: with `QT_SCALE_FACTOR` at 1.25, 1.5 or 2 and `--texts "
-        "FAMILY`, which lists every text with its room, width and ink, every text in a box of its own measures the "
-        "same, and only the question box, which sizes itself to the screen, changes.\n\n")
-              .arg(used,
-                   usedResult != results.end() ? QString::fromLatin1(usedResult->face->candidate->package)
-                                               : QStringLiteral("?"))
-              .arg(LongestCount)
-              .arg(QString::fromUtf8(LongestResult)));
+    const auto usedResult =
+        std::find_if(results.begin(), results.end(), [&used](const FaceResult& r) { return r.face->family == used; });
+    print(
+        QStringLiteral(
+            "# The face\n\n"
+            "The quiz draws every text in **%1**, compiled into the program from the files of Debian's `%2` "
+            "(`widgets/CMakeLists.txt` finds them, `widgets/Face.cpp` registers them at start-up), so every machine draws the "
+            "same widths whatever fonts its desktop has; it is fitted to the pixel grid in height only, so a desktop "
+            "set to full hinting does not round those widths either (`tests/ui/FaceTest.cpp` checks both). Its layouts were made for a narrow 11-pixel face at 96 dpi and "
+            "give every text a fixed box; this file measures which face lets the most of those texts show whole, "
+            "unnarrowed.\n\n"
+            "It is printed by `bench/FaceFit.cpp`; regenerate it, and the sample below, with\n\n"
+            "    scripts/install-deps.sh --with-face-candidates\n"
+            "    cmake --build --preset default --target sonorix_face_fit\n"
+            "    build/bench/sonorix_face_fit > docs/fonts.md\n"
+            "    build/bench/sonorix_face_fit --sample docs/fonts-sample.png\n\n"
+            "## How it is measured\n\n"
+            "The program opens every window of the real quiz offscreen: the main menu, each exercise, the report with "
+            "the widest counts an exercise gives (%3), the results with \"%4\" in every row, About, and the question "
+            "box of every exercise that asks one. It walks every control that shows a text (labels and plates, "
+            "buttons, check boxes, radio buttons, group box captions, every entry of every list, every results cell) "
+            "and measures each text in each candidate face, loaded from the candidate's own files, at that control's "
+            "pixel size and weight and at normal width (whatever the control narrowed its own font to), against the "
+            "room the control gives it:\n\n"
+            "- a label or plate: its contents rectangle, less a pixel clear of its frame on each side when it has one; "
+            "About's self-sizing labels: what the group box leaves right of them;\n"
+            "- a button, check box or radio button: the style's contents rectangle (Fusion), beside the box or circle;\n"
+            "- a list entry: the closed list's text field, a pixel in on each side;\n"
+            "- a results cell: the cell less its grid line and the focus margins, and no further right than the "
+            "grid's visible area;\n"
+            "- a group box caption: its width less 8 px on each side;\n"
+            "- the question box's text: it wraps, so only its widest line counts.\n\n"
+            "Each box's height counts too: the line stands where the toolkit puts it (its ascent and descent aligned "
+            "as the control aligns its text, the baseline on a whole pixel), and the letters' own ink, not the line, "
+            "must stay inside, to half a pixel. A text fits when its advance is no wider than the room and its ink is "
+            "inside the height; \"short by\" is how many pixels it lacks on the worse side. The "
+            "widths do not depend on the desktop's scale: with `QT_SCALE_FACTOR` at 1.25, 1.5 or 2 and `--texts "
+            "FAMILY`, which lists every text with its room, width and ink, every text in a box of its own measures the "
+            "same, and only the question box, which sizes itself to the screen, changes.\n\n")
+            .arg(used, usedResult != results.end() ? QString::fromLatin1(usedResult->face->candidate->package)
+                                                   : QStringLiteral("?"))
+            .arg(LongestCount)
+            .arg(QString::fromUtf8(LongestResult)));
 
     const QString lowercase = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
     // Every character the quiz shows, and the whole alphabet besides.
@@ -516,9 +519,9 @@ int report(const std::vector<Face>& faces, const std::vector<const Candidate*>& 
                          "|---|---|---|---|---|---|---|---|---|\n"));
     for (const FaceResult& r : results) {
         const QFontMetricsF metrics(faceFont(r.face->family, 11, false));
-        const QString at = r.all.worstText ? r.all.worstText->shown->window + QStringLiteral(", ") +
-                                                 cell(r.all.worstText->shown->text)
-                                           : QStringLiteral("—");
+        const QString at =
+            r.all.worstText ? r.all.worstText->shown->window + QStringLiteral(", ") + cell(r.all.worstText->shown->text)
+                            : QStringLiteral("—");
         print(QStringLiteral("| %1 | %2 | %3 / %4 | %5 px | %6 | %7 | %8 px | %9 px | %10 |\n")
                   .arg(r.face == best.face ? QStringLiteral("**%1**").arg(r.face->family) : r.face->family,
                        QString::fromLatin1(r.face->candidate->package))
@@ -526,8 +529,7 @@ int report(const std::vector<Face>& faces, const std::vector<const Candidate*>& 
                   .arg(r.all.total)
                   .arg(px(r.all.worst), at)
                   .arg(missingGlyphs(r.face->family))
-                  .arg(px(metrics.xHeight()),
-                       px(metrics.horizontalAdvance(lowercase) / qreal(lowercase.size())),
+                  .arg(px(metrics.xHeight()), px(metrics.horizontalAdvance(lowercase) / qreal(lowercase.size())),
                        QString::fromUtf8(r.face->candidate->note)));
     }
     for (const Candidate* c : missing)
@@ -554,7 +556,8 @@ int report(const std::vector<Face>& faces, const std::vector<const Candidate*>& 
         "apart and distinct; the quiz's 11-pixel texts are plate captions and the question. The other way to "
         "make a wide face fit, narrowing it per text, scales each glyph sideways, thins its upright strokes and "
         "gives one window several widths of letter.\n\n"));
-    print(QStringLiteral("\n## Per window\n\nTexts that fit / texts, and the worst shortfall in pixels.\n\n| window |"));
+    print(
+        QStringLiteral("\n## Per window\n\nTexts that fit / texts, and the worst shortfall in pixels.\n\n| window |"));
     for (const FaceResult& r : results)
         print(QStringLiteral(" %1 |").arg(r.face->family));
     print(QStringLiteral("\n|---|"));
@@ -619,10 +622,9 @@ int report(const std::vector<Face>& faces, const std::vector<const Candidate*>& 
                          "question wraps, per face, at 11 pixels:\n\n"
                          "| face | text width | lines | last line |\n|---|---|---|---|\n"));
     for (const FaceResult& r : results) {
-        const auto longest = std::max_element(r.face->questions.begin(), r.face->questions.end(),
-                                              [](const Question& a, const Question& b) {
-                                                  return a.text.size() < b.text.size();
-                                              });
+        const auto longest =
+            std::max_element(r.face->questions.begin(), r.face->questions.end(),
+                             [](const Question& a, const Question& b) { return a.text.size() < b.text.size(); });
         if (longest != r.face->questions.end())
             print(QStringLiteral("| %1 | %2 px | %3 | %4 |\n")
                       .arg(r.face->family)
@@ -655,7 +657,8 @@ int texts(const Face& face, const std::vector<Shown>& windows)
 // The candidates side by side at the sizes the quiz uses, for the eye.
 int sample(const std::vector<Face>& faces, const QString& file)
 {
-    const QString sample = QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ  Увертюра-фантазия «Ромео и Джульетта»  24 из 24 за 23:59:59");
+    const QString sample =
+        QStringLiteral("ВЕРНУТЬСЯ В МЕНЮ  Увертюра-фантазия «Ромео и Джульетта»  24 из 24 за 23:59:59");
     const int sizes[] = {11, 13, 16, 19, 21};
     const int labelWidth = 170;
     int height = 8;
@@ -675,8 +678,8 @@ int sample(const std::vector<Face>& faces, const QString& file)
             painter.drawText(QRect(8, y, labelWidth, size + 4), Qt::AlignLeft | Qt::AlignVCenter,
                              QStringLiteral("%1 %2%3").arg(face.family).arg(size).arg(bold ? " b" : ""));
             painter.setFont(faceFont(face.family, size, bold));
-            painter.drawText(QRect(labelWidth + 8, y, 1000 - labelWidth - 16, size + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                             sample);
+            painter.drawText(QRect(labelWidth + 8, y, 1000 - labelWidth - 16, size + 4),
+                             Qt::AlignLeft | Qt::AlignVCenter, sample);
             y += size + 8;
         }
         y += 10;
@@ -708,10 +711,11 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform says for every window that it cannot size it to its hints; nothing here needs it to.
     static QtMessageHandler toolkitHandler = nullptr;
-    toolkitHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints")))
-            toolkitHandler(type, context, message);
-    });
+    toolkitHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QLatin1String("propagateSizeHints")))
+                toolkitHandler(type, context, message);
+        });
     sonorix::nameApplication();
     QApplication application(argc, argv);
     sonorix::configureApplication(application);
@@ -753,7 +757,8 @@ int main(int argc, char* argv[])
         // The box takes the application's font, as the quiz sets it.
         QApplication::setFont(faceFont(face.family, 11, false));
         for (const QString& text : distinctQuestions())
-            face.questions.push_back(ask(text, QApplication::font(), &face.questionTexts, QStringLiteral("question box")));
+            face.questions.push_back(
+                ask(text, QApplication::font(), &face.questionTexts, QStringLiteral("question box")));
     }
     QApplication::setFont(applicationFont);
     if (!textsFamily.isEmpty()) {

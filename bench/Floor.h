@@ -18,7 +18,7 @@ namespace sonorix::bench {
 struct FloorControl {
     enum class Kind : int { Label, Frame, PushButton, CheckBox, RadioButton, ComboBox, GroupBox, Table };
     Kind kind = Kind::Label;
-    QRect geometry;       // client coordinates of the window
+    QRect geometry;  // client coordinates of the window
     QString text;
     QStringList entries;  // list entries, or table cells row by row
     int columns = 0;      // tables only

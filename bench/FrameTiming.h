@@ -19,7 +19,7 @@
 namespace sonorix {
 class ExerciseWindow;
 class MainMenu;
-}
+}  // namespace sonorix
 
 namespace sonorix::bench {
 

@@ -7,9 +7,9 @@
 
 #include "bench/FrameTiming.h"
 #include "exercises/ExerciseWindow.h"
+#include "exercises/Exercises.h"
 #include "exercises/plates/Exercise01Instruments.h"
 #include "rules/Acceptance.h"
-#include "exercises/Exercises.h"
 #include "shell/Application.h"
 #include "shell/MainMenu.h"
 #include "shell/ReportWindow.h"

@@ -334,7 +334,7 @@ private:
     static std::uint32_t keysymOf(const std::string& name)
     {
         static const std::map<std::string, std::uint32_t> known{
-            {"Home", 0xff50}, {"Left", 0xff51}, {"Up", 0xff52},     {"Right", 0xff53}, {"Down", 0xff54},
+            {"Home", 0xff50}, {"Left", 0xff51},   {"Up", 0xff52},     {"Right", 0xff53}, {"Down", 0xff54},
             {"End", 0xff57},  {"Return", 0xff0d}, {"Escape", 0xff1b}, {"Tab", 0xff09},   {"Space", 0x20}};
         const auto found = known.find(name);
         if (found == known.end())

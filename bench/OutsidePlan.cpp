@@ -12,7 +12,7 @@
 //   click KIND X Y       a click in the exercise window (or its open list)
 //   key KIND NAME        a key, to whatever has the keyboard (X keysym name)
 
-#include "rules/Catalogue.h"
+#include "support/ExerciseTables.h"
 #include "ui/Answers.h"
 #include "ui/Driver.h"
 
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
         const QPoint start = centreOf(quiz.menu.get(), control(quiz.menu.get(), "StartButton"));
         std::printf("start %d %d\n", start.x(), start.y());
     }
-    for (const CatalogueEntry& entry : Catalogue) {
+    for (const CatalogueEntry& entry : catalogue()) {
         const int n = entry.number;
         Quiz quiz;
         auto* item = quiz.menu->findChild<QRadioButton*>(QStringLiteral("ExerciseItem%1").arg(n));

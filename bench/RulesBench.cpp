@@ -1,10 +1,10 @@
 // The rules on their own, without a window: what a pupil's press costs
 // before any drawing, and what "ПРИНЯТЬ" costs before any window opens.
 
+#include "exercises/plates/Exercise01Instruments.h"
 #include "rules/Acceptance.h"
 #include "rules/ElapsedTime.h"
 #include "rules/PlateRules.h"
-#include "exercises/plates/Exercise01Instruments.h"
 
 #include <benchmark/benchmark.h>
 

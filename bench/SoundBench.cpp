@@ -239,8 +239,10 @@ int main(int argc, char** argv)
         else if (arg == "--period" && i + 1 < argc)
             periodChosen = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--output pulse|alsa-null|default] [--font PATH] [--period FRAMES] [--once | --play-all]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--runs N] [--output pulse|alsa-null|default] [--font PATH] [--period FRAMES] [--once | --play-all]\n",
+                argv[0]);
             return 2;
         }
     }
