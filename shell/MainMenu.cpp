@@ -96,7 +96,7 @@ void MainMenu::buildControls()
     } buttons[] = {
         {"StartButton", "СТАРТ", 35, &MainMenu::start},
         {"ExitButton", "ВЫХОД", 163, nullptr},
-        {"ResultsButton", "РЕЗУЛЬТАТЫ", 291, nullptr},
+        {"ResultsButton", "РЕЗУЛЬТАТЫ", 291, &MainMenu::showResults},
         {"AboutButton", "О ПРОГРАММЕ", 419, &MainMenu::showAbout},
     };
     for (const auto& b : buttons) {
@@ -104,8 +104,6 @@ void MainMenu::buildControls()
                                       NamedColour::Maroon);
         if (b.handler)
             connect(button, &QPushButton::clicked, this, b.handler);
-        else if (button->objectName() == QLatin1String("ResultsButton"))
-            connect(button, &QPushButton::clicked, &run_, &QuizRun::showResults);
         else
             connect(button, &QPushButton::clicked, this, &QWidget::close);
     }

@@ -48,6 +48,7 @@ private:
     void buildControls();
     void centreControls();
     void start();
+    void showResults() { run_.showResults(); }
     void afterFirstFrame();
     void tellResultsFolder(const QString& sentence);
     bool confirmEnd();
