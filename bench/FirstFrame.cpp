@@ -9,6 +9,8 @@
 // on a monotonic clock from just before the launch, then ends the program.
 // The program finds that launch time in SONORIX_BENCH_LAUNCHED_NS.
 
+#include "bench/Monotonic.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -26,14 +28,9 @@
 
 extern char** environ;
 
-namespace {
+using sonorix::bench::monotonicNs;
 
-std::int64_t monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
+namespace {
 
 double msSince(std::int64_t startNs) { return double(monotonicNs() - startNs) / 1e6; }
 

@@ -16,6 +16,8 @@
 // frame it caused. Nothing is polled: the watcher sleeps until the server
 // reports. Prints one line per figure, times in ms on a monotonic clock.
 
+#include "bench/Monotonic.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -41,14 +43,9 @@
 
 extern char** environ;
 
-namespace {
+using sonorix::bench::monotonicNs;
 
-std::int64_t monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
+namespace {
 
 double msBetween(std::int64_t from, std::int64_t to) { return double(to - from) / 1e6; }
 

@@ -26,36 +26,35 @@ inline const PlateTables* platesOf(int number)
     return tables;
 }
 
+// Row i of one of an exercise's tables; nullptr, failing the test, where there is none.
+template <class Row>
+const Row* rowOf(int number, std::span<const Row> rows, int i, const char* what)
+{
+    if (i >= 0 && std::size_t(i) < rows.size())
+        return &rows[std::size_t(i)];
+    fail(QStringLiteral("exercise %1 has no %2 %3").arg(number).arg(QLatin1String(what)).arg(i + 1));
+    return nullptr;
+}
+
 // A plate's and a slot's row in the tables, by number less one; nullptr,
 // failing the test, where there is no such plate or slot.
 inline const PlateSpec* plateSpec(int number, int p)
 {
     const PlateTables* tables = platesOf(number);
-    if (tables && p >= 0 && std::size_t(p) < tables->exercise.plateTable.size())
-        return &tables->exercise.plateTable[std::size_t(p)];
-    if (tables)
-        fail(QStringLiteral("exercise %1 has no plate %2").arg(number).arg(p + 1));
-    return nullptr;
+    return tables ? rowOf(number, tables->exercise.plateTable, p, "plate") : nullptr;
 }
 inline const SlotSpec* slotOf(int number, int s)
 {
     const PlateTables* tables = platesOf(number);
-    if (tables && s >= 0 && std::size_t(s) < tables->exercise.slotTable.size())
-        return &tables->exercise.slotTable[std::size_t(s)];
-    if (tables)
-        fail(QStringLiteral("exercise %1 has no slot %2").arg(number).arg(s + 1));
-    return nullptr;
+    return tables ? rowOf(number, tables->exercise.slotTable, s, "slot") : nullptr;
 }
 
 // The object name of a plate by its number less one; nullptr, failing the test, if there is none.
 inline const char* plateControl(int number, int p)
 {
     const PlateTables* tables = platesOf(number);
-    if (tables && p >= 0 && std::size_t(p) < tables->plateControls.size())
-        return tables->plateControls[std::size_t(p)];
-    if (tables)
-        fail(QStringLiteral("exercise %1 has no plate %2").arg(number).arg(p + 1));
-    return nullptr;
+    const char* const* control = tables ? rowOf(number, tables->plateControls, p, "plate") : nullptr;
+    return control ? *control : nullptr;
 }
 
 // A plate by its number less one; nullptr, failing the test, if there is none.
